@@ -1,0 +1,47 @@
+// The game record, the board and the shared value types of the engine.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace rondelo {
+
+inline constexpr int BoardSize = 9;
+inline constexpr int CellPixels = 45;
+
+// Colour codes indexed [x][y]: x the column from the left, y the row from the top.
+// 0 is an empty cell, 1..9 a ball's colour.
+using TBoard = std::array<std::array<int32_t, BoardSize>, BoardSize>;
+
+struct TBallCell {
+    int32_t X = 0;
+    int32_t Y = 0;
+    int32_t Color = 0;
+    friend bool operator==(const TBallCell&, const TBallCell&) = default;
+};
+
+// The live game and the active options.
+struct TGra {
+    int32_t Score = 0;
+    int32_t ColorCount = 5;
+    int32_t ToPlace = 0;
+    bool ShowNext = true;
+    bool Sound = true;
+    bool LinesFound = false;
+    std::string Language = "English";
+    TBoard Board{};
+    std::array<int32_t, 6> Next{};  // slots 1..5 are used; slot 0 stays 0
+    bool GameOver = false;
+    bool NewHighScore = false;
+};
+
+// The five animation timers, in the order the pause remembers them.
+enum class Timer { PokazNowe, Podskoki, Ruch, UsunLinie, PokazNastepne };
+inline constexpr int TimerCount = 5;
+inline constexpr std::array<int, TimerCount> TimerIntervalMs{60, 75, 60, 50, 60};
+
+// Sprite frames of the bounce, in order.
+inline constexpr std::array<uint8_t, 4> BounceFrames{4, 3, 5, 3};
+
+}  // namespace rondelo

@@ -1,0 +1,144 @@
+#include "GameEngine.h"
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+#include "BoardCells.h"
+
+namespace rondelo {
+
+namespace {
+
+constexpr int FirstPlacement = 5;
+constexpr int DefaultColorCount = 5;
+constexpr int MaxColorCount = 9;
+
+void ForEachTimer(const std::function<void(Timer)>& action) {
+    for (int t = 0; t < TimerCount; ++t) action(static_cast<Timer>(t));
+}
+
+}  // namespace
+
+GameEngine::GameEngine(GameHost& host, std::unique_ptr<RandomSource> random)
+    : host_(host), random_(random ? std::move(random) : MakeClockRandom()) {}
+
+void GameEngine::NowaGra() {
+    UndoAvailable = false;
+    Game.Board = {};
+    SavedTimers = {};
+    Pauza(false);
+    ForEachTimer([this](Timer t) { SetTimer(t, false); });
+    SetPlanszaEnabled(true);
+    host_.WyczyscPlansze();
+    Game.GameOver = false;
+    SelX = SelY = TargetX = TargetY = -1;
+    Game.Score = 0;
+    host_.ShowScore(Game.Score);
+    Game.ToPlace = FirstPlacement;
+    Game.NewHighScore = false;
+    CheckList.assign(FirstPlacement, TBallCell{});
+    Game.LinesFound = false;
+    AnimFrame = 1;
+    if (!Game.ShowNext) host_.NoNextShow();
+    Losuj();
+    SetTimer(Timer::PokazNowe, true);
+}
+
+void GameEngine::Losuj() {
+    random_->Reseed();
+    // A damaged settings or saved-game file can hold any number; only real colours are drawn.
+    const bool valid = Game.ColorCount >= 1 && Game.ColorCount <= MaxColorCount;
+    const int colours = valid ? Game.ColorCount : DefaultColorCount;
+    const int slots = std::clamp<int>(Game.ToPlace, 0, static_cast<int>(Game.Next.size()) - 1);
+    for (int k = 1; k <= slots; ++k) Game.Next[k] = random_->Uniform(0, colours - 1) + 1;
+}
+
+bool GameEngine::BoardHasBalls() const {
+    return std::ranges::any_of(Game.Board, [](const auto& column) {
+        return std::ranges::any_of(column, [](int32_t cell) { return cell != 0; });
+    });
+}
+
+void GameEngine::KoniecGry() {
+    Game.GameOver = true;
+    SetPlanszaEnabled(false);
+    UndoAvailable = false;
+    if (Game.Score > host_.TenthHighScore()) {
+        Game.NewHighScore = true;
+        Pauza(true);
+        host_.PokazOkno(psNewHighscore);
+    } else {
+        Pauza(true);
+        host_.PokazOkno(psGameOver);
+    }
+}
+
+void GameEngine::Image2Click() {
+    host_.GrajDzwiek("klik");
+    Pauza(true);
+    if (BoardHasBalls() && !Game.GameOver) {
+        host_.PokazOkno(psConfirmNewGame);
+    } else {
+        NowaGra();
+    }
+}
+
+void GameEngine::Pauza(bool on) {
+    if (on) {
+        SavedTimers = timers_;
+        ForEachTimer([this](Timer t) { SetTimer(t, false); });
+        host_.SetToolbarEnabled(false);
+        SetPlanszaEnabled(false);
+        return;
+    }
+    if (!Game.GameOver) {
+        ForEachTimer([this](Timer t) { SetTimer(t, SavedTimers[static_cast<int>(t)]); });
+        // A placement or roll that goes on brings balls back onto a board that may be empty
+        // right now (the first ticks of a game, the only ball rolling); without this the board
+        // would stay disabled for good.
+        const bool turnGoesOn = std::ranges::any_of(SavedTimers, std::identity{});
+        if (BoardHasBalls() || turnGoesOn) SetPlanszaEnabled(true);
+    }
+    host_.SetToolbarEnabled(true);
+}
+
+void GameEngine::SetPlanszaEnabled(bool enabled) {
+    PlanszaEnabled = enabled;
+    host_.SetBoardEnabled(enabled);
+}
+
+bool GameEngine::TurnAnimating() const {
+    return TimerOn(Timer::PokazNowe) || TimerOn(Timer::Ruch) || TimerOn(Timer::PokazNastepne) ||
+           TimerOn(Timer::UsunLinie);
+}
+
+void GameEngine::SetTimer(Timer timer, bool on) {
+    bool& state = timers_[static_cast<int>(timer)];
+    if (state == on) return;
+    state = on;
+    host_.TimerSwitched(timer, on);
+}
+
+void GameEngine::Tick(Timer timer) {
+    if (!TimerOn(timer)) return;
+    switch (timer) {
+        case Timer::PokazNowe:
+            PokazNoweTimer();
+            break;
+        case Timer::Podskoki:
+            PodskokiTimer();
+            break;
+        case Timer::Ruch:
+            RuchTimer();
+            break;
+        case Timer::UsunLinie:
+            UsunLinieTimer();
+            break;
+        case Timer::PokazNastepne:
+            PokazNastepneTimer();
+            break;
+    }
+}
+
+}  // namespace rondelo

@@ -1,0 +1,94 @@
+// One game's whole state and the operations of a turn, driven by presses and timer ticks.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Game.h"
+#include "GameHost.h"
+#include "RandomSource.h"
+
+namespace rondelo {
+
+class GameEngine {
+public:
+    explicit GameEngine(GameHost& host, std::unique_ptr<RandomSource> random = MakeClockRandom());
+
+    // --- State. Public on purpose: the window, the file layer and the tests read and set it.
+    TGra Game;
+    std::vector<TBallCell> Path;
+    std::vector<TBallCell> CheckList;
+    std::vector<TBallCell> RemoveList;
+
+    int32_t SelX = -1, SelY = -1;
+    int32_t TargetX = -1, TargetY = -1;
+    bool PathFound = false;
+    int32_t NewX = 0, NewY = 0, NewIndex = 0;
+    int32_t AnimFrame = 0;
+    int32_t MoveDX = 0, MoveDY = 0;
+    double MovePos = 0;  // always a whole or a half number
+    int32_t RemoveFrame = 0;
+
+    int32_t UndoScore = 0;
+    TBoard UndoBoard{};
+    std::array<int32_t, 4> UndoNext{};  // slots 1..3
+    bool UndoAvailable = false;
+
+    std::array<bool, TimerCount> SavedTimers{};
+    bool PlanszaEnabled = false;  // mirrors the board control: presses count only while true
+
+    // --- Game set-up.
+    void NowaGra();
+    void Losuj();
+    bool BoardHasBalls() const;
+
+    // --- A turn.
+    void PlanszaMouseDown(int X, int Y);  // pixel position on the board picture
+    void PathFind();
+    void SprawdzLinie();
+    void BeginPlacing(int n);
+    void KoniecGry();
+
+    // --- Toolbar actions that belong to the game.
+    void Image2Click();  // new game, asking first when a game is under way
+    void Image8Click();  // undo
+
+    // --- Pause of the overlay panels: remembers and stops the timers, disables toolbar and board.
+    void Pauza(bool on);
+
+    // --- Timers. The host maps each to a real timer; tests call Tick by hand.
+    bool TimerOn(Timer timer) const { return timers_[static_cast<int>(timer)]; }
+    void SetTimer(Timer timer, bool on);
+    void Tick(Timer timer);  // runs the handler only while that timer is on
+
+    void PokazNoweTimer();
+    void PodskokiTimer();
+    void RuchTimer();
+    void UsunLinieTimer();
+    void PokazNastepneTimer();
+
+    // The points a removal of n balls scores under the active options.
+    int32_t RemovalPoints(int n) const;
+
+private:
+    void SetPlanszaEnabled(bool enabled);
+    // A roll, appearance, removal or preview is drawing: presses and undo wait for it.
+    bool TurnAnimating() const;
+    void TakeUndoCopy();
+    void SelectBall(int x, int y);
+    void StartMove(int x, int y);
+    void HalfStep(size_t i);
+    void WholeStep(size_t i);
+    void Arrive();
+    void ShowNewBallFirstFrame();
+    void EndPlacement();
+
+    GameHost& host_;
+    std::unique_ptr<RandomSource> random_;
+    std::array<bool, TimerCount> timers_{};
+};
+
+}  // namespace rondelo

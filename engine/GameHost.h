@@ -1,0 +1,34 @@
+// What the engine asks of its surroundings. The window implements it; tests record it.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "Game.h"
+#include "PanelState.h"
+
+namespace rondelo {
+
+class GameHost {
+public:
+    virtual ~GameHost() = default;
+
+    // Painting onto the board picture (pixels) and the preview picture.
+    virtual void Zamaluj(int X, int Y, int Colour, int Frame, std::string_view Mode) = 0;
+    virtual void Zamaluj2(int Frame) = 0;
+    virtual void Zamaluj3(int Column, int Row, int Colour, int Frame) = 0;
+    virtual void WyczyscPlansze() = 0;
+    virtual void NoNextShow() = 0;
+
+    virtual void GrajDzwiek(std::string_view name) = 0;
+    virtual void ShowScore(int32_t score) = 0;
+    virtual void SetBoardEnabled(bool enabled) = 0;
+    virtual void SetToolbarEnabled(bool enabled) = 0;
+    virtual void TimerSwitched(Timer timer, bool on) = 0;
+    virtual void PokazOkno(PanelState state) = 0;
+
+    // Points of the tenth (lowest) row of the high-score table.
+    virtual int32_t TenthHighScore() = 0;
+};
+
+}  // namespace rondelo
