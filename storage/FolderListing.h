@@ -1,0 +1,17 @@
+// Names listed from a folder by an extension, the way the game lists saved games and languages.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rondelo {
+
+// Every entry (files, folders and hidden entries alike) whose name ends in `extension` without
+// regard to case and holds it as given, with every occurrence of `extension` in any case removed.
+// Folder order, not sorted. A missing or unreadable folder gives no names.
+std::vector<std::string> ListNamesByExtension(const std::filesystem::path& folder,
+                                              std::string_view extension);
+
+}  // namespace rondelo

@@ -1,0 +1,104 @@
+#include "HighScores.h"
+
+#include <algorithm>
+
+#include "IntegerText.h"
+#include "ScrambledFile.h"
+
+namespace rondelo {
+namespace fs = std::filesystem;
+
+namespace {
+
+HighScoreRow DefaultRow(std::size_t row) {
+    return {"Tarvik", std::to_string(100 - 10 * static_cast<int>(row))};
+}
+
+// Points that are not an integer count as those of the default row at the same place.
+int32_t PointsOf(const HighScoreTable& table, std::size_t row) {
+    return ParseDecimal(table.Rows[row].Points).value_or(100 - 10 * static_cast<int32_t>(row));
+}
+
+// The name ends at the line's last ";", so a name holding ";" comes back whole.
+HighScoreRow RowFromLine(std::string_view line, std::size_t row) {
+    line = TrimControl(line);
+    const std::size_t semicolon = line.rfind(';');
+    HighScoreRow parsed;
+    if (semicolon == std::string_view::npos) {
+        parsed.Points = line;
+    } else {
+        parsed.Name = line.substr(0, semicolon);
+        parsed.Points = line.substr(semicolon + 1);
+    }
+    return ParseDecimal(parsed.Points) ? parsed : DefaultRow(row);
+}
+
+fs::path HighScorePath(const fs::path& programDir) {
+    return programDir / "wyniki.dat";
+}
+
+}  // namespace
+
+HighScoreTable::HighScoreTable() {
+    KasujWyniki();
+}
+
+void HighScoreTable::KasujWyniki() {
+    for (std::size_t i = 0; i < Rows.size(); ++i) Rows[i] = DefaultRow(i);
+}
+
+int32_t HighScoreTable::TenthPoints() const {
+    return PointsOf(*this, Rows.size() - 1);
+}
+
+bool HighScoreTable::Qualifies(int32_t score) const {
+    return score > TenthPoints();
+}
+
+int HighScoreTable::Insert(const std::string& name, int32_t score) {
+    std::size_t row = 0;
+    while (row < Rows.size() && PointsOf(*this, row) > score) ++row;
+    if (row == Rows.size()) return -1;
+    std::shift_right(Rows.begin() + static_cast<std::ptrdiff_t>(row), Rows.end(), 1);
+    Rows[row] = {name, std::to_string(score)};
+    return static_cast<int>(row);
+}
+
+HighScoreTable WczytajWyniki(const fs::path& programDir) {
+    const fs::path path = HighScorePath(programDir);
+    HighScoreTable table;
+    std::error_code ec;
+    if (!fs::exists(path, ec)) {
+        ZapiszWyniki(programDir, table);
+        return table;
+    }
+    const LineList lines = ReadScrambledLines(path);
+    for (std::size_t i = 0; i < table.Rows.size() && i < lines.size(); ++i) {
+        table.Rows[i] = RowFromLine(lines[i], i);
+    }
+    return table;
+}
+
+void ZapiszWyniki(const fs::path& programDir, const HighScoreTable& table) {
+    LineList lines;
+    for (const HighScoreRow& row : table.Rows) lines.push_back(row.Name + ";" + row.Points);
+    WriteScrambledLines(HighScorePath(programDir), lines);
+}
+
+HighScoreColumns ShowHighScoresTexts(const HighScoreTable& table) {
+    HighScoreColumns columns;
+    for (std::size_t i = 0; i < table.Rows.size(); ++i) {
+        if (i > 0) {
+            columns.Names += "\r\n";
+            columns.Points += "\r\n";
+        }
+        columns.Names.append(i < 9 ? "0" : "")
+            .append(std::to_string(i + 1))
+            .append(". ")
+            .append(table.Rows[i].Name);
+        columns.Points += table.Rows[i].Points;
+    }
+    return columns;
+}
+
+}  // namespace rondelo

@@ -1,0 +1,45 @@
+// The ten best scores with names, and their scrambled file "wyniki.dat".
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace rondelo {
+
+struct HighScoreRow {
+    std::string Name;
+    std::string Points;  // decimal text; compared as an integer
+};
+
+class HighScoreTable {
+public:
+    HighScoreTable();  // the default table
+
+    std::array<HighScoreRow, 10> Rows;
+
+    void KasujWyniki();                   // back to the default rows (in memory)
+    int32_t TenthPoints() const;          // points of the last row as an integer
+    bool Qualifies(int32_t score) const;  // strictly greater than the last row
+    // Into the first row whose points are at most `score`, moving the rows below down and dropping
+    // the last. Returns the row it went into, or -1 when every row has more points.
+    int Insert(const std::string& name, int32_t score);
+};
+
+// Reads programDir/wyniki.dat; creates it with the default table when missing. Row i of the file
+// is Name;Points, split at the last ";". A missing row, or one whose Points is not an integer,
+// reads as the default row of its place. Throws FileError when the file cannot be read or created.
+HighScoreTable WczytajWyniki(const std::filesystem::path& programDir);
+// Throws FileError; a failed write leaves the old file untouched.
+void ZapiszWyniki(const std::filesystem::path& programDir, const HighScoreTable& table);
+
+// The two columns of the high-score panel: "01. Name" .. "10. Name" and the points, one row a
+// line, joined by CR LF.
+struct HighScoreColumns {
+    std::string Names;
+    std::string Points;
+};
+HighScoreColumns ShowHighScoresTexts(const HighScoreTable& table);
+
+}  // namespace rondelo

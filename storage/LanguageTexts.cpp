@@ -1,0 +1,106 @@
+#include "LanguageTexts.h"
+
+#include <optional>
+
+#include "FileAccess.h"
+#include "FileError.h"
+#include "FolderListing.h"
+#include "TextEncoding.h"
+#include "TextLines.h"
+
+namespace rondelo {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Only a bare file name may pick a file: anything else would reach outside "lang" and "help".
+bool IsLanguageFileName(const std::string& language) {
+    return !language.empty() && language != "." && language != ".." &&
+           language.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
+}
+
+std::optional<fs::path> ExistingFile(const fs::path& path) {
+    std::error_code ec;
+    if (fs::is_regular_file(path, ec)) return path;
+    return std::nullopt;
+}
+
+}  // namespace
+
+const TextTable& BuiltInTexts() {
+    static const TextTable texts{
+        "Score",
+        "Next Colors",
+        "New Game",
+        "Load Game",
+        "Save Game",
+        "Highscores",
+        "Game Options",
+        "Hide Game",
+        "Undo",
+        "About the Game",
+        "Help",
+        "Minimize",
+        "Close",
+        "Confirmation",
+        "Do you want to quit actual game?",
+        "Delete Highscores",
+        "Do you want to delete highscores?",
+        "Options",
+        "Play sounds",
+        "Show next colors",
+        "Number of colors",
+        "Language",
+        "About",
+        "Rondelo was written in C++ with the Qt toolkit.",
+        "",
+        "Autor nie bierze odpowiedzialności za ewentualne szkody powstałe w skutek jego działania.",
+        "Close game Rondelo?",
+        "New Highscore!",
+        "Enter your name:",
+        "Game over. Do you want to play again?",
+        "Error",
+        "This is not Rondelo savegame file!",
+        "Help file not found!",
+        "Save as:",
+        "File already exist. Do you want to replace it?",
+    };
+    return texts;
+}
+
+// Lines beyond the table's size are kept; entries the file lacks come from the built-in table.
+// A file that cannot be read counts as missing, so the game still starts with readable texts.
+TextTable ZmienJezyk(const fs::path& programDir, const std::string& language) {
+    if (!IsLanguageFileName(language)) return BuiltInTexts();
+    const auto path = ExistingFile(programDir / "lang" / (language + ".txt"));
+    if (!path) return BuiltInTexts();
+    TextTable texts;
+    try {
+        texts = SplitLines(TextToUtf8(ReadFileBytes(*path)));
+    } catch (const FileError&) {
+        return BuiltInTexts();
+    }
+    const TextTable& builtIn = BuiltInTexts();
+    for (std::size_t i = texts.size(); i < builtIn.size(); ++i) texts.push_back(builtIn[i]);
+    return texts;
+}
+
+LanguageList ListLanguages(const fs::path& programDir, const std::string& language) {
+    LanguageList list;
+    list.Languages = ListNamesByExtension(programDir / "lang", ".txt");
+    for (std::size_t i = 0; i < list.Languages.size(); ++i) {
+        if (list.Languages[i] == language) list.LanguageIndex = static_cast<int>(i);
+    }
+    if (list.Languages.empty()) list.Languages.push_back("English");
+    return list;
+}
+
+fs::path HelpPage(const fs::path& programDir, const std::string& language) {
+    const fs::path folder = programDir / "help";
+    if (IsLanguageFileName(language)) {
+        if (auto page = ExistingFile(folder / (language + ".htm"))) return *page;
+    }
+    return ExistingFile(folder / "english.htm").value_or(fs::path());
+}
+
+}  // namespace rondelo

@@ -1,0 +1,34 @@
+// The text table: built-in English texts, language files, the list of languages, help pages.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace rondelo {
+
+inline constexpr int TextCount = 35;
+
+// Entries indexed from 0, UTF-8. A loaded table always has at least TextCount entries.
+using TextTable = std::vector<std::string>;
+
+const TextTable& BuiltInTexts();
+
+// Texts for `language` from programDir/lang/<language>.txt, one entry a line, or the built-in
+// table when there is no such file or the name is not a bare file name. A file that is not valid
+// UTF-8 is read as Windows-1250.
+TextTable ZmienJezyk(const std::filesystem::path& programDir, const std::string& language);
+
+struct LanguageList {
+    std::vector<std::string> Languages;  // never empty
+    int LanguageIndex = 0;               // position of the current language, 0 when absent
+};
+// The names of lang/*.txt in folder order ("English" when there are none), and the position of
+// the one equal to `language`.
+LanguageList ListLanguages(const std::filesystem::path& programDir, const std::string& language);
+
+// help/<language>.htm, else help/english.htm, else an empty path.
+std::filesystem::path HelpPage(const std::filesystem::path& programDir,
+                               const std::string& language);
+
+}  // namespace rondelo

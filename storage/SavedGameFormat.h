@@ -1,0 +1,29 @@
+// The sixteen lines of a saved game.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "TextLines.h"
+
+namespace rondelo {
+
+struct SavedGame {
+    // Colour codes indexed [x][y] as in the engine's board: 0 empty, 1..9 a ball.
+    std::array<std::array<int32_t, 9>, 9> Board{};
+    int32_t Score = 0;
+    std::array<int32_t, 4> Next{};  // slots 1..3 are stored; slot 0 stays 0
+    int32_t ColorCount = 5;
+    bool ShowNext = true;
+};
+
+// "Rondelo", the nine board rows as digits, score, Next[1..3], colour count, "True"/"False".
+LineList SavedGameLines(const SavedGame& game);
+
+// The game, or nothing unless every line is complete and in range: sixteen lines, "Rondelo"
+// exactly, nine digits a row, a score from 0 to 2147483647, next colours 1..9, 5, 7 or 9
+// colours. Only "True" switches the preview on.
+std::optional<SavedGame> ParseSavedGame(const LineList& lines);
+
+}  // namespace rondelo

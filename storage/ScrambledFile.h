@@ -1,0 +1,26 @@
+// Line lists stored scrambled, so that they cannot be read or edited in a text editor.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "TextLines.h"
+
+namespace rondelo {
+
+// High bit set: no ASCII character scrambles to NUL, CR or LF, and CR and LF do not scramble to
+// each other either.
+inline constexpr char ScrambleKey = static_cast<char>(0xA5);
+
+// Every byte XOR the key; applied twice it gives back the text.
+std::string ScrambleText(std::string_view text, char key = ScrambleKey);
+
+// The scrambled bytes of the lines (each ended by CR LF) followed by one plain CR LF; an empty
+// list gives an empty file. Throws FileError; a failure leaves the old file untouched.
+void WriteScrambledLines(const std::filesystem::path& path, const LineList& lines);
+
+// The lines written by WriteScrambledLines, whatever bytes they hold. Throws FileError.
+LineList ReadScrambledLines(const std::filesystem::path& path);
+
+}  // namespace rondelo

@@ -1,0 +1,51 @@
+#include "Settings.h"
+
+#include "FileAccess.h"
+#include "FileError.h"
+#include "IniFile.h"
+
+namespace rondelo {
+namespace fs = std::filesystem;
+
+namespace {
+constexpr std::string_view Section = "SETTINGS";
+}
+
+fs::path SettingsPath(const fs::path& programDir) {
+    return programDir / "settings.ini";
+}
+
+Settings LoadSettings(const fs::path& programDir) {
+    const fs::path path = SettingsPath(programDir);
+    IniFile ini;
+    try {
+        std::error_code ec;
+        if (fs::exists(path, ec)) ini = IniFile(ReadFileBytes(path));
+    } catch (const FileError&) {
+        // An unreadable file reads like a missing one: the defaults.
+    }
+    Settings settings;
+    settings.Colors = ini.ReadInteger(Section, "colors", settings.Colors);
+    settings.NextColors = ini.ReadBool(Section, "next_colors", settings.NextColors);
+    settings.Sound = ini.ReadBool(Section, "SOUND", settings.Sound);
+    settings.Language = ini.ReadString(Section, "language", settings.Language);
+    return settings;
+}
+
+void SaveSettings(const fs::path& programDir, const TOpcje& options) {
+    const fs::path path = SettingsPath(programDir);
+    try {
+        // A file that exists but cannot be read must not be replaced by the four keys alone.
+        std::error_code ec;
+        IniFile ini(fs::exists(path, ec) ? ReadFileBytes(path) : std::string());
+        ini.WriteString(Section, "colors", std::to_string(options.Colors));
+        ini.WriteString(Section, "next_colors", options.NextColors ? "1" : "0");
+        ini.WriteString(Section, "SOUND", options.Sound ? "1" : "0");
+        ini.WriteString(Section, "language", options.Language);
+        WriteFileReplacing(path, ini.Text());
+    } catch (const FileError&) {
+        throw FileError("Unable to write to " + path.string());
+    }
+}
+
+}  // namespace rondelo

@@ -1,0 +1,29 @@
+// The four options kept from one run to the next in "settings.ini" beside the program.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "Options.h"
+
+namespace rondelo {
+
+struct Settings {
+    int32_t Colors = 5;  // kept as read, also outside 5, 7 and 9
+    bool NextColors = true;
+    bool Sound = true;
+    std::string Language = "English";
+};
+
+std::filesystem::path SettingsPath(const std::filesystem::path& programDir);
+
+// Missing or unreadable file, section or key, or a value that is not a number: the defaults.
+Settings LoadSettings(const std::filesystem::path& programDir);
+
+// Writes "colors", "next_colors", "SOUND" and "language" of section "SETTINGS", leaving every
+// other line of the file as it was. Throws FileError "Unable to write to PATH" and then leaves
+// the file untouched.
+void SaveSettings(const std::filesystem::path& programDir, const TOpcje& options);
+
+}  // namespace rondelo

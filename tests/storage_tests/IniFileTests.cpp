@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "IniFile.h"
+
+namespace rondelo {
+namespace {
+
+TEST(IniFile, ReadsValuesByTheProfileRules) {
+    const IniFile ini(
+        "[Main]\n"
+        "  Name  =  \t spaced value \t\r\n"
+        "dq=\"quoted \"\n"
+        "sq='x'\n"
+        "mixed=\"x'\n"
+        "lone=\"\n"
+        "empty=\n"
+        "dup=first\n"
+        "dup=second\n"
+        "[ other ]\n"
+        "name=other section\n");
+    const struct {
+        const char* section;
+        const char* key;
+        std::string expected;
+    } cases[] = {
+        {"main", "NAME", "spaced value"},
+        {"MAIN", "dq", "quoted "},
+        {"Main", "sq", "x"},
+        {"Main", "mixed", "\"x'"},
+        {"Main", "lone", "\""},
+        {"Main", "empty", ""},
+        {"Main", "dup", "first"},
+        {"Other", "name", "other section"},
+        {"Main", "missing", "default"},
+        {"Missing", "name", "default"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ini.ReadString(c.section, c.key, "default"), c.expected)
+            << c.section << "/" << c.key;
+    }
+}
+
+TEST(IniFile, LongValuesAreCut) {
+    const IniFile ini("[s]\nk=" + std::string(3000, 'v') + "\n");
+    EXPECT_EQ(ini.ReadString("s", "k", ""), std::string(IniFile::MaxValueLength, 'v'));
+}
+
+TEST(IniFile, IntegersAndBooleans) {
+    const struct {
+        const char* value;
+        int32_t integer;  // read with the default 5
+        bool flag;        // read with the default on
+    } cases[] = {
+        {"0", 0, false},      {"2", 2, true},          {"-3", -3, true},
+        {"+4", 4, true},      {"True", 5, true},       {"0x0", 0, false},
+        {"0x7", 7, true},     {"0X1f", 31, true},      {"$7", 7, true},
+        {"-$A", -10, true},   {"$FFFFFFFF", -1, true}, {"seven", 5, true},
+        {"", 5, true},        {"7a", 5, true},         {"0x", 5, true},
+        {"$-1", 5, true},     {"2147483648", 5, true}, {"-2147483648", INT32_MIN, true},
+        {"\" 9 \"", 5, true}, {"\"9\"", 9, true},
+    };
+    for (const auto& c : cases) {
+        const IniFile ini(std::string("[s]\nk=") + c.value + "\n");
+        EXPECT_EQ(ini.ReadInteger("s", "k", 5), c.integer) << c.value;
+        EXPECT_EQ(ini.ReadBool("s", "k", true), c.flag) << c.value;
+    }
+    EXPECT_FALSE(IniFile("[s]\nk=True\n").ReadBool("s", "k", false));
+}
+
+TEST(IniFile, WritesInPlaceAndKeepsOtherLines) {
+    IniFile ini(
+        "; comment\n"
+        "[A]\n"
+        "Key = old\n"
+        "other=1\n"
+        "\n"
+        "[B]\n"
+        "x=2\n");
+    ini.WriteString("a", "KEY", "new");
+    ini.WriteString("A", "added", "3");
+    ini.WriteString("C", "k", "4");
+    EXPECT_EQ(ini.Text(),
+              "; comment\r\n[A]\r\nKEY=new\r\nother=1\r\nadded=3\r\n\r\n[B]\r\nx=2\r\n"
+              "[C]\r\nk=4\r\n");
+}
+
+TEST(IniFile, WrittenValueEndsAtALineBreak) {
+    IniFile ini;
+    ini.WriteString("S", "k", "one\r\n[S]\nk=two");
+    EXPECT_EQ(ini.Text(), "[S]\r\nk=one\r\n");
+}
+
+}  // namespace
+}  // namespace rondelo

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "LanguageTexts.h"
+#include "TempFolder.h"
+
+namespace rondelo {
+namespace {
+
+namespace fs = std::filesystem;
+using LanguageFiles = TempFolderTest;
+
+const std::string PolishSentence =
+    "Autor nie bierze odpowiedzialno\xC5\x9B"
+    "ci za ewentualne szkody powsta\xC5\x82"
+    "e w "
+    "skutek jego dzia\xC5\x82"
+    "ania.";
+
+std::string NumberedLines(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += "line " + std::to_string(i) + "\r\n";
+    return text;
+}
+
+TEST(BuiltInTexts, HasTheEnglishTable) {
+    const TextTable& texts = BuiltInTexts();
+    ASSERT_EQ(texts.size(), static_cast<std::size_t>(TextCount));
+    EXPECT_EQ(texts[0], "Score");
+    EXPECT_EQ(texts[22], "About");
+    EXPECT_NE(texts[23].find("C++"), std::string::npos);
+    EXPECT_EQ(texts[24], "");
+    EXPECT_EQ(texts[25], PolishSentence);
+    EXPECT_EQ(texts[34], "File already exist. Do you want to replace it?");
+}
+
+TEST_F(LanguageFiles, LinesBecomeEntriesAndMissingOnesComeFromEnglish) {
+    const std::string lastEnglish = BuiltInTexts()[TextCount - 1];
+    const struct {
+        std::string file;
+        std::size_t size;
+        std::string first, second, last;  // entries 0, 1 and TextCount - 1
+    } cases[] = {
+        {NumberedLines(40), 40, "line 0", "line 1", "line 34"},
+        {"\r\nNext\r\n", 35, "", "Next", lastEnglish},
+        {"Wynik\nNast\xC4\x99pne\rNowa gra", 35, "Wynik", "Nast\xC4\x99pne", lastEnglish},
+        {"", 35, "Score", "Next Colors", lastEnglish},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(dir_ / "lang" / "Test.txt", c.file);
+        const TextTable texts = ZmienJezyk(dir_, "Test");
+        ASSERT_EQ(texts.size(), c.size) << c.file;
+        EXPECT_EQ(texts[0], c.first) << c.file;
+        EXPECT_EQ(texts[1], c.second) << c.file;
+        EXPECT_EQ(texts[TextCount - 1], c.last) << c.file;
+    }
+}
+
+TEST_F(LanguageFiles, Cp1250AndUtf8FilesGiveTheSameTexts) {
+    WriteBytes(dir_ / "lang" / "utf.txt", "x\r\n\xC5\xBC\xC3\xB3\xC5\x82w\r\n");
+    WriteBytes(dir_ / "lang" / "cp.txt", "x\r\n\xBF\xF3\xB3w\r\n");
+    EXPECT_EQ(ZmienJezyk(dir_, "utf")[1], "\xC5\xBC\xC3\xB3\xC5\x82w");
+    EXPECT_EQ(ZmienJezyk(dir_, "cp")[1], "\xC5\xBC\xC3\xB3\xC5\x82w");
+}
+
+TEST_F(LanguageFiles, NamesThatAreNotBareFileNamesUseEnglish) {
+    // Files that a name reaching outside "lang" would pick up.
+    WriteBytes(dir_ / "evil.txt", "evil\r\n");
+    WriteBytes(dir_ / "lang" / "sub" / "x.txt", "nested\r\n");
+    WriteBytes(dir_ / "lang" / ".txt", "empty name\r\n");
+    WriteBytes(dir_ / "lang" / "..txt", "dot\r\n");
+    WriteBytes(dir_ / "lang" / "...txt", "dot dot\r\n");
+    for (const std::string name : {"", ".", "..", "../evil", "sub/x", "sub\\x"}) {
+        EXPECT_EQ(ZmienJezyk(dir_, name), BuiltInTexts()) << name;
+    }
+}
+
+TEST_F(LanguageFiles, MissingFileOrFolderUsesEnglish) {
+    EXPECT_EQ(ZmienJezyk(dir_, "English"), BuiltInTexts());
+    fs::create_directories(dir_ / "lang" / "Folder.txt");
+    EXPECT_EQ(ZmienJezyk(dir_, "Folder"), BuiltInTexts());
+}
+
+TEST_F(LanguageFiles, ListingKeepsLowerCaseExtensionsInFolderOrder) {
+    for (const char* file : {"Polski.txt", "Deutsch.TXT", "Cesky.txt", "x.txt.TXT", "notes.md",
+                             "Slovensky.txt", "Cesky.txt.txt"}) {
+        WriteBytes(dir_ / "lang" / file, "x");
+    }
+    std::vector<std::string> expected;
+    for (const auto& entry : fs::directory_iterator(dir_ / "lang")) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with(".txt") || name == "x.txt.TXT") {
+            expected.push_back(name.substr(0, name.find('.')));
+        }
+    }
+    const LanguageList list = ListLanguages(dir_, "Cesky");
+    EXPECT_EQ(list.Languages, expected);
+    ASSERT_EQ(list.Languages.size(), 5u);
+    // Of two equal names the later one counts.
+    const auto lastCesky = std::ranges::find(expected.rbegin(), expected.rend(), "Cesky");
+    EXPECT_EQ(list.LanguageIndex, expected.rend() - lastCesky - 1);
+    EXPECT_EQ(ListLanguages(dir_, "cesky").LanguageIndex, 0);  // case counts
+    EXPECT_EQ(ListLanguages(dir_, "Deutsch").LanguageIndex, 0);
+}
+
+TEST_F(LanguageFiles, NoLanguageFilesListsEnglish) {
+    for (const bool withFolder : {false, true}) {
+        if (withFolder) WriteBytes(dir_ / "lang" / "readme.TXT", "x");
+        const LanguageList list = ListLanguages(dir_, "Polski");
+        EXPECT_EQ(list.Languages, std::vector<std::string>{"English"});
+        EXPECT_EQ(list.LanguageIndex, 0);
+    }
+}
+
+TEST_F(LanguageFiles, HelpPageFallsBackToEnglish) {
+    const fs::path help = dir_ / "help";
+    EXPECT_EQ(HelpPage(dir_, "Polski"), fs::path());
+    WriteBytes(help / "english.htm", "<p>en</p>");
+    WriteBytes(help / "Polski.htm", "<p>pl</p>");
+    WriteBytes(dir_ / "evil.htm", "<p>outside</p>");
+    fs::create_directories(help / "Folder.htm");
+    const struct {
+        std::string language;
+        fs::path page;
+    } cases[] = {
+        {"Polski", help / "Polski.htm"}, {"Deutsch", help / "english.htm"},
+        {"", help / "english.htm"},      {"../evil", help / "english.htm"},
+        {"..", help / "english.htm"},    {"Folder", help / "english.htm"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HelpPage(dir_, c.language), c.page) << c.language;
+}
+
+}  // namespace
+}  // namespace rondelo

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "FileError.h"
+#include "SavedGames.h"
+#include "TempFolder.h"
+
+namespace rondelo {
+namespace {
+
+namespace fs = std::filesystem;
+using SavedGameFile = TempFolderTest;
+
+SavedGame SampleGame() {
+    SavedGame game;
+    game.Board[0][0] = 1;
+    game.Board[8][0] = 9;
+    game.Board[3][4] = 5;
+    game.Board[0][8] = 7;
+    game.Score = 1234;
+    game.Next = {0, 2, 3, 4};
+    game.ColorCount = 7;
+    game.ShowNext = false;
+    return game;
+}
+
+const char* const SampleText =
+    "Rondelo\r\n"
+    "100000009\r\n000000000\r\n000000000\r\n000000000\r\n000500000\r\n"
+    "000000000\r\n000000000\r\n000000000\r\n700000000\r\n"
+    "1234\r\n2\r\n3\r\n4\r\n7\r\nFalse\r\n";
+
+void ExpectSameGame(const SavedGame& a, const SavedGame& b) {
+    EXPECT_EQ(a.Board, b.Board);
+    EXPECT_EQ(a.Score, b.Score);
+    EXPECT_EQ(a.Next, b.Next);
+    EXPECT_EQ(a.ColorCount, b.ColorCount);
+    EXPECT_EQ(a.ShowNext, b.ShowNext);
+}
+
+TEST_F(SavedGameFile, ExactBytesAndRoundTrip) {
+    ZapiszGre(dir_, "my game", SampleGame());
+    EXPECT_EQ(ReadBytes(dir_ / "save" / "my game.rlo"), XorA5(SampleText) + "\r\n");
+    const LoadedGame loaded = WczytajGre(dir_, "my game");
+    ASSERT_EQ(loaded.Outcome, LoadOutcome::Loaded);
+    ExpectSameGame(loaded.Game, SampleGame());
+}
+
+TEST_F(SavedGameFile, NameIsUsedUntrimmed) {
+    ZapiszGre(dir_, " spaced ", SampleGame());
+    EXPECT_TRUE(fs::exists(dir_ / "save" / " spaced .rlo"));
+    EXPECT_TRUE(SaveExists(dir_, " spaced "));
+    EXPECT_FALSE(SaveExists(dir_, "spaced"));
+    EXPECT_EQ(WczytajGre(dir_, "spaced").Outcome, LoadOutcome::FileMissing);
+}
+
+TEST_F(SavedGameFile, RefusedNamesWriteNothing) {
+    fs::create_directories(dir_ / "save" / "sub");
+    using namespace std::string_literals;
+    for (const std::string& name : {""s, "a/b"s, "sub/x"s, "a\\b"s, "c:d"s, "n\0x"s}) {
+        EXPECT_FALSE(IsValidSaveName(name)) << name;
+        EXPECT_THROW(ZapiszGre(dir_, name, SampleGame()), FileError) << name;
+        EXPECT_FALSE(SaveExists(dir_, name)) << name;
+        EXPECT_EQ(WczytajGre(dir_, name).Outcome, LoadOutcome::NotASaveFile) << name;
+    }
+    EXPECT_TRUE(fs::is_empty(dir_ / "save" / "sub"));
+    EXPECT_FALSE(fs::exists(dir_ / "save" / ".rlo"));
+}
+
+TEST_F(SavedGameFile, EmptyBoardIsNotSaved) {
+    SavedGame game = SampleGame();
+    game.Board = {};
+    ZapiszGre(dir_, "empty", game);
+    EXPECT_FALSE(SaveExists(dir_, "empty"));
+}
+
+TEST_F(SavedGameFile, FailedOverwriteKeepsTheOldSave) {
+    ZapiszGre(dir_, "kept", SampleGame());
+    const fs::path path = dir_ / "save" / "kept.rlo";
+    const std::string old = ReadBytes(path);
+    fs::permissions(path, fs::perms::owner_read);
+    SavedGame other = SampleGame();
+    other.Score = 1;
+    EXPECT_THROW(ZapiszGre(dir_, "kept", other), FileError);
+    EXPECT_EQ(ReadBytes(path), old);
+}
+
+TEST_F(SavedGameFile, MissingForeignAndEmptyFiles) {
+    EXPECT_EQ(WczytajGre(dir_, "none").Outcome, LoadOutcome::FileMissing);
+    EXPECT_TRUE(fs::is_directory(dir_ / "save"));
+    WriteBytes(dir_ / "save" / "foreign.rlo", "just some text\r\n");
+    EXPECT_EQ(WczytajGre(dir_, "foreign").Outcome, LoadOutcome::NotASaveFile);
+    WriteBytes(dir_ / "save" / "empty.rlo", "");
+    EXPECT_EQ(WczytajGre(dir_, "empty").Outcome, LoadOutcome::NotASaveFile);
+    fs::create_directory(dir_ / "save" / "folder.rlo");
+    EXPECT_EQ(WczytajGre(dir_, "folder").Outcome, LoadOutcome::FileMissing);
+}
+
+TEST(ParseSavedGame, EveryLineIsChecked) {
+    const LineList good = SavedGameLines(SampleGame());
+    ASSERT_TRUE(ParseSavedGame(good));
+    const struct {
+        std::size_t line;
+        const char* text;
+    } damaged[] = {
+        {0, "rondelo"},   {0, "Rondelo "},  {1, "10000000"}, {1, "1000000090"}, {2, "00000a000"},
+        {3, "0000-0000"}, {4, "0000 0000"}, {10, "-1"},      {10, ""},          {10, "2147483648"},
+        {10, "+5"},       {10, " 5"},       {11, "0"},       {12, "10"},        {13, "x"},
+        {14, "6"},        {14, "3"},        {14, "11"},      {14, "0x7"},
+    };
+    for (const auto& d : damaged) {
+        LineList lines = good;
+        lines[d.line] = d.text;
+        EXPECT_FALSE(ParseSavedGame(lines)) << d.line << ": " << d.text;
+    }
+    LineList shorter(good.begin(), good.end() - 1);
+    EXPECT_FALSE(ParseSavedGame(shorter));
+    LineList longer = good;
+    longer.push_back("extra");
+    EXPECT_FALSE(ParseSavedGame(longer));
+}
+
+TEST(ParseSavedGame, RangesAndPreviewFlag) {
+    LineList lines = SavedGameLines(SampleGame());
+    lines[1] = "999999999";
+    lines[10] = "2147483647";
+    lines[11] = "9";
+    lines[14] = "9";
+    for (const auto& [text, on] : {std::pair{"True", true}, {"true", false}, {"", false}}) {
+        lines[15] = text;
+        const auto game = ParseSavedGame(lines);
+        ASSERT_TRUE(game) << text;
+        EXPECT_EQ(game->ShowNext, on) << text;
+        EXPECT_EQ(game->Board[8][0], 9);
+        EXPECT_EQ(game->Score, INT32_MAX);
+        EXPECT_EQ(game->Next[1], 9);
+        EXPECT_EQ(game->ColorCount, 9);
+    }
+}
+
+TEST_F(SavedGameFile, ListingFollowsTheExtensionRules) {
+    const fs::path save = dir_ / "save";
+    for (const char* file :
+         {"a.RLO", "b.rlo.rlo", "c.rlo", ".hidden.rlo", "d.Rlo.rlo", "e.rlo.bak", "f.txt"}) {
+        WriteBytes(save / file, "x");
+    }
+    fs::create_directory(save / "folder.rlo");
+    std::vector<std::string> names = ListSavedGames(dir_);
+    std::ranges::sort(names);
+    EXPECT_EQ(names, (std::vector<std::string>{".hidden", "b", "c", "d", "folder"}));
+}
+
+TEST_F(SavedGameFile, ListingKeepsFolderOrderAndCreatesTheFolder) {
+    EXPECT_TRUE(ListSavedGames(dir_).empty());
+    EXPECT_TRUE(fs::is_directory(dir_ / "save"));
+    for (const char* name : {"zeta", "alpha", "mid", "beta", "omega"}) {
+        ZapiszGre(dir_, name, SampleGame());
+    }
+    std::vector<std::string> folderOrder;
+    for (const auto& entry : fs::directory_iterator(dir_ / "save")) {
+        folderOrder.push_back(entry.path().stem().string());
+    }
+    EXPECT_EQ(ListSavedGames(dir_), folderOrder);
+}
+
+}  // namespace
+}  // namespace rondelo

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "FileError.h"
+#include "Settings.h"
+#include "TempFolder.h"
+
+namespace rondelo {
+namespace {
+
+namespace fs = std::filesystem;
+using SettingsFile = TempFolderTest;
+
+TOpcje Options(uint8_t colors, bool nextColors, bool sound, std::string language) {
+    TOpcje options;
+    options.Colors = colors;
+    options.NextColors = nextColors;
+    options.Sound = sound;
+    options.Language = std::move(language);
+    return options;
+}
+
+TEST_F(SettingsFile, MissingFileGivesDefaultsAndStaysMissing) {
+    const Settings settings = LoadSettings(dir_);
+    EXPECT_EQ(settings.Colors, 5);
+    EXPECT_TRUE(settings.NextColors);
+    EXPECT_TRUE(settings.Sound);
+    EXPECT_EQ(settings.Language, "English");
+    EXPECT_FALSE(fs::exists(SettingsPath(dir_)));
+}
+
+TEST_F(SettingsFile, ReadingRules) {
+    const struct {
+        std::string file;
+        Settings expected;
+    } cases[] = {
+        {"[SETTINGS]\r\ncolors=7\r\nnext_colors=0\r\nSOUND=0\r\nlanguage=Polski\r\n",
+         {7, false, false, "Polski"}},
+        {"[settings]\nCOLORS=0x7\nNEXT_COLORS=2\nsound=0x0\nLanguage=\n", {7, true, false, ""}},
+        {"[SETTINGS]\ncolors=$7\nnext_colors=True\n", {7, true, true, "English"}},
+        {"[SETTINGS]\ncolors=seven\nlanguage = \"Deutsch\" \n", {5, true, true, "Deutsch"}},
+        {"[SETTINGS]\ncolors=\nlanguage=  Spaced Name  \n", {5, true, true, "Spaced Name"}},
+        {"[SETTINGS]\ncolors=12\n", {12, true, true, "English"}},  // kept as read
+        {"[OTHER]\ncolors=7\nSOUND=0\n", {5, true, true, "English"}},
+        {"colors=7\n", {5, true, true, "English"}},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(SettingsPath(dir_), c.file);
+        const Settings settings = LoadSettings(dir_);
+        EXPECT_EQ(settings.Colors, c.expected.Colors) << c.file;
+        EXPECT_EQ(settings.NextColors, c.expected.NextColors) << c.file;
+        EXPECT_EQ(settings.Sound, c.expected.Sound) << c.file;
+        EXPECT_EQ(settings.Language, c.expected.Language) << c.file;
+    }
+}
+
+TEST_F(SettingsFile, FirstSaveWritesTheFourKeysInOrder) {
+    SaveSettings(dir_, Options(7, false, true, "English"));
+    EXPECT_EQ(ReadBytes(SettingsPath(dir_)),
+              "[SETTINGS]\r\ncolors=7\r\nnext_colors=0\r\nSOUND=1\r\nlanguage=English\r\n");
+    const Settings settings = LoadSettings(dir_);
+    EXPECT_EQ(settings.Colors, 7);
+    EXPECT_FALSE(settings.NextColors);
+}
+
+TEST_F(SettingsFile, SaveUpdatesInPlaceAndKeepsForeignLines) {
+    WriteBytes(SettingsPath(dir_),
+               "[Window]\nLeft=10\n\n[settings]\n; keep me\nSound = 0\nColors=5\nextra=x\n\n"
+               "[Tail]\ncolors=1\n");
+    SaveSettings(dir_, Options(9, true, true, "Polski"));
+    EXPECT_EQ(ReadBytes(SettingsPath(dir_)),
+              "[Window]\r\nLeft=10\r\n\r\n[settings]\r\n; keep me\r\nSOUND=1\r\ncolors=9\r\n"
+              "extra=x\r\nnext_colors=1\r\nlanguage=Polski\r\n\r\n[Tail]\r\ncolors=1\r\n");
+}
+
+TEST_F(SettingsFile, FailedSaveReportsThePathAndKeepsTheFile) {
+    const fs::path path = SettingsPath(dir_);
+    const std::string old = "[SETTINGS]\r\ncolors=7\r\n";
+    WriteBytes(path, old);
+    fs::permissions(path, fs::perms::owner_read);
+    try {
+        SaveSettings(dir_, Options(5, true, true, "English"));
+        FAIL() << "write-protected settings were replaced";
+    } catch (const FileError& error) {
+        EXPECT_EQ(std::string(error.what()), "Unable to write to " + path.string());
+    }
+    EXPECT_EQ(ReadBytes(path), old);
+}
+
+TEST_F(SettingsFile, SaveOverAFolderIsRefused) {
+    fs::create_directory(SettingsPath(dir_));
+    EXPECT_THROW(SaveSettings(dir_, Options(5, true, true, "English")), FileError);
+    EXPECT_TRUE(fs::is_directory(SettingsPath(dir_)));
+}
+
+}  // namespace
+}  // namespace rondelo
