@@ -1,0 +1,50 @@
+// Prints how long loading the sprite set and the big pictures takes: the first time, as at
+// start-up, and the median of further runs.
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTextStream>
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "Assets.h"
+#include "SpriteSet.h"
+
+namespace {
+
+constexpr int kRuns = 25;
+
+double Milliseconds(const std::function<void()>& work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+void Report(QTextStream& out, const QString& what, const std::function<void()>& work) {
+    const double first = Milliseconds(work);
+    std::vector<double> times;
+    for (int run = 0; run < kRuns; ++run) times.push_back(Milliseconds(work));
+    std::nth_element(times.begin(), times.begin() + kRuns / 2, times.end());
+    out << qSetFieldWidth(28) << Qt::left << what << qSetFieldWidth(0) << "first "
+        << QString::number(first, 'f', 2) << " ms, median "
+        << QString::number(times[kRuns / 2], 'f', 2) << " ms\n";
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTextStream out(stdout);
+    out << "sprite loading (" << kRuns << " runs after the first)\n";
+    Report(out, "SpriteSet::Load()", [] { rondelo::SpriteSet().Load(); });
+    for (const char* name : {"PLANSZA", "SIATKA", "OKIENKO", "OKIENKO2"}) {
+        Report(out, QString("LoadBitmapAsset(%1)").arg(name),
+               [name] { rondelo::LoadBitmapAsset(QString(name)); });
+    }
+    Report(out, "LoadCursorAsset()", [] { rondelo::LoadCursorAsset(); });
+    Report(out, "LoadMainIcon()", [] { rondelo::LoadMainIcon(); });
+    return 0;
+}

@@ -1,0 +1,71 @@
+// rondelo-assetgen: draws every picture and synthesises every sound of the game.
+//   rondelo-assetgen OUTDIR              writes each asset as OUTDIR/NAME.bmp, .png or .wav
+//   rondelo-assetgen --sheet FILE.png    writes one labelled contact sheet of all pictures
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include "AssetCatalog.h"
+#include "ContactSheet.h"
+
+namespace {
+
+// Opaque pictures go out as 24-bit BMP, which loads fastest; pictures with alpha as PNG.
+bool WriteBitmap(const QDir& folder, const rondelo::BitmapAsset& asset) {
+    const QImage image = asset.draw();
+    const bool alpha = image.hasAlphaChannel();
+    const QString path = folder.filePath(asset.name + (alpha ? ".png" : ".bmp"));
+    return image.save(path, alpha ? "PNG" : "BMP");
+}
+
+bool WriteSound(const QDir& folder, const rondelo::SoundAsset& asset) {
+    QFile file(folder.filePath(asset.name + ".wav"));
+    const QByteArray wave = asset.make();
+    return file.open(QIODevice::WriteOnly) && file.write(wave) == wave.size();
+}
+
+int WriteAll(const QString& folderPath) {
+    QTextStream errors(stderr);
+    QDir folder(folderPath);
+    if (!folder.mkpath(".")) {
+        errors << "rondelo-assetgen: cannot create folder " << folderPath << "\n";
+        return 1;
+    }
+    for (const auto& asset : rondelo::BitmapAssets()) {
+        if (!WriteBitmap(folder, asset)) {
+            errors << "rondelo-assetgen: cannot write " << asset.name << " into " << folderPath
+                   << "\n";
+            return 1;
+        }
+    }
+    for (const auto& asset : rondelo::SoundAssets()) {
+        if (!WriteSound(folder, asset)) {
+            errors << "rondelo-assetgen: cannot write " << asset.name << " into " << folderPath
+                   << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    // Drawing text needs a GUI application but never a screen.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+
+    if (args.size() == 2 && args[0] == "--sheet") {
+        if (rondelo::ContactSheet(rondelo::BitmapAssets()).save(args[1], "PNG")) return 0;
+        QTextStream(stderr) << "rondelo-assetgen: cannot write " << args[1] << "\n";
+        return 1;
+    }
+    if (args.size() == 1 && !args[0].startsWith("--")) return WriteAll(args[0]);
+
+    QTextStream(stderr) << "usage: rondelo-assetgen OUTDIR\n"
+                           "       rondelo-assetgen --sheet FILE.png\n";
+    return 2;
+}

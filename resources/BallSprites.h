@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+namespace rondelo {
+
+// Where the ball of frame 1..5 lies inside its 41 x 41 sprite: small, medium, at rest, squashed
+// onto the floor, lifted.
+QRect BallFrameBox(int frame);
+
+// Ball of colour 1..9 in frame 1..5 on silver, 41 x 41.
+QImage BallSprite(int colour, int frame);
+
+// Medium ball of colour 1..9 lying across the grid line between two cells, 41 x 41.
+QImage HalfStepSprite(int colour, bool vertical);
+
+// The preview's sign for "no preview": a grey ball with a question mark, 45 x 45.
+QImage NoNextSprite();
+
+}  // namespace rondelo

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QImage>
+
+namespace rondelo {
+
+// The mouse pointer, 32 x 32 with alpha: an arrow whose tip is the pixel (4, 2).
+QImage PointerArrow();
+
+// The application icon at `size` x `size` with alpha: three glossy balls.
+QImage ApplicationIcon(int size);
+
+}  // namespace rondelo

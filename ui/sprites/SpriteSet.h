@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QImage>
+#include <array>
+
+namespace rondelo {
+
+enum class ButtonState { Normal, Over, Pressed };
+enum class ArrowDirection { Down, Up, Left, Right };
+enum class ArrowState { Pressed, Normal, Grey };
+
+// The sprites the board, the preview, the buttons and the tooltips draw with, loaded once at
+// start-up. A look-up outside the tables returns a null image, which painters skip.
+class SpriteSet {
+public:
+    void Load();
+
+    const QImage& Ball(int colour, int frame) const;      // colour 1..9, frame 1..5
+    const QImage& Half(int colour, bool vertical) const;  // medium ball across a grid line
+    const QImage& Erase(bool vertical) const;             // the grid line without a ball
+    const QImage& Empty(int column, int row) const;       // the empty cell, corners rounded
+    const QImage& NoNext() const;
+    const QImage& Toolbar(int number, ButtonState state) const;  // number 1..11
+    const QImage& Ok(ButtonState state) const;
+    const QImage& Cancel(ButtonState state) const;
+    const QImage& Check(bool ticked) const;
+    const QImage& Arrow(ArrowDirection direction, ArrowState state) const;
+    const QImage& Hint() const;
+
+private:
+    // Indexed as the game names them: colours and button numbers from 0 for 1, toolbar states
+    // {pressed, over, normal}, OK and Cancel states {normal, over, pressed}, empty cells {plain,
+    // top-left, top-right, bottom-left, bottom-right}, half steps {horizontal, vertical}.
+    std::array<std::array<QImage, 5>, 9> BallSprites;
+    std::array<std::array<QImage, 2>, 9> HalfSprites;
+    QImage EraseHSprite;
+    QImage EraseVSprite;
+    std::array<QImage, 5> EmptySprites;
+    QImage NoNextSprite;
+    std::array<std::array<QImage, 3>, 11> ToolbarSprites;
+    std::array<QImage, 3> OkSprites;
+    std::array<QImage, 3> CancelSprites;
+    std::array<QImage, 2> CheckSprites;
+    std::array<std::array<QImage, 3>, 4> ArrowSprites;
+    QImage HintIcon;
+};
+
+}  // namespace rondelo
