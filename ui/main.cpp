@@ -1,11 +1,11 @@
 #include <QApplication>
-#include <QWidget>
+
+#include "Unit1.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle("Rondelo 2.0");
-    window.setFixedSize(654, 575);
-    window.show();
+    QApplication::setApplicationName(QStringLiteral("Rondelo 2.0"));
+    rondelo::TForm1 form;
+    form.show();
     return app.exec();
 }

@@ -1,0 +1,16 @@
+// The yardstick: a plain Qt window of the game's size, started the same way.
+#include <QApplication>
+#include <QWidget>
+
+#include "FirstFrameProbe.h"
+
+int main(int argc, char* argv[]) {
+    const long long start = rondelo::bench::LauncherStartNs();
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setWindowTitle("Rondelo 2.0");
+    window.setFixedSize(654, 575);
+    rondelo::bench::WatchFirstFrame(window, start, argc > 1 ? std::atoi(argv[1]) : 0);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,15 @@
+// The game's window, started exactly as the game starts it, with the first-frame probe.
+#include <QApplication>
+
+#include "FirstFrameProbe.h"
+#include "Unit1.h"
+
+int main(int argc, char* argv[]) {
+    const long long start = rondelo::bench::LauncherStartNs();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Rondelo 2.0"));
+    rondelo::TForm1 form;
+    rondelo::bench::WatchFirstFrame(form, start, argc > 1 ? std::atoi(argv[1]) : 0);
+    form.show();
+    return app.exec();
+}

@@ -1,0 +1,68 @@
+// The main window with helpers for its overlay panels: which panel controls show, their texts
+// and pictures, opening a panel as the toolbar does, and ending a game.
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <set>
+#include <string>
+
+#include "WindowFixture.h"
+
+namespace rondelo::testing {
+
+class PanelFixture : public WindowFixture {
+protected:
+    using Names = std::set<std::string>;
+
+    inline static const Names QuestionControls{"okno2", "okno2caption", "okno2tekst", "okno2ok",
+                                               "okno2anuluj"};
+    inline static const Names NoteControls{"okno2", "okno2caption", "okno2tekst", "NewScoreOK"};
+    inline static const Names NameEntryControls{"okno2", "okno2caption", "NewScoreText",
+                                                "NewScoreEdit", "NewScoreOK"};
+    inline static const Names ListControls{"Okno1",       "oknocaption", "ScoreOK",
+                                           "ScoreDelete", "ScoreList",   "ScorePoints"};
+
+    static Names Joined(Names a, const Names& b) {
+        a.insert(b.begin(), b.end());
+        return a;
+    }
+
+    // The panel controls that are not hidden.
+    Names shownPanelControls() {
+        static const char* const all[] = {"Okno1",        "infook",       "ScoreDelete", "ScoreOK",
+                                          "ScoreList",    "ScorePoints",  "oknocaption", "okno2",
+                                          "okno2caption", "okno2tekst",   "NewScoreOK",  "okno2ok",
+                                          "okno2anuluj",  "NewScoreText", "NewScoreEdit"};
+        Names shown;
+        for (const char* name : all) {
+            QWidget* widget = control(name);
+            if (widget == nullptr) ADD_FAILURE() << "no control " << name;
+            if (widget != nullptr && !widget->isHidden()) shown.insert(name);
+        }
+        return shown;
+    }
+
+    QString labelText(const char* name) { return control<QLabel>(name)->text(); }
+    QStringList labelLines(const char* name) {
+        return labelText(name).split(QRegularExpression(QStringLiteral("\r?\n")));
+    }
+    ImageButton* button(const char* name) { return control<ImageButton>(name); }
+    bool toolbarEnabled() { return toolbar(2)->isEnabled() && toolbar(12)->isEnabled(); }
+
+    // What a toolbar button that opens a panel does: pause, then open.
+    void open(PanelState state) {
+        engine().Pauza(true);
+        panels().SetState(state);
+        panels().PokazOkno();
+    }
+
+    // The engine's game-over routine with the given final score.
+    void endGame(int32_t score) {
+        game().Score = score;
+        engine().KoniecGry();
+    }
+};
+
+}  // namespace rondelo::testing

@@ -1,0 +1,126 @@
+// The window itself: its frame, place, outline, labels and title dragging.
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+#include "WindowFixture.h"
+#include "WindowShape.h"
+#include "sprites/Assets.h"
+
+namespace rondelo::testing {
+namespace {
+
+using ShellTest = WindowFixture;
+
+TEST_F(ShellTest, AFramelessFixedWindowCentredOnTheScreen) {
+    EXPECT_EQ(form().windowTitle(), "Rondelo 2.0");
+    EXPECT_TRUE(form().windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(form().size(), QSize(654, 575));
+    EXPECT_EQ(form().minimumSize(), form().maximumSize());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((form().geometry().center() - screen.center()).manhattanLength(), 1);
+}
+
+TEST(WindowShape, RunsStartOnePixelInAndEndAtTheLastPixel) {
+    constexpr QRgb M = ShapeKey;
+    constexpr QRgb W = qRgb(250, 250, 250);
+    struct Case {
+        const char* name;
+        std::vector<QRgb> row;
+        std::vector<std::pair<int, int>> runs;  // first and last pixel inside the shape
+    };
+    const Case cases[] = {
+        {"one run", {M, M, W, W, W, M}, {{3, 4}}},
+        {"run to the edge", {M, W, W, W}, {{2, 3}}},
+        {"run from the edge", {W, W, W, M}, {{1, 2}}},
+        {"two runs", {W, W, M, W, W, W}, {{1, 1}, {4, 5}}},
+        {"single pixels vanish", {M, W, M, W, M}, {}},
+        {"all key", {M, M, M}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage row(int(c.row.size()), 1, QImage::Format_RGB32);
+        for (int x = 0; x < row.width(); ++x) row.setPixel(x, 0, c.row[x]);
+        QRegion expected;
+        for (auto [first, last] : c.runs) expected += QRect(first, 0, last - first + 1, 1);
+        EXPECT_EQ(BuildWindowShape(row, ShapeKey), expected);
+    }
+}
+
+TEST_F(ShellTest, TheMaskLeavesOutTheMagentaOutline) {
+    const QImage background = LoadBitmapAsset(u"plansza").convertToFormat(QImage::Format_RGB32);
+    const QRegion mask = form().mask();
+    ASSERT_FALSE(mask.isEmpty());
+    int keyPixels = 0;
+    for (int y = 0; y < background.height(); ++y) {
+        for (int x = 0; x < background.width(); ++x) {
+            if ((background.pixel(x, y) & RGB_MASK) != (ShapeKey & RGB_MASK)) continue;
+            ++keyPixels;
+            ASSERT_FALSE(mask.contains(QPoint(x, y))) << x << "," << y;
+        }
+    }
+    EXPECT_GT(keyPixels, 0);
+    EXPECT_TRUE(mask.contains(QPoint(327, 300)));  // the middle of the board
+}
+
+TEST_F(ShellTest, LabelsUseAntialiasedArialAtTheirSizes) {
+    struct Case {
+        int number;
+        QRect geometry;
+        int pixelSize;
+        bool italic, bold;
+        const char* text;
+    };
+    const Case cases[] = {{1, {223, 13, 210, 49}, 24, true, false, "Rondelo 2.0"},
+                          {2, {14, 180, 183, 43}, 24, true, false, "Score"},
+                          {3, {14, 359, 183, 43}, 24, true, false, "Next Colors"},
+                          {4, {27, 239, 157, 60}, 27, false, true, "0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        QLabel* label = form().Label(c.number);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->geometry(), c.geometry);
+        EXPECT_EQ(label->text(), c.text);
+        EXPECT_EQ(label->font().family(), "Arial");
+        EXPECT_EQ(label->font().pixelSize(), c.pixelSize);
+        EXPECT_EQ(label->font().italic(), c.italic);
+        EXPECT_EQ(label->font().bold(), c.bold);
+        EXPECT_TRUE(label->font().styleStrategy() & QFont::PreferAntialias);
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        EXPECT_EQ(label->alignment(), Qt::AlignCenter);
+    }
+    // Every label of the window, the panels' included, is drawn in Arial.
+    for (QLabel* label : form().findChildren<QLabel*>()) {
+        EXPECT_EQ(label->font().family(), "Arial") << label->objectName().toStdString();
+    }
+}
+
+TEST_F(ShellTest, TheScoreLabelShowsTheScore) {
+    form().ShowScore(1234);
+    EXPECT_EQ(form().Label(4)->text(), "1234");
+}
+
+TEST_F(ShellTest, OnlyTheLeftButtonDragsTheWindowByItsTitle) {
+    QLabel* title = form().Label(1);
+    const QPoint start = form().pos();
+    const QPoint grab = title->rect().center();
+    auto send = [&](QEvent::Type type, QPoint local, Qt::MouseButton button,
+                    Qt::MouseButtons held) {
+        const QPointF global = title->mapToGlobal(QPointF(local));
+        QMouseEvent event(type, QPointF(local), global, button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(title, &event);
+    };
+    send(QEvent::MouseButtonPress, grab, Qt::RightButton, Qt::RightButton);
+    send(QEvent::MouseMove, grab + QPoint(30, 20), Qt::NoButton, Qt::RightButton);
+    send(QEvent::MouseButtonRelease, grab + QPoint(30, 20), Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(form().pos(), start);
+
+    // With no window manager to move it, the window follows the pointer itself.
+    send(QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, grab + QPoint(30, 20), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, grab + QPoint(30, 20), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(form().pos(), start + QPoint(30, 20));
+}
+
+}  // namespace
+}  // namespace rondelo::testing

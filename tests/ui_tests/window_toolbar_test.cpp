@@ -1,0 +1,176 @@
+// The toolbar's pictures, sounds, tooltips and the panels its buttons open.
+#include <QHelpEvent>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+
+#include "TGraphicHintWindow.h"
+#include "WindowFixture.h"
+
+namespace rondelo::testing {
+namespace {
+
+using ToolbarTest = WindowFixture;
+
+const QImage& Picture(const SpriteSet& sprites, int tag, ButtonState state) {
+    return sprites.Toolbar(tag, state);
+}
+
+void AskForTooltip(QWidget* widget) {
+    const QPoint local = widget->rect().center();
+    QHelpEvent event(QEvent::ToolTip, local, widget->mapToGlobal(local));
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+TEST_F(ToolbarTest, ButtonsStandInTheirRowWithTheirNormalPictures) {
+    const int left[] = {33, 83, 133, 183, 233, 283, 333, 383, 433, 527, 577};
+    for (int n = 2; n <= 12; ++n) {
+        SCOPED_TRACE(n);
+        ImageButton* button = toolbar(n);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->tag(), n - 1);
+        EXPECT_EQ(button->geometry(), QRect(left[n - 2], n == 3 ? 69 : 70, 48, 48));
+        EXPECT_EQ(button->picture(), Picture(sprites(), n - 1, ButtonState::Normal));
+        EXPECT_EQ(button->toolTip().toStdString(), form().Texts()[n]);
+    }
+    EXPECT_EQ(toolbar(1), nullptr);
+    EXPECT_EQ(toolbar(13), nullptr);
+}
+
+TEST_F(ToolbarTest, PressReleaseAndLeaveSwapThePictures) {
+    ImageButton* undo = toolbar(8);  // opens no panel, so the release picture stays
+    QTest::mousePress(undo, Qt::LeftButton, Qt::NoModifier, {24, 24});
+    EXPECT_EQ(undo->picture(), Picture(sprites(), 7, ButtonState::Pressed));
+    QTest::mouseRelease(undo, Qt::LeftButton, Qt::NoModifier, {24, 24});
+    EXPECT_EQ(undo->picture(), Picture(sprites(), 7, ButtonState::Over));
+    hover(undo, false);
+    EXPECT_EQ(undo->picture(), Picture(sprites(), 7, ButtonState::Normal));
+}
+
+TEST_F(ToolbarTest, AClickNeedsTheReleaseOverTheButton) {
+    struct Case {
+        const char* name;
+        QPoint release;
+        bool opens;
+    };
+    const Case cases[] = {{"inside", {24, 24}, true}, {"outside", {24, 80}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ImageButton* scores = toolbar(5);
+        QTest::mousePress(scores, Qt::RightButton, Qt::NoModifier, {24, 24});
+        QTest::mouseRelease(scores, Qt::RightButton, Qt::NoModifier, c.release);
+        EXPECT_EQ(panels().FrameVisible(), c.opens);
+        EXPECT_EQ(scores->isEnabled(), !c.opens);
+    }
+}
+
+TEST_F(ToolbarTest, EnteringAButtonLightsItWithASoundAndItsTooltipShows) {
+    QSignalSpy sounds(&form().Sounds(), &SoundPlayer::played);
+    hover(toolbar(2), true);
+    EXPECT_EQ(toolbar(2)->picture(), Picture(sprites(), 1, ButtonState::Over));
+    ASSERT_EQ(sounds.count(), 1);
+    EXPECT_EQ(sounds[0][0].toString(), "enter");
+
+    AskForTooltip(toolbar(2));
+    EXPECT_TRUE(form().HintWindow().isVisible());
+    EXPECT_EQ(form().HintWindow().Caption(), "New Game");
+    hover(toolbar(2), false);
+    EXPECT_FALSE(form().HintWindow().isVisible());
+
+    AskForTooltip(toolbar(3));
+    QTest::mousePress(toolbar(3), Qt::LeftButton);
+    EXPECT_FALSE(form().HintWindow().isVisible());
+}
+
+TEST_F(ToolbarTest, WhileAFrameIsVisibleButtonsStayDarkSilentAndWithoutTooltips) {
+    click(toolbar(9));  // About
+    ASSERT_TRUE(panels().FrameVisible());
+    QSignalSpy sounds(&form().Sounds(), &SoundPlayer::played);
+    const QImage& normal = Picture(sprites(), 1, ButtonState::Normal);
+    EXPECT_EQ(toolbar(9)->picture(), Picture(sprites(), 8, ButtonState::Normal));
+
+    hover(toolbar(2), true);
+    AskForTooltip(toolbar(2));
+    EXPECT_EQ(toolbar(2)->picture(), normal);
+    EXPECT_FALSE(form().HintWindow().isVisible());
+
+    // Even a notification that gets through leaves the button dark and its tooltip off.
+    form().ChangeColor(toolbar(2), true);
+    EXPECT_EQ(toolbar(2)->picture(), normal);
+    EXPECT_TRUE(toolbar(2)->toolTip().isEmpty());
+    EXPECT_EQ(sounds.count(), 0);
+
+    // The tooltip comes back at the first notification after the panel closes.
+    panels().infookClick();
+    ASSERT_FALSE(panels().FrameVisible());
+    hover(toolbar(2), false);
+    EXPECT_EQ(toolbar(2)->toolTip(), "New Game");
+}
+
+TEST_F(ToolbarTest, WithSoundsOffNothingPlaysAndNothingElseChanges) {
+    game().Sound = false;
+    QSignalSpy sounds(&form().Sounds(), &SoundPlayer::played);
+    hover(toolbar(2), true);
+    EXPECT_EQ(toolbar(2)->picture(), Picture(sprites(), 1, ButtonState::Over));
+    startNewGame();
+    pressCell(0, 0);
+    click(toolbar(8));
+    EXPECT_EQ(sounds.count(), 0);
+    EXPECT_TRUE(engine().BoardHasBalls());
+}
+
+TEST_F(ToolbarTest, PanelButtonsOpenTheirPanelsAndPause) {
+    struct Case {
+        int image;
+        PanelState state;
+    };
+    const Case cases[] = {{3, psLoadGame}, {5, psHighscores},   {6, psOptions},
+                          {9, psAbout},    {10, psHelpMissing}, {12, psConfirmClose}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.image);
+        SetUp();
+        QSignalSpy sounds(&form().Sounds(), &SoundPlayer::played);
+        click(toolbar(c.image));
+        EXPECT_EQ(panels().State(), c.state);
+        EXPECT_TRUE(panels().FrameVisible());
+        EXPECT_FALSE(toolbar(2)->isEnabled());
+        ASSERT_GE(sounds.count(), 1);
+        EXPECT_EQ(sounds[0][0].toString(), "klik");
+    }
+}
+
+TEST_F(ToolbarTest, SaveOnAnEmptyBoardOnlyClicks) {
+    QSignalSpy sounds(&form().Sounds(), &SoundPlayer::played);
+    click(toolbar(4));
+    EXPECT_FALSE(panels().FrameVisible());
+    EXPECT_TRUE(toolbar(2)->isEnabled());
+    EXPECT_EQ(sounds.count(), 1);
+
+    startNewGame();
+    click(toolbar(4));
+    EXPECT_EQ(panels().State(), psSaveGame);
+    EXPECT_FALSE(toolbar(2)->isEnabled());
+}
+
+TEST_F(ToolbarTest, MinimiseAndHideBothLeaveAWayBack) {
+    click(toolbar(11));
+    EXPECT_TRUE(form().windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(toolbar(2)->isEnabled());  // minimising does not pause
+    form().showNormal();
+
+    // Without a notification area, hiding minimises and pauses; showing the window resumes.
+    if (QSystemTrayIcon::isSystemTrayAvailable()) GTEST_SKIP() << "a notification area is present";
+    startNewGame();
+    engine().SetTimer(Timer::Podskoki, true);
+    click(toolbar(7));
+    EXPECT_FALSE(engine().TimerOn(Timer::Podskoki));
+    EXPECT_FALSE(form().Plansza()->isEnabled());
+    EXPECT_TRUE(form().windowState() & Qt::WindowMinimized);
+    form().showNormal();
+    EXPECT_TRUE(engine().TimerOn(Timer::Podskoki));
+    EXPECT_TRUE(form().Plansza()->isEnabled());
+    EXPECT_TRUE(toolbar(2)->isEnabled());
+}
+
+}  // namespace
+}  // namespace rondelo::testing

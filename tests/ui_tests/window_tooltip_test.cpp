@@ -1,0 +1,75 @@
+// The game's tooltip window: where it goes and how it is drawn.
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "TGraphicHintWindow.h"
+#include "WindowFixture.h"
+
+namespace rondelo::testing {
+namespace {
+
+using TooltipTest = WindowFixture;
+
+TEST_F(TooltipTest, GrowsForTheIconColumnAndStaysOnTheScreen) {
+    const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize text(60, 18);
+    const QSize grown(60 + 26, 18 + 14);
+    struct Case {
+        const char* name;
+        QPoint proposed;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"inside", desk.topLeft() + QPoint(100, 100), desk.topLeft() + QPoint(100, 100)},
+        {"past the right edge", QPoint(desk.right() - 10, desk.top() + 50),
+         QPoint(desk.left() + desk.width() - grown.width(), desk.top() + 50)},
+        {"past the bottom", QPoint(desk.left() + 50, desk.bottom() - 5),
+         QPoint(desk.left() + 50, desk.top() + desk.height() - grown.height())},
+        {"before the left edge", QPoint(desk.left() - 30, desk.top() + 50),
+         QPoint(desk.left(), desk.top() + 50)},
+        {"above the top", QPoint(desk.left() + 50, desk.top() - 40),
+         QPoint(desk.left() + 50, desk.top())},
+        {"past the bottom-right corner", desk.bottomRight(),
+         desk.topLeft() + QPoint(desk.width() - grown.width(), desk.height() - grown.height())},
+    };
+    TGraphicHintWindow& hint = form().HintWindow();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hint.ActivateHint(QRect(c.proposed, text), "Highscores");
+        EXPECT_TRUE(hint.isVisible());
+        EXPECT_EQ(hint.geometry(), QRect(c.expected, grown));
+    }
+}
+
+TEST_F(TooltipTest, DrawsTheIconColumnThenTheTextOnWhite) {
+    TGraphicHintWindow& hint = form().HintWindow();
+    hint.ActivateHint(QRect(100, 100, 80, 20), "Undo");
+    const QImage shot = hint.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int h = shot.height();
+    EXPECT_EQ(h, 34);
+    EXPECT_EQ(shot.pixel(0, h / 2), qRgb(128, 128, 128));   // left outline
+    EXPECT_EQ(shot.pixel(23, h / 2), qRgb(128, 128, 128));  // right outline
+    EXPECT_EQ(shot.pixel(10, 0), qRgb(128, 128, 128));      // top outline
+    EXPECT_EQ(shot.pixel(10, h - 1), qRgb(192, 192, 192));  // the bottom line lies outside
+    EXPECT_EQ(shot.copy(2, h / 2 - 10, 20, 20),
+              sprites().Hint().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(shot.pixel(shot.width() - 1, 1), qRgb(255, 255, 255));
+    bool blackText = false;
+    for (int x = 26; x < shot.width(); ++x)
+        blackText = blackText || shot.pixel(x, h / 2) == qRgb(0, 0, 0);
+    EXPECT_TRUE(blackText);
+    EXPECT_TRUE(hint.font().bold());
+    EXPECT_EQ(hint.font().family(), "Arial");
+}
+
+TEST_F(TooltipTest, TheProposalSitsBelowThePointerAndFitsTheText) {
+    TGraphicHintWindow& hint = form().HintWindow();
+    const QRect shortText = hint.ProposedBounds({200, 200}, "Undo");
+    const QRect longText = hint.ProposedBounds({200, 200}, "About the Game");
+    EXPECT_EQ(shortText.left(), 200);
+    EXPECT_GT(shortText.top(), 200);
+    EXPECT_GT(longText.width(), shortText.width());
+}
+
+}  // namespace
+}  // namespace rondelo::testing

@@ -1,0 +1,86 @@
+#include "BoardPainter.h"
+
+#include <QPainter>
+#include <QWidget>
+
+#include "sprites/Assets.h"
+#include "sprites/SpriteSet.h"
+
+namespace rondelo {
+
+namespace {
+constexpr QRgb Silver = qRgb(192, 192, 192);
+constexpr int BallInset = 2;
+}  // namespace
+
+BoardPainter::BoardPainter(const SpriteSet& sprites, const TGra& game)
+    : sprites_(sprites),
+      game_(game),
+      board_(BoardPixels, BoardPixels, QImage::Format_RGB32),
+      preview_(PreviewWidth, CellPixels, QImage::Format_RGB32),
+      ScratchBitmap(CellPixels, CellPixels, QImage::Format_RGB32) {
+    board_.fill(Silver);
+    preview_.fill(Silver);
+    ScratchBitmap.fill(Silver);
+}
+
+void BoardPainter::Attach(QWidget* boardView, QWidget* previewView) {
+    boardView_ = boardView;
+    previewView_ = previewView;
+}
+
+void BoardPainter::Draw(QImage& target, QWidget* view, int x, int y, const QImage& sprite) {
+    if (sprite.isNull()) return;
+    {
+        QPainter painter(&target);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(x, y, sprite);
+    }
+    if (view) view->update(QRect(QPoint(x, y), sprite.size()));
+}
+
+void BoardPainter::Zamaluj(int X, int Y, int Colour, int Frame, std::string_view Mode) {
+    if (Colour == 0 && Frame == 0) {
+        if (Mode.empty()) {
+            Draw(board_, boardView_, X, Y, sprites_.Empty(X / CellPixels, Y / CellPixels));
+        } else if (Mode == "ev" || Mode == "eh") {
+            Draw(board_, boardView_, X + BallInset, Y + BallInset, sprites_.Erase(Mode == "ev"));
+        }
+        return;
+    }
+    if (Mode.empty()) {
+        Draw(board_, boardView_, X + BallInset, Y + BallInset, sprites_.Ball(Colour, Frame));
+    } else if (Mode == "v" || Mode == "h") {
+        Draw(board_, boardView_, X + BallInset, Y + BallInset, sprites_.Half(Colour, Mode == "v"));
+    }
+}
+
+void BoardPainter::Zamaluj3(int Column, int Row, int Colour, int Frame) {
+    Zamaluj(Column * CellPixels, Row * CellPixels, Colour, Frame, {});
+}
+
+void BoardPainter::Zamaluj2(int Frame) {
+    if (!game_.ShowNext) return;
+    for (int i = 1; i <= 3; ++i) {
+        Draw(preview_, previewView_, CellPixels * (3 - i) + BallInset, BallInset,
+             sprites_.Ball(game_.Next[i], Frame));
+    }
+}
+
+void BoardPainter::WyczyscPlansze() {
+    board_ = LoadBitmapAsset(u"siatka");
+    ScratchBitmap = QImage(PreviewWidth, CellPixels, QImage::Format_RGB32);
+    ScratchBitmap.fill(Silver);
+    preview_ = ScratchBitmap;
+    ScratchBitmap = QImage(CellPixels, CellPixels, QImage::Format_RGB32);
+    if (boardView_) boardView_->update();
+    if (previewView_) previewView_->update();
+}
+
+void BoardPainter::NoNextShow() {
+    for (int slot = 0; slot < 3; ++slot) {
+        Draw(preview_, previewView_, slot * CellPixels, 0, sprites_.NoNext());
+    }
+}
+
+}  // namespace rondelo

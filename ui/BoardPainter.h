@@ -1,0 +1,46 @@
+// Paints board cells, half-step positions and the next-colours preview onto persistent pictures,
+// asking the controls that show them to repaint only the area that changed.
+#pragma once
+
+#include <QImage>
+#include <string_view>
+
+#include "Game.h"
+
+class QWidget;
+
+namespace rondelo {
+
+class SpriteSet;
+
+class BoardPainter {
+public:
+    static constexpr int BoardPixels = BoardSize * CellPixels;  // 405
+    static constexpr int PreviewWidth = 3 * CellPixels;         // 135
+
+    BoardPainter(const SpriteSet& sprites, const TGra& game);
+
+    const QImage& Board() const { return board_; }
+    const QImage& Preview() const { return preview_; }
+    // The controls that show Board() and Preview(); either may be null.
+    void Attach(QWidget* boardView, QWidget* previewView);
+
+    void Zamaluj(int X, int Y, int Colour, int Frame, std::string_view Mode);
+    void Zamaluj3(int Column, int Row, int Colour, int Frame);
+    void Zamaluj2(int Frame);
+    void WyczyscPlansze();
+    void NoNextShow();
+
+private:
+    void Draw(QImage& target, QWidget* view, int x, int y, const QImage& sprite);
+
+    const SpriteSet& sprites_;
+    const TGra& game_;
+    QImage board_;
+    QImage preview_;
+    QImage ScratchBitmap;
+    QWidget* boardView_ = nullptr;
+    QWidget* previewView_ = nullptr;
+};
+
+}  // namespace rondelo

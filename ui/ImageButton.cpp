@@ -1,0 +1,74 @@
+#include "ImageButton.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace rondelo {
+
+namespace {
+
+// The picture with every pixel of its bottom-left pixel's colour left out.
+QImage KeyedOut(const QImage& picture) {
+    if (picture.isNull()) return picture;
+    const QRgb key = picture.pixel(0, picture.height() - 1) & RGB_MASK;
+    // Opaque pixels are the same premultiplied, so one conversion is enough.
+    QImage keyed = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < keyed.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        for (int x = 0; x < keyed.width(); ++x) {
+            if ((line[x] & RGB_MASK) == key) line[x] = 0;
+        }
+    }
+    return keyed;
+}
+
+}  // namespace
+
+ImageButton::ImageButton(QWidget* parent, int tag) : QWidget(parent), tag_(tag) {}
+
+void ImageButton::setPicture(const QImage& picture, bool transparent) {
+    picture_ = picture;
+    shown_ = transparent ? KeyedOut(picture) : picture;
+    setAttribute(Qt::WA_OpaquePaintEvent, !transparent);
+    // A control placed without an explicit size takes its picture's size.
+    if (!testAttribute(Qt::WA_Resized)) {
+        resize(picture.size());
+        setAttribute(Qt::WA_Resized, false);
+    }
+    update();
+}
+
+void ImageButton::paintEvent(QPaintEvent*) {
+    if (shown_.isNull()) return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, shown_);
+}
+
+void ImageButton::mousePressEvent(QMouseEvent* event) {
+    pressed_ = true;
+    emit mouseDown(event->button());
+}
+
+void ImageButton::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    emit mouseUp(event->button());
+    if (click) emit clicked();
+}
+
+void ImageButton::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click is a press of its own but no second click.
+    pressed_ = false;
+    emit doubleClicked();
+    emit mouseDown(event->button());
+}
+
+void ImageButton::enterEvent(QEnterEvent*) {
+    if (isEnabled()) emit entered();
+}
+
+void ImageButton::leaveEvent(QEvent*) {
+    if (isEnabled()) emit left();
+}
+
+}  // namespace rondelo

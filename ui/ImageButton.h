@@ -1,0 +1,43 @@
+// A picture control: shows one image and reports the pointer and the mouse.
+// Buttons of the toolbar and of the panels are these; they swap pictures themselves.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace rondelo {
+
+class ImageButton : public QWidget {
+    Q_OBJECT
+public:
+    explicit ImageButton(QWidget* parent, int tag = 0);
+
+    // `transparent` leaves out the colour of the picture's bottom-left pixel.
+    void setPicture(const QImage& picture, bool transparent = false);
+    const QImage& picture() const { return picture_; }
+    int tag() const { return tag_; }
+
+signals:
+    void mouseDown(Qt::MouseButton button);
+    void mouseUp(Qt::MouseButton button);
+    void clicked();  // press and release on the control
+    void doubleClicked();
+    void entered();
+    void left();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QImage picture_;
+    QImage shown_;  // picture_ with the key colour made transparent, built once per picture
+    int tag_;
+    bool pressed_ = false;
+};
+
+}  // namespace rondelo

@@ -1,0 +1,37 @@
+// Every tooltip of the game: a silver column with the hint icon, then the text in bold black Arial
+// on white. Shown without taking the focus and kept whole on the screen.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+namespace rondelo {
+
+class TGraphicHintWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int IconColumn = 26;  // extra width for the icon column
+    static constexpr int ExtraHeight = 14;
+
+    explicit TGraphicHintWindow(QWidget* parent = nullptr);
+
+    void SetIcon(const QImage& icon) { icon_ = icon; }
+    const QString& Caption() const { return caption_; }
+
+    // Where a tooltip for `text` would go before the icon column is added: below the pointer,
+    // just large enough for the text.
+    QRect ProposedBounds(QPoint pointer, const QString& text) const;
+    // Shows `text`, growing `bounds` for the icon column and pulling it onto the screen.
+    void ActivateHint(QRect bounds, const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage icon_;
+    QString caption_;
+};
+
+}  // namespace rondelo

@@ -1,0 +1,70 @@
+#include "Toolbar.h"
+
+#include <algorithm>
+
+#include "ImageButton.h"
+
+namespace rondelo {
+
+namespace {
+constexpr int ButtonSize = 48;
+// Left edges of Image2 .. Image12; the two window buttons stand apart on the right.
+constexpr std::array<int, Toolbar::ButtonCount> ButtonLeft{33,  83,  133, 183, 233, 283,
+                                                           333, 383, 433, 527, 577};
+constexpr int RowTop = 70;
+}  // namespace
+
+Toolbar::Toolbar(QWidget& window, const SpriteSet& sprites) : sprites_(sprites) {
+    for (int i = 0; i < ButtonCount; ++i) {
+        auto* button = new ImageButton(&window, i + 1);
+        button->setObjectName(QStringLiteral("Image%1").arg(i + FirstImage));
+        // Image3 stands one pixel higher than the others.
+        const int top = (i + FirstImage == 3) ? RowTop - 1 : RowTop;
+        button->setGeometry(ButtonLeft[i], top, ButtonSize, ButtonSize);
+        buttons_[i] = button;
+        tooltipOn_[i] = true;
+    }
+}
+
+int Toolbar::IndexOf(const QObject* control) const {
+    const auto found = std::find(buttons_.begin(), buttons_.end(), control);
+    return found == buttons_.end() ? -1 : int(found - buttons_.begin());
+}
+
+ImageButton* Toolbar::Image(int imageNumber) const {
+    if (imageNumber < FirstImage || imageNumber > LastImage) return nullptr;
+    return buttons_[imageNumber - FirstImage];
+}
+
+bool Toolbar::Contains(const QObject* control) const {
+    return control && IndexOf(control) >= 0;
+}
+
+void Toolbar::SetPicture(ImageButton* button, ButtonState state) {
+    if (Contains(button)) button->setPicture(sprites_.Toolbar(button->tag(), state));
+}
+
+void Toolbar::ShowNormalPictures() {
+    for (ImageButton* button : buttons_) SetPicture(button, ButtonState::Normal);
+}
+
+void Toolbar::SetEnabled(bool enabled) {
+    for (ImageButton* button : buttons_) button->setEnabled(enabled);
+}
+
+void Toolbar::SetHint(int imageNumber, const QString& text) {
+    ImageButton* button = Image(imageNumber);
+    if (!button) return;
+    const int i = imageNumber - FirstImage;
+    hints_[i] = text;
+    button->setToolTip(tooltipOn_[i] ? text : QString());
+}
+
+void Toolbar::SetTooltipOn(ImageButton* button, bool on) {
+    const int i = IndexOf(button);
+    if (i < 0) return;
+    tooltipOn_[i] = on;
+    button->setToolTip(on ? hints_[i] : QString());
+}
+
+}  // namespace rondelo

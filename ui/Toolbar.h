@@ -1,0 +1,46 @@
+// The eleven picture buttons across the top of the window and their three pictures.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <array>
+
+#include "sprites/SpriteSet.h"
+
+class QWidget;
+
+namespace rondelo {
+
+class ImageButton;
+
+class Toolbar {
+public:
+    static constexpr int FirstImage = 2;  // controls Image2 .. Image12
+    static constexpr int LastImage = 12;
+    static constexpr int ButtonCount = LastImage - FirstImage + 1;
+
+    // Creates the buttons as children of `window`, tags 1 .. 11.
+    Toolbar(QWidget& window, const SpriteSet& sprites);
+
+    const std::array<ImageButton*, ButtonCount>& Buttons() const { return buttons_; }
+    ImageButton* Image(int imageNumber) const;  // null outside 2 .. 12
+    bool Contains(const QObject* control) const;
+
+    void SetPicture(ImageButton* button, ButtonState state);
+    void ShowNormalPictures();
+    void SetEnabled(bool enabled);
+
+    // The hint follows the language; whether it shows follows the panels.
+    void SetHint(int imageNumber, const QString& text);
+    void SetTooltipOn(ImageButton* button, bool on);
+
+private:
+    int IndexOf(const QObject* control) const;
+
+    const SpriteSet& sprites_;
+    std::array<ImageButton*, ButtonCount> buttons_{};
+    std::array<QString, ButtonCount> hints_;
+    std::array<bool, ButtonCount> tooltipOn_{};
+};
+
+}  // namespace rondelo

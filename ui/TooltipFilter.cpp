@@ -1,0 +1,46 @@
+#include "TooltipFilter.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+
+#include "TGraphicHintWindow.h"
+
+namespace rondelo {
+
+TooltipFilter::TooltipFilter(TGraphicHintWindow& hint, QObject* parent)
+    : QObject(parent), hint_(hint) {
+    qApp->installEventFilter(this);
+}
+
+void TooltipFilter::HideHint() {
+    hint_.hide();
+    owner_ = nullptr;
+}
+
+bool TooltipFilter::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::ToolTip: {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (!widget || widget->toolTip().isEmpty()) return false;  // the parent may have one
+            // A disabled control shows no tooltip, and neither does the window behind it.
+            if (!widget->isEnabled()) return true;
+            const QString text = widget->toolTip();
+            const QPoint pointer = static_cast<QHelpEvent*>(event)->globalPos();
+            hint_.ActivateHint(hint_.ProposedBounds(pointer, text), text);
+            owner_ = widget;
+            return true;
+        }
+        case QEvent::Leave:
+        case QEvent::Hide:
+            if (watched == owner_) HideHint();
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (hint_.isVisible()) HideHint();
+            return false;
+        default:
+            return false;
+    }
+}
+
+}  // namespace rondelo

@@ -1,0 +1,34 @@
+// Hides the game to the notification area and brings it back; where the desktop has no
+// notification area, minimises instead, so the game can always be found again.
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QSystemTrayIcon;
+class QWidget;
+
+namespace rondelo {
+
+class TrayHider : public QObject {
+    Q_OBJECT
+public:
+    // `pause(true)` freezes the game, `pause(false)` lets it run on.
+    TrayHider(QWidget& window, std::function<void(bool)> pause);
+
+    void Hide();
+    bool IconShown() const { return icon_ != nullptr; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Restore();
+
+    QWidget& window_;
+    std::function<void(bool)> pause_;
+    QSystemTrayIcon* icon_ = nullptr;
+    bool pausedMinimised_ = false;
+};
+
+}  // namespace rondelo

@@ -1,0 +1,228 @@
+#include "Unit1.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+#include "AnimationTimers.h"
+#include "BoardPainter.h"
+#include "ImageButton.h"
+#include "PanelManager.h"
+#include "PictureView.h"
+#include "SoundPlayer.h"
+#include "TGraphicHintWindow.h"
+#include "Toolbar.h"
+#include "TooltipFilter.h"
+#include "TrayHider.h"
+#include "WindowMover.h"
+#include "WindowShape.h"
+#include "sprites/Assets.h"
+
+namespace rondelo {
+
+namespace {
+
+constexpr QColor LabelBlue(0, 0, 255);
+
+std::filesystem::path ExecutableFolder() {
+    return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, int pixelSize, bool italic,
+                  bool bold) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignCenter);
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    font.setItalic(italic);
+    font.setBold(bold);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, LabelBlue);
+    label->setPalette(palette);
+    return label;
+}
+
+// Label text is drawn antialiased whatever the desktop's smoothing setting.
+void DisableFontSmoothing(QLabel* label) {
+    QFont font = label->font();
+    font.setStyleStrategy(QFont::PreferAntialias);
+    label->setFont(font);
+}
+
+}  // namespace
+
+TForm1::TForm1(WindowOptions options)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      programDir_(options.programDir.empty() ? ExecutableFolder() : options.programDir),
+      engine_(*this, options.random ? std::move(options.random) : MakeClockRandom()),
+      painter_(std::make_unique<BoardPainter>(sprites_, engine_.Game)) {
+    setWindowTitle(QStringLiteral("Rondelo 2.0"));
+    setFixedSize(654, 575);
+    // Compositors show the outline through the alpha; the mask cuts it everywhere else.
+    setAttribute(Qt::WA_TranslucentBackground);
+    sounds_ = new SoundPlayer(this);
+    timers_ =
+        new AnimationTimers([this](Timer timer) { engine_.Tick(timer); }, options.runTimers, this);
+    CreateControls();
+    ConnectToolbar();
+    FormCreate();
+    CentreOnScreen();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreateControls() {
+    image1_ = new ImageButton(this);
+    image1_->setObjectName(QStringLiteral("Image1"));
+    image1_->setGeometry(0, 0, 654, 575);
+    toolbar_ = std::make_unique<Toolbar>(*this, sprites_);
+    plansza_ = new PictureView(this, painter_->Board());
+    plansza_->setObjectName(QStringLiteral("Plansza"));
+    plansza_->setGeometry(211, 141, BoardPainter::BoardPixels, BoardPainter::BoardPixels);
+    connect(plansza_, &PictureView::pressed, this,
+            [this](QPoint at) { engine_.PlanszaMouseDown(at.x(), at.y()); });
+    labels_[0] = MakeLabel(this, "Label1", {223, 13, 210, 49}, 24, true, false);
+    labels_[1] = MakeLabel(this, "Label2", {14, 180, 183, 43}, 24, true, false);
+    labels_[2] = MakeLabel(this, "Label3", {14, 359, 183, 43}, 24, true, false);
+    labels_[3] = MakeLabel(this, "Label4", {27, 239, 157, 60}, 27, false, true);
+    labels_[0]->setText(QStringLiteral("Rondelo 2.0"));
+    labels_[3]->setText(QStringLiteral("0"));
+    nastepne_ = new PictureView(this, painter_->Preview());
+    nastepne_->setObjectName(QStringLiteral("Nastepne"));
+    nastepne_->setGeometry(37, 427, BoardPainter::PreviewWidth, CellPixels);
+    painter_->Attach(plansza_, nastepne_);
+    mover_ = new WindowMover(*labels_[0], *this);
+    tray_ = new TrayHider(*this, [this](bool on) { engine_.Pauza(on); });
+}
+
+void TForm1::FormCreate() {
+    InstallHintWindow();
+    plansza_->setEnabled(false);
+    setCursor(LoadCursorAsset());
+    sprites_.Load();
+    hintWindow_->SetIcon(sprites_.Hint());
+    const QImage background = LoadBitmapAsset(u"plansza");
+    image1_->setPicture(background, true);
+    setMask(BuildWindowShape(background, ShapeKey));
+    SetLabelFonts();
+    toolbar_->ShowNormalPictures();
+    LoadSettings();
+    ZmienJezyk();
+    ListLanguageFiles();
+    WyczyscPlansze();
+    WczytajWyniki();
+}
+
+void TForm1::InstallHintWindow() {
+    hintWindow_ = new TGraphicHintWindow(this);
+    tooltipFilter_ = new TooltipFilter(*hintWindow_, this);
+}
+
+void TForm1::SetLabelFonts() {
+    // Every label of the window, the panels' included.
+    for (QLabel* label : findChildren<QLabel*>()) {
+        QFont font = label->font();
+        font.setFamily(QStringLiteral("Arial"));
+        label->setFont(font);
+        DisableFontSmoothing(label);
+    }
+}
+
+// The settings file is not read yet: the game starts with the default options.
+void TForm1::LoadSettings() {
+    TGra& game = engine_.Game;
+    game.ColorCount = 5;
+    game.ShowNext = true;
+    game.Sound = true;
+    game.Language = "English";
+}
+
+// The built-in English texts, applied to the captions and hints the window always shows.
+void TForm1::ZmienJezyk() {
+    texts_ = BuiltInTexts();
+    labels_[1]->setText(Text(0));
+    labels_[2]->setText(Text(1));
+    for (int n = Toolbar::FirstImage; n <= Toolbar::LastImage; ++n) toolbar_->SetHint(n, Text(n));
+}
+
+// Only the built-in language until the language files are listed.
+void TForm1::ListLanguageFiles() {
+    languages_ = {"English"};
+    languageIndex_ = 0;
+}
+
+// The default table, kept in memory until the score file is read.
+void TForm1::WczytajWyniki() {
+    highScores_ = HighScoreTable();
+}
+
+// The panels are built when the first one opens: the first frame does not need them.
+PanelManager& TForm1::Panels() {
+    if (!panels_) CreatePanels();
+    return *panels_;
+}
+
+void TForm1::CreatePanels() {
+    PanelContext context;
+    context.window = this;
+    context.engine = &engine_;
+    context.sprites = &sprites_;
+    context.texts = &texts_;
+    context.highScores = &highScores_;
+    context.playSound = [this](std::string_view name) { GrajDzwiek(name); };
+    context.setToolbarEnabled = [this](bool enabled) { SetToolbarEnabled(enabled); };
+    context.closeGame = [this] { CloseGame(); };
+    panels_ = std::make_unique<PanelManager>(std::move(context));
+}
+
+void TForm1::CloseGame() {
+    close();
+    QCoreApplication::quit();
+}
+
+void TForm1::CentreOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    move(screen->availableGeometry().center() - rect().center());
+}
+
+void TForm1::enterEvent(QEnterEvent* event) {
+    QWidget::enterEvent(event);
+    // The sound system comes up when the player first reaches for the window, well before the
+    // first click, and stays out of the start-up path.
+    if (!soundsLoaded_) {
+        soundsLoaded_ = true;
+        sounds_->Preload();
+    }
+}
+
+QString TForm1::Text(int number) const {
+    if (number < 0 || number >= int(texts_.size())) return {};
+    return QString::fromStdString(texts_[number]);
+}
+
+ImageButton* TForm1::ToolbarButton(int imageNumber) const {
+    return toolbar_->Image(imageNumber);
+}
+
+QLabel* TForm1::Label(int number) const {
+    return (number >= 1 && number <= int(labels_.size())) ? labels_[number - 1] : nullptr;
+}
+
+const QImage& TForm1::BoardPicture() const {
+    return painter_->Board();
+}
+
+const QImage& TForm1::PreviewPicture() const {
+    return painter_->Preview();
+}
+
+bool TForm1::AnimationTimerRunning(Timer timer) const {
+    return timers_->Running(timer);
+}
+
+}  // namespace rondelo

@@ -1,0 +1,146 @@
+// The game's one window: the board, the toolbar, the labels, and the host the engine paints
+// through.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "GameEngine.h"
+#include "GameHost.h"
+#include "HighScores.h"
+#include "LanguageTexts.h"
+#include "sprites/SpriteSet.h"
+
+class QLabel;
+
+namespace rondelo {
+
+class AnimationTimers;
+class BoardPainter;
+class ImageButton;
+class PanelManager;
+class PictureView;
+class SoundPlayer;
+class TGraphicHintWindow;
+class TooltipFilter;
+class TrayHider;
+class Toolbar;
+class WindowMover;
+
+struct WindowOptions {
+    std::filesystem::path programDir;      // empty: the executable's folder
+    std::unique_ptr<RandomSource> random;  // null: seeded from the clock
+    bool runTimers = true;                 // false: ticks come only through Engine().Tick (tests)
+};
+
+class TForm1 : public QWidget, public GameHost {
+    Q_OBJECT
+public:
+    explicit TForm1(WindowOptions options = {});
+    ~TForm1() override;
+
+    // --- Parts, for the panels and the tests.
+    GameEngine& Engine() { return engine_; }
+    PanelManager& Panels();
+    const SpriteSet& Sprites() const { return sprites_; }
+    SoundPlayer& Sounds() { return *sounds_; }
+    TGraphicHintWindow& HintWindow() { return *hintWindow_; }
+    const std::filesystem::path& ProgramDir() const { return programDir_; }
+    const TextTable& Texts() const { return texts_; }
+    HighScoreTable& HighScores() { return highScores_; }
+    const std::vector<std::string>& Languages() const { return languages_; }
+    int LanguageIndex() const { return languageIndex_; }
+
+    // --- Controls.
+    ImageButton* Image1() const { return image1_; }
+    ImageButton* ToolbarButton(int imageNumber) const;  // Image2 .. Image12; null otherwise
+    PictureView* Plansza() const { return plansza_; }
+    PictureView* Nastepne() const { return nastepne_; }
+    QLabel* Label(int number) const;  // Label1 .. Label4; null otherwise
+    const QImage& BoardPicture() const;
+    const QImage& PreviewPicture() const;
+    bool AnimationTimerRunning(Timer timer) const;
+
+    // --- GameHost: what the engine asks of the window.
+    void Zamaluj(int X, int Y, int Colour, int Frame, std::string_view Mode) override;
+    void Zamaluj2(int Frame) override;
+    void Zamaluj3(int Column, int Row, int Colour, int Frame) override;
+    void WyczyscPlansze() override;
+    void NoNextShow() override;
+    void GrajDzwiek(std::string_view name) override;
+    void ShowScore(int32_t score) override;
+    void SetBoardEnabled(bool enabled) override;
+    void SetToolbarEnabled(bool enabled) override;
+    void TimerSwitched(Timer timer, bool on) override;
+    void PokazOkno(PanelState state) override;
+    int32_t TenthHighScore() override;
+
+    // --- Toolbar handlers.
+    void Image2Click();
+    void Image3Click();
+    void Image4Click();
+    void Image5Click();
+    void Image6Click();
+    void Image7Click();
+    void Image8Click();
+    void Image9Click();
+    void Image10Click();
+    void Image11Click();
+    void Image12Click();
+    void MyszDol(ImageButton* control);
+    void MyszGora(ImageButton* control);
+    void ChangeColor(ImageButton* control, bool entered);
+
+    // Pointer enter/leave of a child control, dispatched to its hover handler.
+    void RouteHover(QWidget* control, bool entered);
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+
+private:
+    void CreateControls();
+    void ConnectToolbar();
+    void FormCreate();
+    void InstallHintWindow();
+    void SetLabelFonts();
+    void LoadSettings();
+    void ZmienJezyk();
+    void ListLanguageFiles();
+    void WczytajWyniki();
+    void CreatePanels();
+    void CloseGame();
+    void OpenPanel(PanelState state);
+    QString Text(int number) const;
+    void CentreOnScreen();
+
+    std::filesystem::path programDir_;
+    GameEngine engine_;
+    SpriteSet sprites_;
+    TextTable texts_;
+    HighScoreTable highScores_;
+    std::vector<std::string> languages_;
+    int languageIndex_ = 0;
+
+    ImageButton* image1_ = nullptr;
+    std::unique_ptr<Toolbar> toolbar_;
+    PictureView* plansza_ = nullptr;
+    PictureView* nastepne_ = nullptr;
+    std::array<QLabel*, 4> labels_{};
+
+    std::unique_ptr<BoardPainter> painter_;
+    SoundPlayer* sounds_ = nullptr;
+    TGraphicHintWindow* hintWindow_ = nullptr;
+    TooltipFilter* tooltipFilter_ = nullptr;
+    AnimationTimers* timers_ = nullptr;
+    WindowMover* mover_ = nullptr;
+    TrayHider* tray_ = nullptr;
+    std::unique_ptr<PanelManager> panels_;
+    bool soundsLoaded_ = false;
+};
+
+}  // namespace rondelo

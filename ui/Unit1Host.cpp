@@ -1,0 +1,70 @@
+// The window's side of the engine: painting, sounds, the score, enabling, timers and panels.
+#include <QLabel>
+
+#include "AnimationTimers.h"
+#include "BoardPainter.h"
+#include "PanelManager.h"
+#include "PictureView.h"
+#include "SoundPlayer.h"
+#include "Toolbar.h"
+#include "TooltipFilter.h"
+#include "Unit1.h"
+
+namespace rondelo {
+
+void TForm1::Zamaluj(int X, int Y, int Colour, int Frame, std::string_view Mode) {
+    painter_->Zamaluj(X, Y, Colour, Frame, Mode);
+}
+
+void TForm1::Zamaluj2(int Frame) {
+    painter_->Zamaluj2(Frame);
+}
+
+void TForm1::Zamaluj3(int Column, int Row, int Colour, int Frame) {
+    painter_->Zamaluj3(Column, Row, Colour, Frame);
+}
+
+void TForm1::WyczyscPlansze() {
+    painter_->WyczyscPlansze();
+}
+
+void TForm1::NoNextShow() {
+    painter_->NoNextShow();
+}
+
+void TForm1::GrajDzwiek(std::string_view name) {
+    if (engine_.Game.Sound) sounds_->Play(name);
+}
+
+void TForm1::ShowScore(int32_t score) {
+    labels_[3]->setText(QString::number(score));
+}
+
+void TForm1::SetBoardEnabled(bool enabled) {
+    plansza_->setEnabled(enabled);
+}
+
+void TForm1::SetToolbarEnabled(bool enabled) {
+    toolbar_->SetEnabled(enabled);
+    // A disabled button hears no pointer leaving it, so it must not stay lit.
+    if (!enabled) {
+        toolbar_->ShowNormalPictures();
+        tooltipFilter_->HideHint();
+    }
+}
+
+void TForm1::TimerSwitched(Timer timer, bool on) {
+    timers_->Switch(timer, on);
+}
+
+void TForm1::PokazOkno(PanelState state) {
+    tooltipFilter_->HideHint();
+    Panels().SetState(state);
+    Panels().PokazOkno();
+}
+
+int32_t TForm1::TenthHighScore() {
+    return highScores_.TenthPoints();
+}
+
+}  // namespace rondelo

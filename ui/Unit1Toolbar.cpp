@@ -1,0 +1,120 @@
+// The toolbar's handlers: clicks, press and release pictures, and the pointer over a button.
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "ImageButton.h"
+#include "PanelManager.h"
+#include "Toolbar.h"
+#include "TrayHider.h"
+#include "Unit1.h"
+
+namespace rondelo {
+
+void TForm1::ConnectToolbar() {
+    using Handler = void (TForm1::*)();
+    static constexpr std::array<Handler, Toolbar::ButtonCount> clickHandlers{
+        &TForm1::Image2Click,  &TForm1::Image3Click,  &TForm1::Image4Click, &TForm1::Image5Click,
+        &TForm1::Image6Click,  &TForm1::Image7Click,  &TForm1::Image8Click, &TForm1::Image9Click,
+        &TForm1::Image10Click, &TForm1::Image11Click, &TForm1::Image12Click};
+    for (int i = 0; i < Toolbar::ButtonCount; ++i) {
+        ImageButton* button = toolbar_->Buttons()[i];
+        connect(button, &ImageButton::mouseDown, this, [this, button] { MyszDol(button); });
+        connect(button, &ImageButton::mouseUp, this, [this, button] { MyszGora(button); });
+        connect(button, &ImageButton::entered, this, [this, button] { RouteHover(button, true); });
+        connect(button, &ImageButton::left, this, [this, button] { RouteHover(button, false); });
+        connect(button, &ImageButton::clicked, this, clickHandlers[i]);
+    }
+}
+
+void TForm1::OpenPanel(PanelState state) {
+    engine_.Pauza(true);
+    PokazOkno(state);
+}
+
+void TForm1::Image2Click() {
+    engine_.Image2Click();
+}
+
+void TForm1::Image3Click() {
+    GrajDzwiek("klik");
+    OpenPanel(psLoadGame);
+}
+
+void TForm1::Image4Click() {
+    GrajDzwiek("klik");
+    // Nothing to save on an empty board, and the game is not paused for it.
+    if (engine_.BoardHasBalls()) OpenPanel(psSaveGame);
+}
+
+void TForm1::Image5Click() {
+    GrajDzwiek("klik");
+    OpenPanel(psHighscores);
+}
+
+void TForm1::Image6Click() {
+    GrajDzwiek("klik");
+    OpenPanel(psOptions);
+}
+
+void TForm1::Image7Click() {
+    GrajDzwiek("klik");
+    tray_->Hide();
+}
+
+void TForm1::Image8Click() {
+    engine_.Image8Click();
+}
+
+void TForm1::Image9Click() {
+    GrajDzwiek("klik");
+    OpenPanel(psAbout);
+}
+
+void TForm1::Image10Click() {
+    GrajDzwiek("klik");
+    const std::filesystem::path page = HelpPage(programDir_, engine_.Game.Language);
+    if (page.empty()) {
+        OpenPanel(psHelpMissing);
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page.string())));
+}
+
+void TForm1::Image11Click() {
+    GrajDzwiek("klik");
+    showMinimized();
+}
+
+void TForm1::Image12Click() {
+    GrajDzwiek("klik");
+    OpenPanel(psConfirmClose);
+}
+
+void TForm1::MyszDol(ImageButton* control) {
+    toolbar_->SetPicture(control, ButtonState::Pressed);
+}
+
+void TForm1::MyszGora(ImageButton* control) {
+    toolbar_->SetPicture(control, ButtonState::Over);
+}
+
+void TForm1::ChangeColor(ImageButton* control, bool entered) {
+    if (!toolbar_->Contains(control)) return;
+    if (panels_ && panels_->FrameVisible()) {
+        toolbar_->SetTooltipOn(control, false);
+        toolbar_->SetPicture(control, ButtonState::Normal);
+        return;
+    }
+    toolbar_->SetTooltipOn(control, true);
+    if (entered) GrajDzwiek("enter");
+    toolbar_->SetPicture(control, entered ? ButtonState::Over : ButtonState::Normal);
+}
+
+void TForm1::RouteHover(QWidget* control, bool entered) {
+    // The panels' buttons report to the panel manager themselves; the toolbar comes here.
+    if (auto* button = qobject_cast<ImageButton*>(control); button && toolbar_->Contains(button)) {
+        ChangeColor(button, entered);
+    }
+}
+
+}  // namespace rondelo

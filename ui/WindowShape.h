@@ -1,0 +1,15 @@
+// The window's outline, cut from its background picture by a key colour.
+#pragma once
+
+#include <QImage>
+#include <QRegion>
+
+namespace rondelo {
+
+inline constexpr QRgb ShapeKey = qRgb(255, 0, 255);
+
+// One-pixel-high runs of non-key pixels, row by row. Each run starts one pixel right of its first
+// non-key pixel (an edge pixel blended with the key) and ends at its last non-key pixel.
+QRegion BuildWindowShape(const QImage& picture, QRgb key);
+
+}  // namespace rondelo
