@@ -11,8 +11,10 @@ void PanelManager::Resume() {
     ctx_.engine->Pauza(false);
 }
 
-// Every change of the table passes through here; writing it to its file is hooked in here.
-void PanelManager::SaveHighScores() {}
+// Every change of the table passes through here, so the file never lags behind.
+void PanelManager::SaveHighScores() {
+    if (ctx_.saveHighScores) ctx_.saveHighScores();
+}
 
 void PanelManager::Okno2P1klik() {
     c_.okno2ok->hide();

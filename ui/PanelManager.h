@@ -28,6 +28,7 @@ struct PanelContext {
     HighScoreTable* highScores = nullptr;
     std::function<void(std::string_view)> playSound;  // GrajDzwiek
     std::function<void(bool)> setToolbarEnabled;
+    std::function<void()> saveHighScores;  // writes the table to its file
     std::function<void()> closeGame;  // writes the scores, releases the sprites, ends the program
 };
 

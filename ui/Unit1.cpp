@@ -3,13 +3,16 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QScreen>
 
 #include "AnimationTimers.h"
 #include "BoardPainter.h"
+#include "FileError.h"
 #include "ImageButton.h"
 #include "PanelManager.h"
 #include "PictureView.h"
+#include "Settings.h"
 #include "SoundPlayer.h"
 #include "TGraphicHintWindow.h"
 #include "Toolbar.h"
@@ -132,32 +135,46 @@ void TForm1::SetLabelFonts() {
     }
 }
 
-// The settings file is not read yet: the game starts with the default options.
 void TForm1::LoadSettings() {
+    const Settings settings = rondelo::LoadSettings(programDir_);
     TGra& game = engine_.Game;
-    game.ColorCount = 5;
-    game.ShowNext = true;
-    game.Sound = true;
-    game.Language = "English";
+    game.ColorCount = settings.Colors;
+    game.ShowNext = settings.NextColors;
+    game.Sound = settings.Sound;
+    game.Language = settings.Language;
 }
 
-// The built-in English texts, applied to the captions and hints the window always shows.
+// Loads the texts of the current language and applies those the window always shows.
 void TForm1::ZmienJezyk() {
-    texts_ = BuiltInTexts();
+    texts_ = rondelo::ZmienJezyk(programDir_, engine_.Game.Language);
     labels_[1]->setText(Text(0));
     labels_[2]->setText(Text(1));
     for (int n = Toolbar::FirstImage; n <= Toolbar::LastImage; ++n) toolbar_->SetHint(n, Text(n));
 }
 
-// Only the built-in language until the language files are listed.
 void TForm1::ListLanguageFiles() {
-    languages_ = {"English"};
-    languageIndex_ = 0;
+    LanguageList list = ListLanguages(programDir_, engine_.Game.Language);
+    languages_ = std::move(list.Languages);
+    PendingOptions.LanguageIndex = list.LanguageIndex;
 }
 
-// The default table, kept in memory until the score file is read.
 void TForm1::WczytajWyniki() {
-    highScores_ = HighScoreTable();
+    // An unreadable table is reported; the game goes on with the default rows in memory.
+    ReportFileErrors([this] { highScores_ = rondelo::WczytajWyniki(programDir_); });
+}
+
+void TForm1::ZapiszWyniki() {
+    ReportFileErrors([this] { rondelo::ZapiszWyniki(programDir_, highScores_); });
+}
+
+bool TForm1::ReportFileErrors(const std::function<void()>& fileWork) {
+    try {
+        fileWork();
+        return true;
+    } catch (const FileError& error) {
+        QMessageBox::critical(this, windowTitle(), QString::fromStdString(error.what()));
+        return false;
+    }
 }
 
 // The panels are built when the first one opens: the first frame does not need them.
@@ -175,11 +192,15 @@ void TForm1::CreatePanels() {
     context.highScores = &highScores_;
     context.playSound = [this](std::string_view name) { GrajDzwiek(name); };
     context.setToolbarEnabled = [this](bool enabled) { SetToolbarEnabled(enabled); };
+    context.saveHighScores = [this] { ZapiszWyniki(); };
     context.closeGame = [this] { CloseGame(); };
     panels_ = std::make_unique<PanelManager>(std::move(context));
 }
 
 void TForm1::CloseGame() {
+    // The table was written at every change already; a failure here is reported and the game
+    // still ends, so the player is never kept from closing it.
+    ZapiszWyniki();
     close();
     QCoreApplication::quit();
 }

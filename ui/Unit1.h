@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "GameHost.h"
 #include "HighScores.h"
 #include "LanguageTexts.h"
+#include "Options.h"
 #include "sprites/SpriteSet.h"
 
 class QLabel;
@@ -54,7 +56,10 @@ public:
     const TextTable& Texts() const { return texts_; }
     HighScoreTable& HighScores() { return highScores_; }
     const std::vector<std::string>& Languages() const { return languages_; }
-    int LanguageIndex() const { return languageIndex_; }
+    int LanguageIndex() const { return PendingOptions.LanguageIndex; }
+
+    // The options as the options panel edits them.
+    TOpcje PendingOptions;
 
     // --- Controls.
     ImageButton* Image1() const { return image1_; }
@@ -112,6 +117,9 @@ private:
     void ZmienJezyk();
     void ListLanguageFiles();
     void WczytajWyniki();
+    void ZapiszWyniki();
+    // Runs file work; a failure is shown to the player and reported as false.
+    bool ReportFileErrors(const std::function<void()>& fileWork);
     void CreatePanels();
     void CloseGame();
     void OpenPanel(PanelState state);
@@ -124,7 +132,6 @@ private:
     TextTable texts_;
     HighScoreTable highScores_;
     std::vector<std::string> languages_;
-    int languageIndex_ = 0;
 
     ImageButton* image1_ = nullptr;
     std::unique_ptr<Toolbar> toolbar_;

@@ -73,14 +73,15 @@ TEST_F(PanelFlow, CloseConfirmedEndsTheProgramAndStatesWithoutARowOnlyClick) {
     QWidget window;
     std::vector<std::string> sounds;
     int closes = 0;
-    PanelContext context{&window,
-                         &engine(),
-                         &sprites(),
-                         &form().Texts(),
-                         &form().HighScores(),
-                         [&](std::string_view name) { sounds.emplace_back(name); },
-                         [](bool) {},
-                         [&] { ++closes; }};
+    PanelContext context{.window = &window,
+                         .engine = &engine(),
+                         .sprites = &sprites(),
+                         .texts = &form().Texts(),
+                         .highScores = &form().HighScores(),
+                         .playSound = [&](std::string_view name) { sounds.emplace_back(name); },
+                         .setToolbarEnabled = [](bool) {},
+                         .saveHighScores = [] {},
+                         .closeGame = [&] { ++closes; }};
     PanelManager manager(std::move(context));
     const auto shown = [&] {
         int count = 0;

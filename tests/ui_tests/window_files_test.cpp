@@ -1,0 +1,98 @@
+// The window at start-up reads its options, texts and scores from the files beside the program,
+// and writes the score table when the player confirms closing.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+
+#include "HighScores.h"
+#include "ImageButton.h"
+#include "PanelManager.h"
+#include "Unit1.h"
+
+namespace rondelo::testing {
+namespace {
+
+class WindowFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
+    std::filesystem::path dir() const { return dir_.path().toStdString(); }
+
+    void write(const std::filesystem::path& relative, const std::string& bytes) {
+        std::filesystem::create_directories((dir() / relative).parent_path());
+        std::ofstream(dir() / relative, std::ios::binary) << bytes;
+    }
+
+    TForm1& open() {
+        WindowOptions options;
+        options.programDir = dir();
+        options.random = MakeSeededRandom(1);
+        options.runTimers = false;
+        form_ = std::make_unique<TForm1>(std::move(options));
+        return *form_;
+    }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<TForm1> form_;
+};
+
+TEST_F(WindowFilesTest, StartUpAppliesTheSettingsAndTheirLanguage) {
+    write("settings.ini",
+          "[SETTINGS]\r\ncolors=7\r\nnext_colors=0\r\nSOUND=0\r\nlanguage=Polski\r\n");
+    // A short file: the missing entries come from the built-in English texts.
+    write("lang/Polski.txt", "Wynik\r\nNast\xC4\x99pne kolory\r\nNowa gra\r\n");
+    write("lang/English.txt", "Score\r\n");
+
+    TForm1& form = open();
+
+    const TGra& game = form.Engine().Game;
+    EXPECT_EQ(game.ColorCount, 7);
+    EXPECT_FALSE(game.ShowNext);
+    EXPECT_FALSE(game.Sound);
+    EXPECT_EQ(game.Language, "Polski");
+    EXPECT_EQ(form.Label(2)->text(), "Wynik");
+    EXPECT_EQ(form.Label(3)->text(), QString::fromUtf8("Nast\xC4\x99pne kolory"));
+    EXPECT_EQ(form.ToolbarButton(2)->toolTip(), "Nowa gra");
+    EXPECT_EQ(form.ToolbarButton(3)->toolTip(), "Load Game");
+    ASSERT_EQ(form.Languages().size(), 2u);
+    EXPECT_EQ(form.Languages()[form.LanguageIndex()], "Polski");
+}
+
+TEST_F(WindowFilesTest, WithoutFilesTheDefaultsApplyAndTheScoreFileIsCreated) {
+    TForm1& form = open();
+
+    const TGra& game = form.Engine().Game;
+    EXPECT_EQ(game.ColorCount, 5);
+    EXPECT_TRUE(game.ShowNext);
+    EXPECT_TRUE(game.Sound);
+    EXPECT_EQ(game.Language, "English");
+    EXPECT_EQ(form.Label(2)->text(), "Score");
+    EXPECT_EQ(form.Languages(), std::vector<std::string>{"English"});
+    EXPECT_TRUE(std::filesystem::exists(dir() / "wyniki.dat"));
+    EXPECT_EQ(WczytajWyniki(dir()).Rows[0].Name, "Tarvik");
+    EXPECT_EQ(form.TenthHighScore(), 10);
+}
+
+TEST_F(WindowFilesTest, TheStoredTableDecidesQualificationAndClosingWritesIt) {
+    HighScoreTable stored;
+    stored.Rows[9] = {"Ada", "500"};
+    ZapiszWyniki(dir(), stored);
+
+    TForm1& form = open();
+    EXPECT_EQ(form.TenthHighScore(), 500);
+
+    form.HighScores().Rows[0].Name = "Changed";
+    form.Image12Click();
+    ASSERT_EQ(form.Panels().State(), psConfirmClose);
+    form.Panels().okno2okClick();
+
+    const HighScoreTable written = WczytajWyniki(dir());
+    EXPECT_EQ(written.Rows[0].Name, "Changed");
+    EXPECT_EQ(written.Rows[9].Points, "500");
+}
+
+}  // namespace
+}  // namespace rondelo::testing
