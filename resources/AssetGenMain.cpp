@@ -8,16 +8,18 @@
 #include <QTextStream>
 
 #include "AssetCatalog.h"
+#include "BmpWriter.h"
 #include "ContactSheet.h"
 
 namespace {
 
-// Opaque pictures go out as 24-bit BMP, which loads fastest; pictures with alpha as PNG.
+// Opaque pictures go out as BMP laid out for use in place; pictures with alpha as PNG.
 bool WriteBitmap(const QDir& folder, const rondelo::BitmapAsset& asset) {
     const QImage image = asset.draw();
-    const bool alpha = image.hasAlphaChannel();
-    const QString path = folder.filePath(asset.name + (alpha ? ".png" : ".bmp"));
-    return image.save(path, alpha ? "PNG" : "BMP");
+    if (image.hasAlphaChannel()) return image.save(folder.filePath(asset.name + ".png"), "PNG");
+    QFile file(folder.filePath(asset.name + ".bmp"));
+    const QByteArray bmp = rondelo::EncodeRgb32Bmp(image);
+    return file.open(QIODevice::WriteOnly) && file.write(bmp) == bmp.size();
 }
 
 bool WriteSound(const QDir& folder, const rondelo::SoundAsset& asset) {

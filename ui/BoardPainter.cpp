@@ -68,7 +68,9 @@ void BoardPainter::Zamaluj2(int Frame) {
 }
 
 void BoardPainter::WyczyscPlansze() {
-    board_ = LoadBitmapAsset(u"siatka");
+    // Copied into the board's own pixels: the picture is the program's read-only data, and the
+    // board keeps its buffer for the whole run.
+    Draw(board_, nullptr, 0, 0, LoadBitmapAsset(u"siatka"));
     ScratchBitmap = QImage(PreviewWidth, CellPixels, QImage::Format_RGB32);
     ScratchBitmap.fill(Silver);
     preview_ = ScratchBitmap;

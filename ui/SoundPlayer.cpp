@@ -1,8 +1,10 @@
 #include "SoundPlayer.h"
 
-#include <QSoundEffect>
+#include <QCoreApplication>
+#include <QLibrary>
 #include <QUrl>
 
+#include "SoundBackend.h"
 #include "sprites/Assets.h"
 
 namespace rondelo {
@@ -13,29 +15,32 @@ constexpr const char* SoundNames[] = {"klik", "enter", "pokaz", "noway", "usun"}
 
 SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {}
 
-void SoundPlayer::Preload() {
-    for (const char* name : SoundNames) Effect(QString::fromLatin1(name));
-}
+SoundPlayer::~SoundPlayer() = default;
 
-QSoundEffect* SoundPlayer::Effect(const QString& name) {
-    if (auto found = effects_.constFind(name); found != effects_.constEnd()) return *found;
-    const QUrl source = SoundAsset(name);
-    QSoundEffect* effect = nullptr;
-    if (source.isValid()) {
-        effect = new QSoundEffect(this);
-        effect->setSource(source);
+// The module sits beside the program; without it the game is simply silent. It comes up with
+// the first sound, so a game played without sounds never loads the audio stack at all, and
+// then opens every sound at once so that the later ones start without delay.
+SoundBackend* SoundPlayer::Backend() {
+    if (backendTried_) return backend_.get();
+    backendTried_ = true;
+    QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                    QLatin1String(SoundBackendModuleName));
+    const auto create =
+        reinterpret_cast<SoundBackendFactory>(module.resolve(SoundBackendFactoryName));
+    if (!create) return nullptr;
+    backend_.reset(create());
+    for (const char* name : SoundNames) {
+        const QUrl source = SoundAsset(QString::fromLatin1(name));
+        if (source.isValid()) backend_->Prepare(source);
     }
-    effects_.insert(name, effect);
-    return effect;
+    return backend_.get();
 }
 
 void SoundPlayer::Play(std::string_view name) {
     const QString key = QString::fromUtf8(name.data(), qsizetype(name.size())).toLower();
-    QSoundEffect* effect = Effect(key);
-    if (!effect) return;
-    if (current_ && current_ != effect) current_->stop();
-    current_ = effect;
-    effect->play();
+    const QUrl source = SoundAsset(key);
+    if (!source.isValid()) return;
+    if (SoundBackend* backend = Backend()) backend->Play(source);
     emit played(key);
 }
 

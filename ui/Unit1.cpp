@@ -49,6 +49,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, int pixelSi
     return label;
 }
 
+bool ShapedBySystem() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
 // Label text is drawn antialiased whatever the desktop's smoothing setting.
 void DisableFontSmoothing(QLabel* label) {
     QFont font = label->font();
@@ -65,8 +69,9 @@ TForm1::TForm1(WindowOptions options)
       painter_(std::make_unique<BoardPainter>(sprites_, engine_.Game)) {
     setWindowTitle(QStringLiteral("Rondelo 2.0"));
     setFixedSize(654, 575);
-    // Compositors show the outline through the alpha; the mask cuts it everywhere else.
-    setAttribute(Qt::WA_TranslucentBackground);
+    // X11 cuts the outline from the mask by itself, with or without a compositor; elsewhere
+    // (Wayland) only an alpha channel shows the desktop beside the curved corners.
+    setAttribute(Qt::WA_TranslucentBackground, !ShapedBySystem());
     sounds_ = new SoundPlayer(this);
     timers_ =
         new AnimationTimers([this](Timer timer) { engine_.Tick(timer); }, options.runTimers, this);
@@ -109,7 +114,7 @@ void TForm1::FormCreate() {
     sprites_.Load();
     hintWindow_->SetIcon(sprites_.Hint());
     const QImage background = LoadBitmapAsset(u"plansza");
-    image1_->setPicture(background, true);
+    image1_->setPicture(background, !ShapedBySystem());
     setMask(BuildWindowShape(background, ShapeKey));
     SetLabelFonts();
     toolbar_->ShowNormalPictures();
@@ -209,16 +214,6 @@ void TForm1::CentreOnScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     move(screen->availableGeometry().center() - rect().center());
-}
-
-void TForm1::enterEvent(QEnterEvent* event) {
-    QWidget::enterEvent(event);
-    // The sound system comes up when the player first reaches for the window, well before the
-    // first click, and stays out of the start-up path.
-    if (!soundsLoaded_) {
-        soundsLoaded_ = true;
-        sounds_->Preload();
-    }
 }
 
 QString TForm1::Text(int number) const {

@@ -104,9 +104,6 @@ public:
     // Pointer enter/leave of a child control, dispatched to its hover handler.
     void RouteHover(QWidget* control, bool entered);
 
-protected:
-    void enterEvent(QEnterEvent* event) override;
-
 private:
     void CreateControls();
     void ConnectToolbar();
@@ -147,7 +144,6 @@ private:
     WindowMover* mover_ = nullptr;
     TrayHider* tray_ = nullptr;
     std::unique_ptr<PanelManager> panels_;
-    bool soundsLoaded_ = false;
 };
 
 }  // namespace rondelo
