@@ -61,16 +61,20 @@ QImage PictureInPlace(const QResource& resource) {
 }  // namespace
 
 QImage LoadBitmapAsset(QStringView name) {
-    // Opaque pictures are stored as BMP, pictures with alpha as PNG.
+    // Opaque pictures are stored as BMP, pictures with alpha as PNG. Only a picture that exists
+    // goes to the image reader: a failed read costs a search through every image plugin.
     const QString bmp = ResourcePath(name, u".bmp");
     if (bmp.isEmpty()) return {};
-    if (QImage inPlace = PictureInPlace(QResource(bmp)); !inPlace.isNull()) return inPlace;
     QImage image;
-    if (image.load(bmp, "BMP")) {
-        return image.format() == QImage::Format_RGB32 ? image
-                                                      : image.convertToFormat(QImage::Format_RGB32);
+    if (const QResource resource(bmp); resource.isValid()) {
+        image = PictureInPlace(resource);
+        if (image.isNull() && image.load(bmp, "BMP")) {
+            image.convertTo(QImage::Format_RGB32);
+        }
+        return image;
     }
-    image.load(ResourcePath(name, u".png"), "PNG");
+    const QString png = ResourcePath(name, u".png");
+    if (QResource(png).isValid()) image.load(png, "PNG");
     return image;
 }
 
