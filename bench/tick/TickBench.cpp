@@ -15,17 +15,27 @@ namespace {
 using rondelo::GameEngine;
 using rondelo::Timer;
 
-// Remembers the largest area any paint event of a widget covered.
+// Remembers the largest area a paint event of a widget covered while a tick was being timed.
 class PaintAreaWatcher : public QObject {
 public:
+    static inline bool armed = false;
+    static inline Timer ticking = Timer::Ruch;
+    static inline const bool* gameOver = nullptr;  // a game-over tick opens a panel: not counted
     int largest = 0;
+    Timer largestIn = Timer::Ruch;
     int paints = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            const QRect r = static_cast<QPaintEvent*>(event)->region().boundingRect();
-            largest = std::max(largest, r.width() * r.height());
+        if (armed && !*gameOver && event->type() == QEvent::Paint) {
+            int area = 0;
+            for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) {
+                area += r.width() * r.height();
+            }
+            if (area > largest) {
+                largest = area;
+                largestIn = ticking;
+            }
             ++paints;
         }
         return QObject::eventFilter(watched, event);
@@ -46,12 +56,16 @@ struct TickTimes {
 };
 
 double TimedTick(GameEngine& engine, Timer timer) {
+    PaintAreaWatcher::armed = true;
+    PaintAreaWatcher::ticking = timer;
     QElapsedTimer clock;
     clock.start();
     engine.Tick(timer);
     QCoreApplication::sendPostedEvents();  // the scheduled repaint happens here
     QCoreApplication::processEvents();
-    return clock.nsecsElapsed() / 1000.0;
+    const double us = clock.nsecsElapsed() / 1000.0;
+    PaintAreaWatcher::armed = false;
+    return us;
 }
 
 // Selects a ball (letting it bounce a little) and presses a free cell its route reaches;
@@ -87,10 +101,12 @@ int main(int argc, char* argv[]) {
     form.Plansza()->installEventFilter(&boardPaints);
     form.installEventFilter(&windowPaints);
     GameEngine& engine = form.Engine();
+    PaintAreaWatcher::gameOver = &engine.Game.GameOver;
     TickTimes placing, rolling, bouncing, removing, preview;
 
     for (int game = 0; game < 20; ++game) {
         engine.NowaGra();
+        QCoreApplication::processEvents();  // the fresh board is drawn before ticks are timed
         for (int move = 0; move < 40 && !engine.Game.GameOver; ++move) {
             for (int guard = 0; guard < 200; ++guard) {
                 if (engine.TimerOn(Timer::PokazNowe))
@@ -115,8 +131,12 @@ int main(int argc, char* argv[]) {
     preview.Print("preview (PokazNastepne)");
     bouncing.Print("bounce (Podskoki)");
     std::printf(
-        "largest area one board repaint covered: %d px (a cell is %d px, the board %d px)\n",
+        "largest area one tick repainted on the board: %d px (a cell is %d px, the board %d px)\n",
         boardPaints.largest, 45 * 45, 405 * 405);
-    std::printf("largest area one window repaint covered: %d px\n", windowPaints.largest);
+    std::printf(
+        "  (in a tick of timer %d; the tick that ends a game and opens its panel is left out)\n",
+        static_cast<int>(boardPaints.largestIn));
+    std::printf("largest area one tick repainted on the window itself: %d px\n",
+                windowPaints.largest);
     return 0;
 }
