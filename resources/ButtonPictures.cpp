@@ -66,16 +66,21 @@ QImage IconButton(ButtonLook look, const std::function<void(QPainter&, ButtonLoo
     return image;
 }
 
-void TickIcon(QPainter& painter, ButtonLook look) {
+// A tick mark through three points, as a filled outline with round ends and corner.
+QPainterPath TickShape(QPointF start, QPointF corner, QPointF end, qreal width) {
     QPainterPath tick;
-    tick.moveTo(10, 25);
-    tick.lineTo(19, 34);
-    tick.lineTo(37, 12);
+    tick.moveTo(start);
+    tick.lineTo(corner);
+    tick.lineTo(end);
     QPainterPathStroker stroker;
-    stroker.setWidth(7.5);
+    stroker.setWidth(width);
     stroker.setCapStyle(Qt::RoundCap);
     stroker.setJoinStyle(Qt::RoundJoin);
-    const QPainterPath shape = stroker.createStroke(tick).simplified();
+    return stroker.createStroke(tick).simplified();
+}
+
+void TickIcon(QPainter& painter, ButtonLook look) {
+    const QPainterPath shape = TickShape({10, 25}, {19, 34}, {37, 12}, 7.5);
     FillShape(painter, shape.translated(1.2, 1.6), QColor(0, 0, 0, 50), QColor(0, 0, 0, 70),
               Qt::transparent);
     FillShape(painter, shape, Tone(QColor(120, 228, 96), look), Tone(QColor(18, 128, 30), look),
@@ -127,15 +132,7 @@ QImage CheckBox(bool ticked) {
     painter.setPen(QPen(QColor(150, 150, 156), 1));
     painter.drawLine(QPointF(6.5, 6), QPointF(23.5, 6));
     if (ticked) {
-        QPainterPath tick;
-        tick.moveTo(8.5, 15);
-        tick.lineTo(13.5, 21);
-        tick.lineTo(24.5, 6.5);
-        QPainterPathStroker stroker;
-        stroker.setWidth(4);
-        stroker.setCapStyle(Qt::RoundCap);
-        stroker.setJoinStyle(Qt::RoundJoin);
-        FillShape(painter, stroker.createStroke(tick).simplified(), QColor(70, 190, 60),
+        FillShape(painter, TickShape({8.5, 15}, {13.5, 21}, {24.5, 6.5}, 4), QColor(70, 190, 60),
                   QColor(10, 110, 24), QColor(6, 60, 12), 0.9);
     }
     return image;

@@ -10,17 +10,21 @@ WindowMover::WindowMover(QWidget& handle, QWidget& window) : QObject(&handle), w
     handle.installEventFilter(this);
 }
 
+// The left button on the title moves the window, as a press on a title bar would; other buttons
+// do nothing.
+bool WindowMover::Label1MouseDown(const QMouseEvent& mouse) {
+    if (mouse.button() != Qt::LeftButton) return false;
+    QWindow* handle = window_.windowHandle();
+    // Without a window manager to do it, the window follows the pointer by hand.
+    dragging_ = !handle || !handle->startSystemMove();
+    grabOffset_ = mouse.globalPosition().toPoint() - window_.pos();
+    return true;
+}
+
 bool WindowMover::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() != Qt::LeftButton) return false;
-            QWindow* handle = window_.windowHandle();
-            // Without a window manager to do it, the window follows the pointer by hand.
-            dragging_ = !handle || !handle->startSystemMove();
-            grabOffset_ = mouse->globalPosition().toPoint() - window_.pos();
-            return true;
-        }
+        case QEvent::MouseButtonPress:
+            return Label1MouseDown(*static_cast<QMouseEvent*>(event));
         case QEvent::MouseMove: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (!dragging_ || !(mouse->buttons() & Qt::LeftButton)) return false;

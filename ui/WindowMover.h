@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPoint>
 
+class QMouseEvent;
 class QWidget;
 
 namespace rondelo {
@@ -18,6 +19,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool Label1MouseDown(const QMouseEvent& mouse);
+
     QWidget& window_;
     bool dragging_ = false;
     QPoint grabOffset_;  // from the window's corner to the pointer
