@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include "AnimationTimers.h"
 #include "BoardPainter.h"
@@ -79,6 +81,17 @@ TForm1::TForm1(WindowOptions options)
     ConnectToolbar();
     FormCreate();
     CentreOnScreen();
+    winId();  // the native window, so its first expose can be seen
+    windowHandle()->installEventFilter(this);
+}
+
+// Work the first frame does not need waits until it is on the screen.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !firstFrameShown_) {
+        firstFrameShown_ = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(LoadMainIcon()); });
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 TForm1::~TForm1() = default;

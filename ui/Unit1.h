@@ -104,6 +104,9 @@ public:
     // Pointer enter/leave of a child control, dispatched to its hover handler.
     void RouteHover(QWidget* control, bool entered);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void CreateControls();
     void ConnectToolbar();
@@ -144,6 +147,7 @@ private:
     WindowMover* mover_ = nullptr;
     TrayHider* tray_ = nullptr;
     std::unique_ptr<PanelManager> panels_;
+    bool firstFrameShown_ = false;
 };
 
 }  // namespace rondelo

@@ -58,13 +58,20 @@ private:
         const long long frameUs = (MonotonicNs() - startNs_) / 1000;
         const long rss = StatusKb("VmRSS");
         const long hwm = StatusKb("VmHWM");
-        const long long cpuBefore = CpuMs();
-        QTimer::singleShot(idleMs_, this, [=] {
-            std::printf("frame_us=%lld rss_kb=%ld hwm_kb=%ld idle_cpu_ms=%lld\n", frameUs, rss, hwm,
-                        CpuMs() - cpuBefore);
-            std::fflush(stdout);
-            QCoreApplication::exit(0);
+        if (idleMs_ <= 0) return Print(frameUs, rss, hwm, -1);
+        // Idle is measured once the start is over: a second after the first frame.
+        QTimer::singleShot(1000, this, [=] {
+            const long long cpuBefore = CpuMs();
+            QTimer::singleShot(idleMs_, this,
+                               [=] { Print(frameUs, rss, hwm, CpuMs() - cpuBefore); });
         });
+    }
+
+    static void Print(long long frameUs, long rss, long hwm, long long idleCpuMs) {
+        std::printf("frame_us=%lld rss_kb=%ld hwm_kb=%ld idle_cpu_ms=%lld\n", frameUs, rss, hwm,
+                    idleCpuMs);
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
     }
 
     long long startNs_;

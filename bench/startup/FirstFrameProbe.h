@@ -7,8 +7,9 @@
 namespace rondelo::bench {
 
 // Watches `window` (before it is shown). On its first frame it records the time since
-// `startNs` (CLOCK_MONOTONIC, taken by the launcher just before exec), the memory, then sits
-// idle for `idleMs` and records the CPU time spent meanwhile.
+// `startNs` (CLOCK_MONOTONIC, taken by the launcher just before exec) and the memory; with
+// `idleMs` above 0 it then waits a second for the start to settle and records the CPU time spent
+// over `idleMs` of doing nothing.
 void WatchFirstFrame(QWidget& window, long long startNs, int idleMs);
 
 // The launcher passes its start time in this environment variable.
