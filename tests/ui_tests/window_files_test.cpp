@@ -35,6 +35,15 @@ protected:
         return *form_;
     }
 
+    static void ExpectActiveOptions(TForm1& form, int colours, bool showNext, bool sound,
+                                    const std::string& language) {
+        const TGra& game = form.Engine().Game;
+        EXPECT_EQ(game.ColorCount, colours);
+        EXPECT_EQ(game.ShowNext, showNext);
+        EXPECT_EQ(game.Sound, sound);
+        EXPECT_EQ(game.Language, language);
+    }
+
     QTemporaryDir dir_;
     std::unique_ptr<TForm1> form_;
 };
@@ -48,11 +57,7 @@ TEST_F(WindowFilesTest, StartUpAppliesTheSettingsAndTheirLanguage) {
 
     TForm1& form = open();
 
-    const TGra& game = form.Engine().Game;
-    EXPECT_EQ(game.ColorCount, 7);
-    EXPECT_FALSE(game.ShowNext);
-    EXPECT_FALSE(game.Sound);
-    EXPECT_EQ(game.Language, "Polski");
+    ExpectActiveOptions(form, 7, false, false, "Polski");
     EXPECT_EQ(form.Label(2)->text(), "Wynik");
     EXPECT_EQ(form.Label(3)->text(), QString::fromUtf8("Nast\xC4\x99pne kolory"));
     EXPECT_EQ(form.ToolbarButton(2)->toolTip(), "Nowa gra");
@@ -64,11 +69,7 @@ TEST_F(WindowFilesTest, StartUpAppliesTheSettingsAndTheirLanguage) {
 TEST_F(WindowFilesTest, WithoutFilesTheDefaultsApplyAndTheScoreFileIsCreated) {
     TForm1& form = open();
 
-    const TGra& game = form.Engine().Game;
-    EXPECT_EQ(game.ColorCount, 5);
-    EXPECT_TRUE(game.ShowNext);
-    EXPECT_TRUE(game.Sound);
-    EXPECT_EQ(game.Language, "English");
+    ExpectActiveOptions(form, 5, true, true, "English");
     EXPECT_EQ(form.Label(2)->text(), "Score");
     EXPECT_EQ(form.Languages(), std::vector<std::string>{"English"});
     EXPECT_TRUE(std::filesystem::exists(dir() / "wyniki.dat"));
