@@ -89,9 +89,15 @@ TForm1::TForm1(WindowOptions options)
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && event->type() == QEvent::Expose && !firstFrameShown_) {
         firstFrameShown_ = true;
-        QTimer::singleShot(0, this, [this] { setWindowIcon(LoadMainIcon()); });
+        QTimer::singleShot(0, this, &TForm1::AfterFirstFrame);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// The pointer and the task-bar icon: decoded pictures the first frame can do without.
+void TForm1::AfterFirstFrame() {
+    setCursor(LoadCursorAsset());
+    setWindowIcon(LoadMainIcon());
 }
 
 TForm1::~TForm1() = default;
@@ -123,7 +129,6 @@ void TForm1::CreateControls() {
 void TForm1::FormCreate() {
     InstallHintWindow();
     plansza_->setEnabled(false);
-    setCursor(LoadCursorAsset());
     sprites_.Load();
     hintWindow_->SetIcon(sprites_.Hint());
     const QImage background = LoadBitmapAsset(u"plansza");

@@ -108,6 +108,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void AfterFirstFrame();
     void CreateControls();
     void ConnectToolbar();
     void FormCreate();
