@@ -10,13 +10,14 @@ QRegion BuildWindowShape(const QImage& picture, QRgb key) {
     std::vector<QRect> runs;
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);
     const QRgb opaqueKey = key | 0xff000000u;
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         int x = 0;
-        while (x < image.width()) {
-            while (x < image.width() && line[x] == opaqueKey) ++x;
+        while (x < width) {
+            while (x < width && line[x] == opaqueKey) ++x;
             const int first = x;
-            while (x < image.width() && line[x] != opaqueKey) ++x;
+            while (x < width && line[x] != opaqueKey) ++x;
             const int last = x - 1;
             if (last > first) runs.emplace_back(first + 1, y, last - first, 1);
         }
