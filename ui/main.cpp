@@ -1,8 +1,10 @@
 #include <QApplication>
 
+#include "FontWarmup.h"
 #include "Unit1.h"
 
 int main(int argc, char* argv[]) {
+    rondelo::FontWarmup fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Rondelo 2.0"));
     rondelo::TForm1 form;

@@ -2,10 +2,12 @@
 #include <QApplication>
 
 #include "FirstFrameProbe.h"
+#include "FontWarmup.h"
 #include "Unit1.h"
 
 int main(int argc, char* argv[]) {
     const long long start = rondelo::bench::LauncherStartNs();
+    rondelo::FontWarmup fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Rondelo 2.0"));
     rondelo::TForm1 form;
