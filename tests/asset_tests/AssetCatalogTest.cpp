@@ -65,6 +65,19 @@ TEST(AssetCatalog, EveryBitmapHasItsSizeAndFormat) {
     }
 }
 
+// The opaque pictures are shown straight from the program's data; each stored file must still be
+// an ordinary BMP that any reader decodes to the same pixels.
+TEST(AssetCatalog, PicturesShownInPlaceAreOrdinaryBmpFiles) {
+    for (const Expected& expected : AllBitmaps()) {
+        if (expected.alpha) continue;
+        SCOPED_TRACE(expected.name.toStdString());
+        const QImage inPlace = LoadBitmapAsset(expected.name);
+        QImage decoded(QStringLiteral(":/assets/") + expected.name + QStringLiteral(".bmp"), "BMP");
+        ASSERT_FALSE(decoded.isNull());
+        EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), inPlace);
+    }
+}
+
 TEST(AssetCatalog, NamesAreMatchedWithoutRegardToCase) {
     for (const char* name : {"b32h", "B32h", "d10", "plansza", "Pustylg", "eh", "kursor"}) {
         SCOPED_TRACE(name);
