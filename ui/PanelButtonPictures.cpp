@@ -5,6 +5,8 @@
 namespace rondelo {
 
 void PanelManager::ConnectButtons() {
+    if (!ctx_.routeHover)
+        ctx_.routeHover = [this](QWidget* control, bool on) { RouteHover(control, on); };
     const std::pair<ImageButton*, void (PanelManager::*)()> clicks[] = {
         {c_.okno2ok, &PanelManager::okno2okClick},
         {c_.okno2anuluj, &PanelManager::okno2anulujClick},
@@ -17,8 +19,10 @@ void PanelManager::ConnectButtons() {
         connect(button, &ImageButton::clicked, this, handler);
         connect(button, &ImageButton::mouseDown, this, [this, b = button] { ButtonMouseDown(b); });
         connect(button, &ImageButton::mouseUp, this, [this, b = button] { ButtonMouseUp(b); });
-        connect(button, &ImageButton::entered, this, [this, b = button] { ButtonHover(b, true); });
-        connect(button, &ImageButton::left, this, [this, b = button] { ButtonHover(b, false); });
+        connect(button, &ImageButton::entered, this,
+                [this, b = button] { ctx_.routeHover(b, true); });
+        connect(button, &ImageButton::left, this,
+                [this, b = button] { ctx_.routeHover(b, false); });
     }
 }
 
@@ -44,16 +48,16 @@ void PanelManager::ButtonMouseUp(ImageButton* button) {
     SetPicture(button, FamilyOf(button), ButtonState::Over);
 }
 
-void PanelManager::ButtonHover(ImageButton* button, bool entered) {
-    if (button == c_.infook) {
-        // Only the About and load panels show infook as a button of their own.
-        if (PanelState_ == psAbout) ChangeColorOk(button, entered);
-        if (PanelState_ == psLoadGame) ChangeColorAnuluj(button, entered);
-    } else if (FamilyOf(button) == Family::Ok) {
+void PanelManager::RouteHover(QWidget* control, bool entered) {
+    auto* button = qobject_cast<ImageButton*>(control);
+    if (!button) return;
+    if (button == c_.okno2ok || button == c_.ScoreOK || button == c_.NewScoreOK) {
         ChangeColorOk(button, entered);
-    } else {
-        ChangeColorAnuluj(button, entered);
     }
+    if (button == c_.okno2anuluj || button == c_.ScoreDelete) ChangeColorAnuluj(button, entered);
+    // infook is a button of its own only in the About panel (OK) and the load panel (Cancel).
+    if (button == c_.infook && PanelState_ == psAbout) ChangeColorOk(button, entered);
+    if (button == c_.infook && PanelState_ == psLoadGame) ChangeColorAnuluj(button, entered);
 }
 
 // While the small frame covers a large panel, the large frame's buttons stay unlit.

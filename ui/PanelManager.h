@@ -30,6 +30,9 @@ struct PanelContext {
     std::function<void(bool)> setToolbarEnabled;
     std::function<void()> saveHighScores;  // writes the table to its file
     std::function<void()> closeGame;  // writes the scores, releases the sprites, ends the program
+    // The window's one router of pointer enter/leave; without a window the panels route their
+    // buttons themselves.
+    std::function<void(QWidget*, bool)> routeHover;
 };
 
 class PanelManager : public QObject {
@@ -43,7 +46,8 @@ public:
     void PokazOkno();           // shows the panel that State() names
     bool FrameVisible() const;  // the large or the small frame is visible
 
-    // Pointer enter/leave on a panel button, routed by the window.
+    // The panel buttons' rows of the pointer enter/leave routing; other controls are ignored.
+    void RouteHover(QWidget* control, bool entered);
     void ChangeColorOk(ImageButton* control, bool entered);
     void ChangeColorAnuluj(ImageButton* control, bool entered);
 
@@ -66,7 +70,6 @@ private:
 
     void ButtonMouseDown(ImageButton* button);
     void ButtonMouseUp(ImageButton* button);
-    void ButtonHover(ImageButton* button, bool entered);
 
     bool BothFramesVisible() const;
     void OpenSmallFrame(int caption, int text, bool question);

@@ -217,6 +217,7 @@ void TForm1::CreatePanels() {
     context.setToolbarEnabled = [this](bool enabled) { SetToolbarEnabled(enabled); };
     context.saveHighScores = [this] { ZapiszWyniki(); };
     context.closeGame = [this] { CloseGame(); };
+    context.routeHover = [this](QWidget* control, bool entered) { RouteHover(control, entered); };
     panels_ = std::make_unique<PanelManager>(std::move(context));
 }
 
