@@ -10,13 +10,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The default table: 100 points in row 0, ten fewer in every row below.
+int32_t DefaultPoints(std::size_t row) {
+    return 100 - 10 * static_cast<int32_t>(row);
+}
+
 HighScoreRow DefaultRow(std::size_t row) {
-    return {"Tarvik", std::to_string(100 - 10 * static_cast<int>(row))};
+    return {"Tarvik", std::to_string(DefaultPoints(row))};
 }
 
 // Points that are not an integer count as those of the default row at the same place.
 int32_t PointsOf(const HighScoreTable& table, std::size_t row) {
-    return ParseDecimal(table.Rows[row].Points).value_or(100 - 10 * static_cast<int32_t>(row));
+    return ParseDecimal(table.Rows[row].Points).value_or(DefaultPoints(row));
 }
 
 // The name ends at the line's last ";", so a name holding ";" comes back whole.

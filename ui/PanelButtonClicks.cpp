@@ -153,8 +153,7 @@ void PanelManager::infookClick() {
     if (PanelState_ == psAbout) {
         InfoClose();
     } else {
-        c_.Okno1->hide();
-        c_.oknocaption->hide();
+        HideLargeFrame();
         c_.infook->hide();
     }
     Resume();
@@ -178,9 +177,13 @@ void PanelManager::ReturnToHighScores() {
     PanelState_ = psHighscores;
 }
 
-void PanelManager::HideLargeFrameWithButtons() {
+void PanelManager::HideLargeFrame() {
     c_.Okno1->hide();
     c_.oknocaption->hide();
+}
+
+void PanelManager::HideLargeFrameWithButtons() {
+    HideLargeFrame();
     c_.ScoreOK->hide();
     c_.ScoreDelete->hide();
 }
@@ -194,8 +197,7 @@ void PanelManager::CloseHighScores() {
 }
 
 void PanelManager::InfoClose() {
-    c_.Okno1->hide();
-    c_.oknocaption->hide();
+    HideLargeFrame();
     c_.infook->hide();
 }
 

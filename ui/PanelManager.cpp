@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "ImageButton.h"
+#include "TextLookup.h"
 
 namespace rondelo {
 
@@ -21,13 +22,7 @@ bool PanelManager::BothFramesVisible() const {
 }
 
 QString PanelManager::Text(int number) const {
-    // A short language file leaves entries out; the built-in text stands in for them.
-    for (const TextTable* table : {ctx_.texts, &BuiltInTexts()}) {
-        if (table && number < static_cast<int>(table->size())) {
-            return QString::fromStdString((*table)[number]);
-        }
-    }
-    return {};
+    return TextAt(*ctx_.texts, number);
 }
 
 void PanelManager::PokazOkno() {
@@ -70,8 +65,7 @@ void PanelManager::PokazOkno() {
         case psAbout:
         case psLoadGame:
             OpenLargeFrame(PanelState_ == psAbout ? 22 : 3);
-            SetPicture(c_.infook, FamilyOf(c_.infook), ButtonState::Normal);
-            c_.infook->show();
+            ShowButton(c_.infook, FamilyOf(c_.infook));
             break;
         case psSaveGame:
             OpenLargeFrame(4);
@@ -85,44 +79,45 @@ void PanelManager::PokazOkno() {
 // A question has OK and Cancel; a note has the single OK.
 void PanelManager::OpenSmallFrame(int caption, int text, bool question) {
     if (question) {
-        SetPicture(c_.okno2ok, Family::Ok, ButtonState::Normal);
-        c_.okno2ok->show();
-        SetPicture(c_.okno2anuluj, Family::Cancel, ButtonState::Normal);
-        c_.okno2anuluj->show();
+        ShowButton(c_.okno2ok, Family::Ok);
+        ShowButton(c_.okno2anuluj, Family::Cancel);
     } else {
-        SetPicture(c_.NewScoreOK, Family::Ok, ButtonState::Normal);
-        c_.NewScoreOK->show();
+        ShowButton(c_.NewScoreOK, Family::Ok);
     }
     c_.okno2->show();
-    c_.okno2caption->setText(Text(caption));
-    c_.okno2caption->show();
-    c_.okno2tekst->setText(Text(text));
-    c_.okno2tekst->show();
+    ShowText(c_.okno2caption, caption);
+    ShowText(c_.okno2tekst, text);
 }
 
 void PanelManager::OpenNameEntry() {
-    SetPicture(c_.NewScoreOK, Family::Ok, ButtonState::Normal);
-    c_.NewScoreOK->show();
+    ShowButton(c_.NewScoreOK, Family::Ok);
     c_.okno2->show();
-    c_.okno2caption->setText(Text(27));
-    c_.okno2caption->show();
-    c_.NewScoreText->setText(Text(28));
-    c_.NewScoreText->show();
+    ShowText(c_.okno2caption, 27);
+    ShowText(c_.NewScoreText, 28);
     c_.NewScoreEdit->show();
     c_.NewScoreEdit->setFocus();
 }
 
 void PanelManager::OpenLargeFrame(int caption) {
     c_.Okno1->show();
-    c_.oknocaption->setText(Text(caption));
-    c_.oknocaption->show();
+    ShowText(c_.oknocaption, caption);
 }
 
 void PanelManager::ShowLargeButtons() {
-    SetPicture(c_.ScoreOK, Family::Ok, ButtonState::Normal);
-    c_.ScoreOK->show();
-    SetPicture(c_.ScoreDelete, Family::Cancel, ButtonState::Normal);
-    c_.ScoreDelete->show();
+    ShowButton(c_.ScoreOK, Family::Ok);
+    ShowButton(c_.ScoreDelete, Family::Cancel);
+}
+
+// Every panel opens its buttons with their normal picture.
+void PanelManager::ShowButton(ImageButton* button, Family family) {
+    SetPicture(button, family, ButtonState::Normal);
+    button->show();
+}
+
+// Texts are looked up when a panel opens, so it always speaks the current language.
+void PanelManager::ShowText(QLabel* label, int number) {
+    label->setText(Text(number));
+    label->show();
 }
 
 void PanelManager::OpenHighScores() {

@@ -76,6 +76,8 @@ private:
     void OpenNameEntry();
     void OpenLargeFrame(int caption);
     void ShowLargeButtons();
+    void ShowButton(ImageButton* button, Family family);
+    void ShowText(QLabel* label, int number);
     void OpenHighScores();
     void ShowHighScores();
     void SetLargeButtonsEnabled(bool enabled);
@@ -83,6 +85,7 @@ private:
     void CloseSmallNote();
     void CloseOverwriteQuestion();
     void ReturnToHighScores();
+    void HideLargeFrame();
     void HideLargeFrameWithButtons();
     void CloseHighScores();
     void InfoClose();

@@ -12,9 +12,10 @@ PictureView::PictureView(QWidget* parent, const QImage& picture)
 }
 
 void PictureView::paintEvent(QPaintEvent* event) {
+    // Only the changed cells, not the box around them: a removed diagonal line would otherwise
+    // copy a large part of the board.
     QPainter painter(this);
-    const QRect area = event->rect();
-    painter.drawImage(area.topLeft(), picture_, area);
+    for (const QRect& area : event->region()) painter.drawImage(area.topLeft(), picture_, area);
 }
 
 void PictureView::mousePressEvent(QMouseEvent* event) {

@@ -17,6 +17,7 @@
 #include "Settings.h"
 #include "SoundPlayer.h"
 #include "TGraphicHintWindow.h"
+#include "TextLookup.h"
 #include "Toolbar.h"
 #include "TooltipFilter.h"
 #include "TrayHider.h"
@@ -87,8 +88,8 @@ TForm1::TForm1(WindowOptions options)
 
 // Work the first frame does not need waits until it is on the screen.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && event->type() == QEvent::Expose && !firstFrameShown_) {
-        firstFrameShown_ = true;
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        windowHandle()->removeEventFilter(this);  // once is enough
         QTimer::singleShot(0, this, &TForm1::AfterFirstFrame);
     }
     return QWidget::eventFilter(watched, event);
@@ -236,8 +237,7 @@ void TForm1::CentreOnScreen() {
 }
 
 QString TForm1::Text(int number) const {
-    if (number < 0 || number >= int(texts_.size())) return {};
-    return QString::fromStdString(texts_[number]);
+    return TextAt(texts_, number);
 }
 
 ImageButton* TForm1::ToolbarButton(int imageNumber) const {

@@ -148,7 +148,6 @@ private:
     WindowMover* mover_ = nullptr;
     TrayHider* tray_ = nullptr;
     std::unique_ptr<PanelManager> panels_;
-    bool firstFrameShown_ = false;
 };
 
 }  // namespace rondelo

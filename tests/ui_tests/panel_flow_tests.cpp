@@ -81,7 +81,8 @@ TEST_F(PanelFlow, CloseConfirmedEndsTheProgramAndStatesWithoutARowOnlyClick) {
                          .playSound = [&](std::string_view name) { sounds.emplace_back(name); },
                          .setToolbarEnabled = [](bool) {},
                          .saveHighScores = [] {},
-                         .closeGame = [&] { ++closes; }};
+                         .closeGame = [&] { ++closes; },
+                         .routeHover = {}};
     PanelManager manager(std::move(context));
     const auto shown = [&] {
         int count = 0;
