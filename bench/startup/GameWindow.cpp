@@ -2,8 +2,8 @@
 #include <QApplication>
 
 #include "FirstFrameProbe.h"
-#include "FontWarmup.h"
-#include "Unit1.h"
+#include "app/FontWarmup.h"
+#include "window/Unit1.h"
 
 int main(int argc, char* argv[]) {
     const long long start = rondelo::bench::LauncherStartNs();

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "PictureView.h"
-#include "Unit1.h"
+#include "board/PictureView.h"
+#include "window/Unit1.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <memory>
 
 #include "GameEngine.h"
-#include "ImageButton.h"
-#include "PanelManager.h"
-#include "PictureView.h"
-#include "SoundPlayer.h"
-#include "Unit1.h"
+#include "controls/ImageButton.h"
+#include "panels/PanelManager.h"
+#include "board/PictureView.h"
+#include "sound/SoundPlayer.h"
+#include "window/Unit1.h"
 
 namespace rondelo::testing {
 

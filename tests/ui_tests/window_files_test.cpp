@@ -8,9 +8,9 @@
 #include <fstream>
 
 #include "HighScores.h"
-#include "ImageButton.h"
-#include "PanelManager.h"
-#include "Unit1.h"
+#include "controls/ImageButton.h"
+#include "panels/PanelManager.h"
+#include "window/Unit1.h"
 
 namespace rondelo::testing {
 namespace {

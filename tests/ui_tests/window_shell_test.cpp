@@ -4,7 +4,7 @@
 #include <QScreen>
 
 #include "WindowFixture.h"
-#include "WindowShape.h"
+#include "window/WindowShape.h"
 #include "sprites/Assets.h"
 
 namespace rondelo::testing {

@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 
-#include "TGraphicHintWindow.h"
+#include "controls/TGraphicHintWindow.h"
 #include "WindowFixture.h"
 
 namespace rondelo::testing {

@@ -2,7 +2,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "TGraphicHintWindow.h"
+#include "controls/TGraphicHintWindow.h"
 #include "WindowFixture.h"
 
 namespace rondelo::testing {

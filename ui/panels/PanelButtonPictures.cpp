@@ -1,5 +1,5 @@
 // The pictures of the panel buttons: pressed, released, pointer over, and the hint of ScoreDelete.
-#include "ImageButton.h"
+#include "controls/ImageButton.h"
 #include "PanelManager.h"
 
 namespace rondelo {

@@ -2,8 +2,8 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "ImageButton.h"
-#include "PanelManager.h"
+#include "controls/ImageButton.h"
+#include "panels/PanelManager.h"
 #include "Toolbar.h"
 #include "TrayHider.h"
 #include "Unit1.h"

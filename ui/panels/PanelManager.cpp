@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "ImageButton.h"
-#include "TextLookup.h"
+#include "controls/ImageButton.h"
+#include "controls/TextLookup.h"
 
 namespace rondelo {
 

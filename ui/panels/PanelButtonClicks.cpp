@@ -2,7 +2,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "ImageButton.h"
+#include "controls/ImageButton.h"
 #include "PanelManager.h"
 
 namespace rondelo {

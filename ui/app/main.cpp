@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "FontWarmup.h"
-#include "Unit1.h"
+#include "window/Unit1.h"
 
 int main(int argc, char* argv[]) {
     rondelo::FontWarmup fonts;

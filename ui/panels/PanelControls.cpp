@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "ImageButton.h"
+#include "controls/ImageButton.h"
 #include "sprites/Assets.h"
 
 namespace rondelo {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ImageButton.h"
+#include "controls/ImageButton.h"
 
 namespace rondelo {
 

@@ -2,12 +2,12 @@
 #include <QLabel>
 
 #include "AnimationTimers.h"
-#include "BoardPainter.h"
-#include "PanelManager.h"
-#include "PictureView.h"
-#include "SoundPlayer.h"
+#include "board/BoardPainter.h"
+#include "panels/PanelManager.h"
+#include "board/PictureView.h"
+#include "sound/SoundPlayer.h"
 #include "Toolbar.h"
-#include "TooltipFilter.h"
+#include "controls/TooltipFilter.h"
 #include "Unit1.h"
 
 namespace rondelo {
