@@ -15,7 +15,11 @@ void PictureView::paintEvent(QPaintEvent* event) {
     // Only the changed cells, not the box around them: a removed diagonal line would otherwise
     // copy a large part of the board.
     QPainter painter(this);
-    for (const QRect& area : event->region()) painter.drawImage(area.topLeft(), picture_, area);
+    const qreal ratio = picture_.devicePixelRatio();
+    for (const QRect& area : event->region()) {
+        const QRectF source(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio);
+        painter.drawImage(QRectF(area), picture_, source);
+    }
 }
 
 void PictureView::mousePressEvent(QMouseEvent* event) {

@@ -32,7 +32,7 @@ void ImageButton::setPicture(const QImage& picture, bool transparent) {
     setAttribute(Qt::WA_OpaquePaintEvent, !transparent);
     // A control placed without an explicit size takes its picture's size.
     if (!testAttribute(Qt::WA_Resized)) {
-        resize(picture.size());
+        resize(picture.deviceIndependentSize().toSize());
         setAttribute(Qt::WA_Resized, false);
     }
     update();

@@ -9,20 +9,20 @@
 #include <QWindow>
 
 #include "AnimationTimers.h"
-#include "board/BoardPainter.h"
 #include "FileError.h"
-#include "controls/ImageButton.h"
-#include "panels/PanelManager.h"
-#include "board/PictureView.h"
 #include "Settings.h"
-#include "sound/SoundPlayer.h"
-#include "controls/TGraphicHintWindow.h"
-#include "controls/TextLookup.h"
 #include "Toolbar.h"
-#include "controls/TooltipFilter.h"
 #include "TrayHider.h"
 #include "WindowMover.h"
 #include "WindowShape.h"
+#include "board/BoardPainter.h"
+#include "board/PictureView.h"
+#include "controls/ImageButton.h"
+#include "controls/TGraphicHintWindow.h"
+#include "controls/TextLookup.h"
+#include "controls/TooltipFilter.h"
+#include "panels/PanelManager.h"
+#include "sound/SoundPlayer.h"
 #include "sprites/Assets.h"
 
 namespace rondelo {
@@ -68,8 +68,9 @@ void DisableFontSmoothing(QLabel* label) {
 TForm1::TForm1(WindowOptions options)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       programDir_(options.programDir.empty() ? ExecutableFolder() : options.programDir),
+      ratio_(devicePixelRatioF()),
       engine_(*this, options.random ? std::move(options.random) : MakeClockRandom()),
-      painter_(std::make_unique<BoardPainter>(sprites_, engine_.Game)) {
+      painter_(std::make_unique<BoardPainter>(sprites_, engine_.Game, ratio_)) {
     setWindowTitle(QStringLiteral("Rondelo 2.0"));
     setFixedSize(654, 575);
     // X11 cuts the outline from the mask by itself, with or without a compositor; elsewhere
@@ -83,6 +84,7 @@ TForm1::TForm1(WindowOptions options)
     FormCreate();
     CentreOnScreen();
     winId();  // the native window, so its first expose can be seen
+    if (!deviceShape_.isEmpty() && ShapedBySystem()) SetDeviceShape(*this, deviceShape_);
     windowHandle()->installEventFilter(this);
 }
 
@@ -97,7 +99,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 // The pointer and the task-bar icon: decoded pictures the first frame can do without.
 void TForm1::AfterFirstFrame() {
-    setCursor(LoadCursorAsset());
+    setCursor(LoadCursorAsset(ratio_));
     setWindowIcon(LoadMainIcon());
 }
 
@@ -130,11 +132,11 @@ void TForm1::CreateControls() {
 void TForm1::FormCreate() {
     InstallHintWindow();
     plansza_->setEnabled(false);
-    sprites_.Load();
+    sprites_.Load(ratio_);
     hintWindow_->SetIcon(sprites_.Hint());
-    const QImage background = LoadBitmapAsset(u"plansza");
+    const QImage background = LoadScreenPicture(u"plansza", ratio_);
     image1_->setPicture(background, !ShapedBySystem());
-    setMask(BuildWindowShape(background, ShapeKey));
+    ShapeWindow(background);
     SetLabelFonts();
     toolbar_->ShowNormalPictures();
     LoadSettings();
@@ -142,6 +144,17 @@ void TForm1::FormCreate() {
     ListLanguageFiles();
     WyczyscPlansze();
     WczytajWyniki();
+}
+
+// At a ratio above 1 the outline is cut in device pixels, so its curves are as fine as the
+// screen; a widget mask would cut it in whole pixels of the layout and make them step.
+void TForm1::ShapeWindow(const QImage& background) {
+    const QRegion shape = BuildWindowShape(background, ShapeKey);
+    if (ratio_ > 1) {
+        deviceShape_ = shape;
+    } else {
+        setMask(shape);
+    }
 }
 
 void TForm1::InstallHintWindow() {
