@@ -4,6 +4,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "controls/PaintExposed.h"
+
 namespace rondelo {
 
 PictureView::PictureView(QWidget* parent, const QImage& picture)
@@ -15,11 +17,7 @@ void PictureView::paintEvent(QPaintEvent* event) {
     // Only the changed cells, not the box around them: a removed diagonal line would otherwise
     // copy a large part of the board.
     QPainter painter(this);
-    const qreal ratio = picture_.devicePixelRatio();
-    for (const QRect& area : event->region()) {
-        const QRectF source(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio);
-        painter.drawImage(QRectF(area), picture_, source);
-    }
+    PaintExposed(painter, picture_, event->region());
 }
 
 void PictureView::mousePressEvent(QMouseEvent* event) {

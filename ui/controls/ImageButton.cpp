@@ -1,7 +1,10 @@
 #include "ImageButton.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+
+#include "PaintExposed.h"
 
 namespace rondelo {
 
@@ -38,10 +41,10 @@ void ImageButton::setPicture(const QImage& picture, bool transparent) {
     update();
 }
 
-void ImageButton::paintEvent(QPaintEvent*) {
+void ImageButton::paintEvent(QPaintEvent* event) {
     if (shown_.isNull()) return;
     QPainter painter(this);
-    painter.drawImage(0, 0, shown_);
+    PaintExposed(painter, shown_, event->region());
 }
 
 void ImageButton::mousePressEvent(QMouseEvent* event) {
