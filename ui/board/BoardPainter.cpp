@@ -17,10 +17,9 @@ BoardPainter::BoardPainter(const SpriteSet& sprites, const TGra& game, qreal rat
     : sprites_(sprites),
       game_(game),
       ratio_(ratio),
-      board_(Canvas(BoardPixels, BoardPixels)),
+      board_(EmptyGrid()),
       preview_(Canvas(PreviewWidth, CellPixels)),
       ScratchBitmap(Canvas(CellPixels, CellPixels)) {
-    board_.fill(Silver);
     preview_.fill(Silver);
     ScratchBitmap.fill(Silver);
 }
@@ -31,6 +30,12 @@ QImage BoardPainter::Canvas(int width, int height) const {
     QImage canvas((QSizeF(width, height) * ratio_).toSize(), QImage::Format_RGB32);
     canvas.setDevicePixelRatio(ratio_);
     return canvas;
+}
+
+// The empty grid is shown straight from the program's data; the first cell painted on it copies
+// it into pixels of the board's own.
+QImage BoardPainter::EmptyGrid() const {
+    return LoadScreenPicture(u"siatka", ratio_);
 }
 
 void BoardPainter::Attach(QWidget* boardView, QWidget* previewView) {
@@ -77,9 +82,7 @@ void BoardPainter::Zamaluj2(int Frame) {
 }
 
 void BoardPainter::WyczyscPlansze() {
-    // Copied into the board's own pixels: the picture is the program's read-only data, and the
-    // board keeps its buffer for the whole run.
-    Draw(board_, nullptr, 0, 0, LoadScreenPicture(u"siatka", ratio_));
+    board_ = EmptyGrid();
     ScratchBitmap = Canvas(PreviewWidth, CellPixels);
     ScratchBitmap.fill(Silver);
     preview_ = ScratchBitmap;

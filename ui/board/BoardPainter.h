@@ -37,6 +37,7 @@ public:
 private:
     void Draw(QImage& target, QWidget* view, int x, int y, const QImage& sprite);
     QImage Canvas(int width, int height) const;
+    QImage EmptyGrid() const;
 
     const SpriteSet& sprites_;
     const TGra& game_;

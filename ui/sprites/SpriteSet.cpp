@@ -11,10 +11,13 @@ const QImage& NoImage() {
     return none;
 }
 
-template <typename Table>
-const QImage& At(const Table& table, int index) {
-    return index >= 0 && index < static_cast<int>(table.size()) ? table[index] : NoImage();
+bool Within(int index, int count) {
+    return index >= 0 && index < count;
 }
+
+// The letters of a three-state picture's name, in the order its table holds them.
+constexpr char ToolbarLetters[] = {'D', 'E', 'L'};  // pressed, over, normal
+constexpr char DialogLetters[] = {'L', 'E', 'D'};   // normal, over, pressed
 
 // Toolbar pictures are stored {pressed, over, normal}; OK and Cancel pictures the other way.
 int ToolbarIndex(ButtonState state) {
@@ -23,106 +26,83 @@ int ToolbarIndex(ButtonState state) {
 
 }  // namespace
 
-void SpriteSet::Load(qreal ratio) {
-    const auto picture = [ratio](const QString& name) { return LoadScreenPicture(name, ratio); };
-    HintIcon = picture("hint");
-
-    const char* const emptyNames[] = {"pusty", "pustylg", "pustypg", "pustyld", "pustypd"};
-    for (int kind = 0; kind < 5; ++kind) EmptySprites[kind] = picture(emptyNames[kind]);
-    NoNextSprite = picture("nok");
-
-    const char* const states[] = {"L", "E", "D"};
-    for (int state = 0; state < 3; ++state) {
-        OkSprites[state] = picture(QStringLiteral("OK") + states[state]);
-    }
-    for (int state = 0; state < 3; ++state) {
-        CancelSprites[state] = picture(QStringLiteral("AN") + states[state]);
-    }
-    CheckSprites[0] = picture("CHECK0");
-    CheckSprites[1] = picture("CHECK1");
-
-    for (int colour = 1; colour <= 9; ++colour) {
-        HalfSprites[colour - 1][0] = picture(QStringLiteral("b%1").arg(colour) + "2h");
-        HalfSprites[colour - 1][1] = picture(QStringLiteral("b%1").arg(colour) + "2v");
-    }
-    EraseHSprite = picture("eh");
-    EraseVSprite = picture("ev");
-
-    const char directions[] = {'D', 'U', 'L', 'R'};
-    const char arrowStates[] = {'D', 'U', 'G'};
-    for (int direction = 0; direction < 4; ++direction) {
-        for (int state = 0; state < 3; ++state) {
-            ArrowSprites[direction][state] =
-                picture(QString(QChar(directions[direction])) + QChar(arrowStates[state]));
-        }
-    }
-
-    for (int colour = 1; colour <= 9; ++colour) {
-        for (int frame = 1; frame <= 5; ++frame) {
-            BallSprites[colour - 1][frame - 1] =
-                picture(QStringLiteral("b%1%2").arg(colour).arg(frame));
-        }
-    }
-
-    const char* const toolbarStates[] = {"D", "E", "L"};
-    for (int number = 1; number <= 11; ++number) {
-        for (int state = 0; state < 3; ++state) {
-            ToolbarSprites[number - 1][state] =
-                picture(toolbarStates[state] + QString::number(number));
-        }
-    }
+template <typename NameOf>
+const QImage& SpriteSet::Cached(Slot& slot, NameOf name) const {
+    if (!slot) slot = LoadScreenPicture(name(), ratio_);
+    return *slot;
 }
 
 const QImage& SpriteSet::Ball(int colour, int frame) const {
-    return colour < 1 || colour > 9 ? NoImage() : At(BallSprites[colour - 1], frame - 1);
+    if (!Within(colour - 1, 9) || !Within(frame - 1, 5)) return NoImage();
+    return Cached(BallSprites[colour - 1][frame - 1],
+                  [=] { return QStringLiteral("b%1%2").arg(colour).arg(frame); });
 }
 
 const QImage& SpriteSet::Half(int colour, bool vertical) const {
-    return colour < 1 || colour > 9 ? NoImage() : HalfSprites[colour - 1][vertical ? 1 : 0];
+    if (!Within(colour - 1, 9)) return NoImage();
+    return Cached(HalfSprites[colour - 1][vertical ? 1 : 0], [=] {
+        return QStringLiteral("b%1").arg(colour) +
+               (vertical ? QLatin1String("2v") : QLatin1String("2h"));
+    });
 }
 
 const QImage& SpriteSet::Erase(bool vertical) const {
-    return vertical ? EraseVSprite : EraseHSprite;
+    return Cached(EraseSprites[vertical ? 1 : 0],
+                  [=] { return QString::fromLatin1(vertical ? "ev" : "eh"); });
 }
 
 const QImage& SpriteSet::Empty(int column, int row) const {
-    if (column < 0 || column > 8 || row < 0 || row > 8) return NoImage();
+    if (!Within(column, 9) || !Within(row, 9)) return NoImage();
     const bool left = column == 0, right = column == 8, top = row == 0, bottom = row == 8;
-    if (top && left) return EmptySprites[1];
-    if (top && right) return EmptySprites[2];
-    if (bottom && left) return EmptySprites[3];
-    if (bottom && right) return EmptySprites[4];
-    return EmptySprites[0];
+    int kind = 0;
+    if (top && left) kind = 1;
+    if (top && right) kind = 2;
+    if (bottom && left) kind = 3;
+    if (bottom && right) kind = 4;
+    static const char* const names[] = {"pusty", "pustylg", "pustypg", "pustyld", "pustypd"};
+    return Cached(EmptySprites[kind], [=] { return QString::fromLatin1(names[kind]); });
 }
 
 const QImage& SpriteSet::NoNext() const {
-    return NoNextSprite;
+    return Cached(NoNextSprite, [] { return QStringLiteral("nok"); });
 }
 
 const QImage& SpriteSet::Toolbar(int number, ButtonState state) const {
-    return number < 1 || number > 11 ? NoImage()
-                                     : At(ToolbarSprites[number - 1], ToolbarIndex(state));
+    const int index = ToolbarIndex(state);
+    if (!Within(number - 1, 11) || !Within(index, 3)) return NoImage();
+    return Cached(ToolbarSprites[number - 1][index],
+                  [=] { return QChar(ToolbarLetters[index]) + QString::number(number); });
 }
 
 const QImage& SpriteSet::Ok(ButtonState state) const {
-    return At(OkSprites, static_cast<int>(state));
+    const int index = static_cast<int>(state);
+    if (!Within(index, 3)) return NoImage();
+    return Cached(OkSprites[index], [=] { return QStringLiteral("OK") + DialogLetters[index]; });
 }
 
 const QImage& SpriteSet::Cancel(ButtonState state) const {
-    return At(CancelSprites, static_cast<int>(state));
+    const int index = static_cast<int>(state);
+    if (!Within(index, 3)) return NoImage();
+    return Cached(CancelSprites[index],
+                  [=] { return QStringLiteral("AN") + DialogLetters[index]; });
 }
 
 const QImage& SpriteSet::Check(bool ticked) const {
-    return CheckSprites[ticked ? 1 : 0];
+    return Cached(CheckSprites[ticked ? 1 : 0],
+                  [=] { return QString::fromLatin1(ticked ? "CHECK1" : "CHECK0"); });
 }
 
 const QImage& SpriteSet::Arrow(ArrowDirection direction, ArrowState state) const {
-    const int index = static_cast<int>(direction);
-    return index < 0 || index > 3 ? NoImage() : At(ArrowSprites[index], static_cast<int>(state));
+    static constexpr char directions[] = {'D', 'U', 'L', 'R'};
+    static constexpr char states[] = {'D', 'U', 'G'};
+    const int d = static_cast<int>(direction), s = static_cast<int>(state);
+    if (!Within(d, 4) || !Within(s, 3)) return NoImage();
+    return Cached(ArrowSprites[d][s],
+                  [=] { return QString(QChar(directions[d])) + QChar(states[s]); });
 }
 
 const QImage& SpriteSet::Hint() const {
-    return HintIcon;
+    return Cached(HintIcon, [] { return QStringLiteral("hint"); });
 }
 
 }  // namespace rondelo

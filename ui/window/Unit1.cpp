@@ -70,6 +70,7 @@ TForm1::TForm1(WindowOptions options)
       programDir_(options.programDir.empty() ? ExecutableFolder() : options.programDir),
       ratio_(devicePixelRatioF()),
       engine_(*this, options.random ? std::move(options.random) : MakeClockRandom()),
+      sprites_(ratio_),
       painter_(std::make_unique<BoardPainter>(sprites_, engine_.Game, ratio_)) {
     setWindowTitle(QStringLiteral("Rondelo 2.0"));
     setFixedSize(654, 575);
@@ -132,7 +133,6 @@ void TForm1::CreateControls() {
 void TForm1::FormCreate() {
     InstallHintWindow();
     plansza_->setEnabled(false);
-    sprites_.Load(ratio_);
     hintWindow_->SetIcon(sprites_.Hint());
     const QImage background = LoadScreenPicture(u"plansza", ratio_);
     image1_->setPicture(background, !ShapedBySystem());
