@@ -12,12 +12,14 @@
 // being dropped at link time; naming their initialisers keeps them. Qt requires these calls to be
 // made outside any namespace.
 static void InitAssetResources() {
+    Q_INIT_RESOURCE(first_frame);
     Q_INIT_RESOURCE(pictures);
     Q_INIT_RESOURCE(assets);
 }
 
 // The 2x pictures are registered only when a screen asks for them.
 static void InitDoubleResources() {
+    Q_INIT_RESOURCE(first_frame2x);
     Q_INIT_RESOURCE(pictures2x);
 }
 
