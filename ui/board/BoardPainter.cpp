@@ -17,6 +17,7 @@ BoardPainter::BoardPainter(const SpriteSet& sprites, const TGra& game, qreal rat
     : sprites_(sprites),
       game_(game),
       ratio_(ratio),
+      background_(DrawnForRatio(ratio) ? LoadScreenPicture(u"plansza", ratio) : QImage()),
       board_(EmptyGrid()),
       preview_(Canvas(PreviewWidth, CellPixels)),
       ScratchBitmap(Canvas(CellPixels, CellPixels)) {
@@ -32,10 +33,18 @@ QImage BoardPainter::Canvas(int width, int height) const {
     return canvas;
 }
 
-// The empty grid is shown straight from the program's data; the first cell painted on it copies
-// it into pixels of the board's own.
+// The empty grid. The window's background holds it at the board's place, so where the background
+// is shown as drawn, straight from the program's data, the board starts as a window onto it and
+// has no pixels of its own until the first cell painted on it copies them. A resampled background
+// differs from the resampled grid along the board's edge, so there the grid is loaded itself.
 QImage BoardPainter::EmptyGrid() const {
-    return LoadScreenPicture(u"siatka", ratio_);
+    if (background_.isNull()) return LoadScreenPicture(u"siatka", ratio_);
+    const qreal scale = background_.devicePixelRatio();
+    const QRect area(Origin * scale, QSize(BoardPixels, BoardPixels) * scale);
+    QImage grid(background_.constScanLine(area.top()) + area.left() * sizeof(QRgb), area.width(),
+                area.height(), background_.bytesPerLine(), background_.format());
+    grid.setDevicePixelRatio(scale);
+    return grid;
 }
 
 void BoardPainter::Attach(QWidget* boardView, QWidget* previewView) {

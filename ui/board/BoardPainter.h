@@ -17,6 +17,7 @@ class BoardPainter {
 public:
     static constexpr int BoardPixels = BoardSize * CellPixels;  // 405
     static constexpr int PreviewWidth = 3 * CellPixels;         // 135
+    static constexpr QPoint Origin{211, 141};  // the board's place on the window's background
 
     // `ratio` is the screen's device pixels per pixel; the pictures have that many more pixels
     // and carry it as their device pixel ratio, while every position here stays in the layout's
@@ -42,6 +43,7 @@ private:
     const SpriteSet& sprites_;
     const TGra& game_;
     qreal ratio_;
+    QImage background_;  // null where the grid is loaded on its own; see EmptyGrid
     QImage board_;
     QImage preview_;
     QImage ScratchBitmap;

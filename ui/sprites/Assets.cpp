@@ -142,11 +142,15 @@ QImage LoadScreenPicture(QStringView name, qreal ratio) {
     if (ratio <= 1) return LoadBitmapAsset(name);
     QImage picture = LoadBitmapAsset(name, DoubleScale);
     if (picture.isNull()) return picture;
-    if (ratio != DoubleScale) {
+    if (!DrawnForRatio(ratio)) {
         picture = Resampled(picture, (QSizeF(picture.size()) * ratio / DoubleScale).toSize());
     }
     picture.setDevicePixelRatio(ratio);
     return picture;
+}
+
+bool DrawnForRatio(qreal ratio) {
+    return ratio <= 1 || ratio == DoubleScale;
 }
 
 QUrl SoundAsset(QStringView name) {

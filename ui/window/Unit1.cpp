@@ -113,7 +113,8 @@ void TForm1::CreateControls() {
     toolbar_ = std::make_unique<Toolbar>(*this, sprites_);
     plansza_ = new PictureView(this, painter_->Board());
     plansza_->setObjectName(QStringLiteral("Plansza"));
-    plansza_->setGeometry(211, 141, BoardPainter::BoardPixels, BoardPainter::BoardPixels);
+    plansza_->setGeometry(
+        QRect(BoardPainter::Origin, QSize(BoardPainter::BoardPixels, BoardPainter::BoardPixels)));
     connect(plansza_, &PictureView::pressed, this,
             [this](QPoint at) { engine_.PlanszaMouseDown(at.x(), at.y()); });
     labels_[0] = MakeLabel(this, "Label1", {223, 13, 210, 49}, 24, true, false);
