@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "BoardCells.h"
 #include "sprites/Assets.h"
 #include "sprites/SpriteSet.h"
 
@@ -82,6 +83,14 @@ void BoardPainter::WyczyscPlansze() {
 void BoardPainter::NoNextShow() {
     for (int slot = 0; slot < 3; ++slot) {
         Draw(preview_, previewView_, slot * CellPixels, 0, sprites_.NoNext());
+    }
+}
+
+// Next[1] leftmost, unlike the regular drawing, until the preview is next drawn.
+void BoardPainter::ZamalujLoadedNext() {
+    for (int i = 1; i <= 3; ++i) {
+        Draw(preview_, previewView_, CellPixels * (i - 1) + BallInset, BallInset,
+             sprites_.Ball(game_.Next[i], RestFrame));
     }
 }
 

@@ -30,6 +30,7 @@ public:
     void Zamaluj2(int Frame);
     void WyczyscPlansze();
     void NoNextShow();
+    void ZamalujLoadedNext();
 
 private:
     void Draw(QImage& target, QWidget* view, int x, int y, const QImage& sprite);

@@ -2,8 +2,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "controls/ImageButton.h"
 #include "PanelManager.h"
+#include "controls/ImageButton.h"
 
 namespace rondelo {
 
@@ -95,7 +95,8 @@ void PanelManager::NewScoreOKClick() {
             PanelState_ = psLoadGame;
             break;
         default:
-            ctx_.highScores->Insert(c_.NewScoreEdit->text().toStdString(), ctx_.engine->Game.Score);
+            ctx_.highScores->Insert(c_.NewScoreEdit->text().toStdString(),
+                                    ctx_.engine->Game().Score);
             SaveHighScores();
             c_.NewScoreOK->hide();
             c_.okno2->hide();
@@ -113,8 +114,8 @@ void PanelManager::ScoreOKClick() {
     switch (PanelState_) {
         case psHighscores:
             CloseHighScores();
-            if (ctx_.engine->Game.NewHighScore) {
-                ctx_.engine->Game.NewHighScore = false;
+            if (ctx_.engine->Game().NewHighScore) {
+                ctx_.engine->ClearNewHighScore();
                 PanelState_ = psGameOver;
                 PokazOkno();
             } else {

@@ -9,20 +9,20 @@
 #include <QWindow>
 
 #include "AnimationTimers.h"
-#include "board/BoardPainter.h"
 #include "FileError.h"
-#include "controls/ImageButton.h"
-#include "panels/PanelManager.h"
-#include "board/PictureView.h"
 #include "Settings.h"
-#include "sound/SoundPlayer.h"
-#include "controls/TGraphicHintWindow.h"
-#include "controls/TextLookup.h"
 #include "Toolbar.h"
-#include "controls/TooltipFilter.h"
 #include "TrayHider.h"
 #include "WindowMover.h"
 #include "WindowShape.h"
+#include "board/BoardPainter.h"
+#include "board/PictureView.h"
+#include "controls/ImageButton.h"
+#include "controls/TGraphicHintWindow.h"
+#include "controls/TextLookup.h"
+#include "controls/TooltipFilter.h"
+#include "panels/PanelManager.h"
+#include "sound/SoundPlayer.h"
 #include "sprites/Assets.h"
 
 namespace rondelo {
@@ -69,7 +69,7 @@ TForm1::TForm1(WindowOptions options)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       programDir_(options.programDir.empty() ? ExecutableFolder() : options.programDir),
       engine_(*this, options.random ? std::move(options.random) : MakeClockRandom()),
-      painter_(std::make_unique<BoardPainter>(sprites_, engine_.Game)) {
+      painter_(std::make_unique<BoardPainter>(sprites_, engine_.Game())) {
     setWindowTitle(QStringLiteral("Rondelo 2.0"));
     setFixedSize(654, 575);
     // X11 cuts the outline from the mask by itself, with or without a compositor; elsewhere
@@ -161,23 +161,24 @@ void TForm1::SetLabelFonts() {
 
 void TForm1::LoadSettings() {
     const Settings settings = rondelo::LoadSettings(programDir_);
-    TGra& game = engine_.Game;
-    game.ColorCount = settings.Colors;
-    game.ShowNext = settings.NextColors;
-    game.Sound = settings.Sound;
-    game.Language = settings.Language;
+    engine_.ApplyOptions({.Sound = settings.Sound,
+                          .ShowNext = settings.NextColors,
+                          .ColorCount = settings.Colors,
+                          .Language = settings.Language});
 }
 
 // Loads the texts of the current language and applies those the window always shows.
 void TForm1::ZmienJezyk() {
-    texts_ = rondelo::ZmienJezyk(programDir_, engine_.Game.Language);
-    labels_[1]->setText(Text(0));
-    labels_[2]->setText(Text(1));
-    for (int n = Toolbar::FirstImage; n <= Toolbar::LastImage; ++n) toolbar_->SetHint(n, Text(n));
+    texts_ = rondelo::ZmienJezyk(programDir_, engine_.Game().Language);
+    labels_[1]->setText(Text(TextId::ScoreLabel));
+    labels_[2]->setText(Text(TextId::NextLabel));
+    for (int n = Toolbar::FirstImage; n <= Toolbar::LastImage; ++n) {
+        toolbar_->SetHint(n, TextAt(texts_, n));  // each button's hint is the entry of its number
+    }
 }
 
 void TForm1::ListLanguageFiles() {
-    LanguageList list = ListLanguages(programDir_, engine_.Game.Language);
+    LanguageList list = ListLanguages(programDir_, engine_.Game().Language);
     languages_ = std::move(list.Languages);
     PendingOptions.LanguageIndex = list.LanguageIndex;
 }
@@ -236,8 +237,8 @@ void TForm1::CentreOnScreen() {
     move(screen->availableGeometry().center() - rect().center());
 }
 
-QString TForm1::Text(int number) const {
-    return TextAt(texts_, number);
+QString TForm1::Text(TextId id) const {
+    return TextAt(texts_, id);
 }
 
 ImageButton* TForm1::ToolbarButton(int imageNumber) const {

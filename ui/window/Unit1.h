@@ -16,6 +16,7 @@
 #include "HighScores.h"
 #include "LanguageTexts.h"
 #include "Options.h"
+#include "controls/TextLookup.h"
 #include "sprites/SpriteSet.h"
 
 class QLabel;
@@ -48,6 +49,7 @@ public:
 
     // --- Parts, for the panels and the tests.
     GameEngine& Engine() { return engine_; }
+    const GameEngine& Engine() const { return engine_; }
     PanelManager& Panels();
     const SpriteSet& Sprites() const { return sprites_; }
     SoundPlayer& Sounds() { return *sounds_; }
@@ -77,6 +79,7 @@ public:
     void Zamaluj3(int Column, int Row, int Colour, int Frame) override;
     void WyczyscPlansze() override;
     void NoNextShow() override;
+    void ZamalujLoadedNext() override;
     void GrajDzwiek(std::string_view name) override;
     void ShowScore(int32_t score) override;
     void SetBoardEnabled(bool enabled) override;
@@ -113,7 +116,6 @@ private:
     void ConnectToolbar();
     void FormCreate();
     void InstallHintWindow();
-    void SetLabelFonts();
     void LoadSettings();
     void ZmienJezyk();
     void ListLanguageFiles();
@@ -121,10 +123,11 @@ private:
     void ZapiszWyniki();
     // Runs file work; a failure is shown to the player and reported as false.
     bool ReportFileErrors(const std::function<void()>& fileWork);
+    void SetLabelFonts();
     void CreatePanels();
     void CloseGame();
     void OpenPanel(PanelState state);
-    QString Text(int number) const;
+    QString Text(TextId id) const;
     void CentreOnScreen();
 
     std::filesystem::path programDir_;
