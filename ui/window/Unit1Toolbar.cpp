@@ -100,7 +100,7 @@ void TForm1::MyszGora(ImageButton* control) {
 
 void TForm1::ChangeColor(ImageButton* control, bool entered) {
     if (!toolbar_->Contains(control)) return;
-    if (panels_ && panels_->FrameVisible()) {
+    if (panels_ && panels_->Frames().FrameVisible()) {
         toolbar_->SetTooltipOn(control, false);
         toolbar_->SetPicture(control, ButtonState::Normal);
         return;
