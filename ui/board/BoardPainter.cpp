@@ -17,11 +17,11 @@ constexpr int BallInset = 2;
 BoardPainter::BoardPainter(const SpriteSet& sprites, const TGra& game)
     : sprites_(sprites),
       game_(game),
-      board_(BoardPixels, BoardPixels, QImage::Format_RGB32),
-      preview_(PreviewWidth, CellPixels, QImage::Format_RGB32),
+      board_(std::make_shared<QImage>(BoardPixels, BoardPixels, QImage::Format_RGB32)),
+      preview_(std::make_shared<QImage>(PreviewWidth, CellPixels, QImage::Format_RGB32)),
       ScratchBitmap(CellPixels, CellPixels, QImage::Format_RGB32) {
-    board_.fill(Silver);
-    preview_.fill(Silver);
+    board_->fill(Silver);
+    preview_->fill(Silver);
     ScratchBitmap.fill(Silver);
 }
 
@@ -43,16 +43,16 @@ void BoardPainter::Draw(QImage& target, QWidget* view, int x, int y, const QImag
 void BoardPainter::Zamaluj(int X, int Y, int Colour, int Frame, std::string_view Mode) {
     if (Colour == 0 && Frame == 0) {
         if (Mode.empty()) {
-            Draw(board_, boardView_, X, Y, sprites_.Empty(X / CellPixels, Y / CellPixels));
+            Draw(*board_, boardView_, X, Y, sprites_.Empty(X / CellPixels, Y / CellPixels));
         } else if (Mode == "ev" || Mode == "eh") {
-            Draw(board_, boardView_, X + BallInset, Y + BallInset, sprites_.Erase(Mode == "ev"));
+            Draw(*board_, boardView_, X + BallInset, Y + BallInset, sprites_.Erase(Mode == "ev"));
         }
         return;
     }
     if (Mode.empty()) {
-        Draw(board_, boardView_, X + BallInset, Y + BallInset, sprites_.Ball(Colour, Frame));
+        Draw(*board_, boardView_, X + BallInset, Y + BallInset, sprites_.Ball(Colour, Frame));
     } else if (Mode == "v" || Mode == "h") {
-        Draw(board_, boardView_, X + BallInset, Y + BallInset, sprites_.Half(Colour, Mode == "v"));
+        Draw(*board_, boardView_, X + BallInset, Y + BallInset, sprites_.Half(Colour, Mode == "v"));
     }
 }
 
@@ -63,7 +63,7 @@ void BoardPainter::Zamaluj3(int Column, int Row, int Colour, int Frame) {
 void BoardPainter::Zamaluj2(int Frame) {
     if (!game_.ShowNext) return;
     for (int i = 1; i <= 3; ++i) {
-        Draw(preview_, previewView_, CellPixels * (3 - i) + BallInset, BallInset,
+        Draw(*preview_, previewView_, CellPixels * (3 - i) + BallInset, BallInset,
              sprites_.Ball(game_.Next[i], Frame));
     }
 }
@@ -71,10 +71,10 @@ void BoardPainter::Zamaluj2(int Frame) {
 void BoardPainter::WyczyscPlansze() {
     // Copied into the board's own pixels: the picture is the program's read-only data, and the
     // board keeps its buffer for the whole run.
-    Draw(board_, nullptr, 0, 0, LoadBitmapAsset(u"siatka"));
+    Draw(*board_, nullptr, 0, 0, LoadBitmapAsset(u"siatka"));
     ScratchBitmap = QImage(PreviewWidth, CellPixels, QImage::Format_RGB32);
     ScratchBitmap.fill(Silver);
-    preview_ = ScratchBitmap;
+    *preview_ = ScratchBitmap;
     ScratchBitmap = QImage(CellPixels, CellPixels, QImage::Format_RGB32);
     if (boardView_) boardView_->update();
     if (previewView_) previewView_->update();
@@ -82,14 +82,14 @@ void BoardPainter::WyczyscPlansze() {
 
 void BoardPainter::NoNextShow() {
     for (int slot = 0; slot < 3; ++slot) {
-        Draw(preview_, previewView_, slot * CellPixels, 0, sprites_.NoNext());
+        Draw(*preview_, previewView_, slot * CellPixels, 0, sprites_.NoNext());
     }
 }
 
 // Next[1] leftmost, unlike the regular drawing, until the preview is next drawn.
 void BoardPainter::ZamalujLoadedNext() {
     for (int i = 1; i <= 3; ++i) {
-        Draw(preview_, previewView_, CellPixels * (i - 1) + BallInset, BallInset,
+        Draw(*preview_, previewView_, CellPixels * (i - 1) + BallInset, BallInset,
              sprites_.Ball(game_.Next[i], RestFrame));
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <memory>
 #include <string_view>
 
 #include "Game.h"
@@ -20,8 +21,11 @@ public:
 
     BoardPainter(const SpriteSet& sprites, const TGra& game);
 
-    const QImage& Board() const { return board_; }
-    const QImage& Preview() const { return preview_; }
+    const QImage& Board() const { return *board_; }
+    const QImage& Preview() const { return *preview_; }
+    // The pictures for the controls that show them, which keep them as long as they live.
+    std::shared_ptr<const QImage> SharedBoard() const { return board_; }
+    std::shared_ptr<const QImage> SharedPreview() const { return preview_; }
     // The controls that show Board() and Preview(); either may be null.
     void Attach(QWidget* boardView, QWidget* previewView);
 
@@ -37,8 +41,8 @@ private:
 
     const SpriteSet& sprites_;
     const TGra& game_;
-    QImage board_;
-    QImage preview_;
+    std::shared_ptr<QImage> board_;
+    std::shared_ptr<QImage> preview_;
     QImage ScratchBitmap;
     QWidget* boardView_ = nullptr;
     QWidget* previewView_ = nullptr;

@@ -123,7 +123,6 @@ private:
     void ZapiszWyniki();
     // Runs file work; a failure is shown to the player and reported as false.
     bool ReportFileErrors(const std::function<void()>& fileWork);
-    void SetLabelFonts();
     void CreatePanels();
     void CloseGame();
     void OpenPanel(PanelState state);
