@@ -38,30 +38,22 @@ void AddBalls(std::vector<BitmapAsset>& assets) {
 }
 
 void AddButtons(std::vector<BitmapAsset>& assets) {
-    const std::pair<const char*, ButtonLook> kLooks[] = {
-        {"L", ButtonLook::Normal}, {"E", ButtonLook::Over}, {"D", ButtonLook::Pressed}};
-    for (int number = 1; number <= 11; ++number) {
-        for (const auto& [letter, look] : kLooks) {
-            assets.push_back({QString("%1%2").arg(letter).arg(number),
-                              [=] { return ToolbarButton(number, look); }});
+    for (int s = 0; s < ButtonStateCount; ++s) {
+        const auto look = static_cast<ButtonState>(s);
+        for (int number = 1; number <= ToolbarPictureCount; ++number) {
+            assets.push_back(
+                {ToolbarAssetName(number, look), [=] { return ToolbarButton(number, look); }});
         }
-    }
-    for (const auto& [letter, look] : kLooks) {
-        assets.push_back({QString("OK%1").arg(letter), [=] { return OkButton(look); }});
-    }
-    for (const auto& [letter, look] : kLooks) {
-        assets.push_back({QString("AN%1").arg(letter), [=] { return CancelButton(look); }});
+        assets.push_back({OkAssetName(look), [=] { return OkButton(look); }});
+        assets.push_back({CancelAssetName(look), [=] { return CancelButton(look); }});
     }
     assets.push_back({"CHECK0", [] { return CheckBox(false); }});
     assets.push_back({"CHECK1", [] { return CheckBox(true); }});
-    const std::pair<char, ArrowWay> kWays[] = {
-        {'D', ArrowWay::Down}, {'U', ArrowWay::Up}, {'L', ArrowWay::Left}, {'R', ArrowWay::Right}};
-    const std::pair<char, ArrowLook> kArrowLooks[] = {
-        {'D', ArrowLook::Pressed}, {'U', ArrowLook::Normal}, {'G', ArrowLook::Grey}};
-    for (const auto& [wayLetter, way] : kWays) {
-        for (const auto& [lookLetter, look] : kArrowLooks) {
-            assets.push_back({QString("%1%2").arg(wayLetter).arg(lookLetter),
-                              [=] { return ArrowButton(way, look); }});
+    for (int d = 0; d < ArrowDirectionCount; ++d) {
+        for (int s = 0; s < ArrowStateCount; ++s) {
+            const auto way = static_cast<ArrowDirection>(d);
+            const auto look = static_cast<ArrowState>(s);
+            assets.push_back({ArrowAssetName(way, look), [=] { return ArrowButton(way, look); }});
         }
     }
     assets.push_back({"HINT", HintIcon});

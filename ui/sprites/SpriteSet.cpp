@@ -20,11 +20,6 @@ QImage Picture(const QString& name) {
     return LoadBitmapAsset(name);
 }
 
-// Toolbar pictures are stored {pressed, over, normal}; OK and Cancel pictures the other way.
-int ToolbarIndex(ButtonState state) {
-    return 2 - static_cast<int>(state);
-}
-
 }  // namespace
 
 void SpriteSet::Load() {
@@ -34,12 +29,13 @@ void SpriteSet::Load() {
     for (int kind = 0; kind < 5; ++kind) EmptySprites[kind] = Picture(emptyNames[kind]);
     NoNextSprite = Picture("nok");
 
-    const char* const states[] = {"L", "E", "D"};
-    for (int state = 0; state < 3; ++state) {
-        OkSprites[state] = Picture(QStringLiteral("OK") + states[state]);
-    }
-    for (int state = 0; state < 3; ++state) {
-        CancelSprites[state] = Picture(QStringLiteral("AN") + states[state]);
+    for (int state = 0; state < ButtonStateCount; ++state) {
+        const auto look = static_cast<ButtonState>(state);
+        OkSprites[state] = Picture(OkAssetName(look));
+        CancelSprites[state] = Picture(CancelAssetName(look));
+        for (int number = 1; number <= ToolbarPictureCount; ++number) {
+            ToolbarSprites[number - 1][state] = Picture(ToolbarAssetName(number, look));
+        }
     }
     CheckSprites[0] = Picture("CHECK0");
     CheckSprites[1] = Picture("CHECK1");
@@ -51,12 +47,10 @@ void SpriteSet::Load() {
     EraseHSprite = Picture("eh");
     EraseVSprite = Picture("ev");
 
-    const char directions[] = {'D', 'U', 'L', 'R'};
-    const char arrowStates[] = {'D', 'U', 'G'};
-    for (int direction = 0; direction < 4; ++direction) {
-        for (int state = 0; state < 3; ++state) {
-            ArrowSprites[direction][state] =
-                Picture(QString(QChar(directions[direction])) + QChar(arrowStates[state]));
+    for (int direction = 0; direction < ArrowDirectionCount; ++direction) {
+        for (int state = 0; state < ArrowStateCount; ++state) {
+            ArrowSprites[direction][state] = Picture(ArrowAssetName(
+                static_cast<ArrowDirection>(direction), static_cast<ArrowState>(state)));
         }
     }
 
@@ -64,14 +58,6 @@ void SpriteSet::Load() {
         for (int frame = 1; frame <= 5; ++frame) {
             BallSprites[colour - 1][frame - 1] =
                 Picture(QStringLiteral("b%1%2").arg(colour).arg(frame));
-        }
-    }
-
-    const char* const toolbarStates[] = {"D", "E", "L"};
-    for (int number = 1; number <= 11; ++number) {
-        for (int state = 0; state < 3; ++state) {
-            ToolbarSprites[number - 1][state] =
-                Picture(toolbarStates[state] + QString::number(number));
         }
     }
 }
@@ -103,8 +89,9 @@ const QImage& SpriteSet::NoNext() const {
 }
 
 const QImage& SpriteSet::Toolbar(int number, ButtonState state) const {
-    return number < 1 || number > 11 ? NoImage()
-                                     : At(ToolbarSprites[number - 1], ToolbarIndex(state));
+    return number < 1 || number > ToolbarPictureCount
+               ? NoImage()
+               : At(ToolbarSprites[number - 1], static_cast<int>(state));
 }
 
 const QImage& SpriteSet::Ok(ButtonState state) const {
@@ -121,7 +108,9 @@ const QImage& SpriteSet::Check(bool ticked) const {
 
 const QImage& SpriteSet::Arrow(ArrowDirection direction, ArrowState state) const {
     const int index = static_cast<int>(direction);
-    return index < 0 || index > 3 ? NoImage() : At(ArrowSprites[index], static_cast<int>(state));
+    return index < 0 || index >= ArrowDirectionCount
+               ? NoImage()
+               : At(ArrowSprites[index], static_cast<int>(state));
 }
 
 const QImage& SpriteSet::Hint() const {
