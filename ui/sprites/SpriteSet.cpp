@@ -16,40 +16,37 @@ const QImage& At(const Table& table, int index) {
     return index >= 0 && index < static_cast<int>(table.size()) ? table[index] : NoImage();
 }
 
-QImage Picture(const QString& name) {
-    return LoadBitmapAsset(name);
-}
-
 }  // namespace
 
-void SpriteSet::Load() {
-    HintIcon = Picture("hint");
+void SpriteSet::Load(qreal ratio) {
+    const auto picture = [ratio](const QString& name) { return LoadScreenPicture(name, ratio); };
+    HintIcon = picture("hint");
 
     const char* const emptyNames[] = {"pusty", "pustylg", "pustypg", "pustyld", "pustypd"};
-    for (int kind = 0; kind < 5; ++kind) EmptySprites[kind] = Picture(emptyNames[kind]);
-    NoNextSprite = Picture("nok");
+    for (int kind = 0; kind < 5; ++kind) EmptySprites[kind] = picture(emptyNames[kind]);
+    NoNextSprite = picture("nok");
 
     for (int state = 0; state < ButtonStateCount; ++state) {
         const auto look = static_cast<ButtonState>(state);
-        OkSprites[state] = Picture(OkAssetName(look));
-        CancelSprites[state] = Picture(CancelAssetName(look));
+        OkSprites[state] = picture(OkAssetName(look));
+        CancelSprites[state] = picture(CancelAssetName(look));
         for (int number = 1; number <= ToolbarPictureCount; ++number) {
-            ToolbarSprites[number - 1][state] = Picture(ToolbarAssetName(number, look));
+            ToolbarSprites[number - 1][state] = picture(ToolbarAssetName(number, look));
         }
     }
-    CheckSprites[0] = Picture("CHECK0");
-    CheckSprites[1] = Picture("CHECK1");
+    CheckSprites[0] = picture("CHECK0");
+    CheckSprites[1] = picture("CHECK1");
 
     for (int colour = 1; colour <= 9; ++colour) {
-        HalfSprites[colour - 1][0] = Picture(QStringLiteral("b%1").arg(colour) + "2h");
-        HalfSprites[colour - 1][1] = Picture(QStringLiteral("b%1").arg(colour) + "2v");
+        HalfSprites[colour - 1][0] = picture(QStringLiteral("b%1").arg(colour) + "2h");
+        HalfSprites[colour - 1][1] = picture(QStringLiteral("b%1").arg(colour) + "2v");
     }
-    EraseHSprite = Picture("eh");
-    EraseVSprite = Picture("ev");
+    EraseHSprite = picture("eh");
+    EraseVSprite = picture("ev");
 
     for (int direction = 0; direction < ArrowDirectionCount; ++direction) {
         for (int state = 0; state < ArrowStateCount; ++state) {
-            ArrowSprites[direction][state] = Picture(ArrowAssetName(
+            ArrowSprites[direction][state] = picture(ArrowAssetName(
                 static_cast<ArrowDirection>(direction), static_cast<ArrowState>(state)));
         }
     }
@@ -57,7 +54,7 @@ void SpriteSet::Load() {
     for (int colour = 1; colour <= 9; ++colour) {
         for (int frame = 1; frame <= 5; ++frame) {
             BallSprites[colour - 1][frame - 1] =
-                Picture(QStringLiteral("b%1%2").arg(colour).arg(frame));
+                picture(QStringLiteral("b%1%2").arg(colour).arg(frame));
         }
     }
 }

@@ -67,8 +67,9 @@ bool ShapedBySystem() {
 TForm1::TForm1(WindowOptions options)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       programDir_(options.programDir.empty() ? ExecutableFolder() : options.programDir),
+      ratio_(devicePixelRatioF()),
       engine_(*this, options.random ? std::move(options.random) : MakeClockRandom()),
-      painter_(std::make_unique<BoardPainter>(sprites_, engine_.Game())) {
+      painter_(std::make_unique<BoardPainter>(sprites_, engine_.Game(), ratio_)) {
     setWindowTitle(QStringLiteral("Rondelo 2.0"));
     setFixedSize(geo::Window);
     // X11 cuts the outline from the mask by itself, with or without a compositor; elsewhere
@@ -82,6 +83,7 @@ TForm1::TForm1(WindowOptions options)
     FormCreate();
     CentreOnScreen();
     winId();  // the native window, so its first expose can be seen
+    if (!deviceShape_.isEmpty() && ShapedBySystem()) SetDeviceShape(*this, deviceShape_);
     windowHandle()->installEventFilter(this);
 }
 
@@ -96,7 +98,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 // The pointer and the task-bar icon: decoded pictures the first frame can do without.
 void TForm1::AfterFirstFrame() {
-    setCursor(LoadCursorAsset());
+    setCursor(LoadCursorAsset(ratio_));
     setWindowIcon(LoadMainIcon());
 }
 
@@ -135,17 +137,28 @@ void TForm1::CreateControls() {
 void TForm1::FormCreate() {
     InstallHintWindow();
     plansza_->setEnabled(false);
-    sprites_.Load();
+    sprites_.Load(ratio_);
     hintWindow_->SetIcon(sprites_.Hint());
-    const QImage background = LoadBitmapAsset(u"plansza");
+    const QImage background = LoadScreenPicture(u"plansza", ratio_);
     image1_->setPicture(background, !ShapedBySystem());
-    setMask(BuildWindowShape(background, ShapeKey));
+    ShapeWindow(background);
     toolbar_->ShowNormalPictures();
     LoadSettings();
     ZmienJezyk();
     ListLanguageFiles();
     WyczyscPlansze();
     WczytajWyniki();
+}
+
+// At a ratio above 1 the outline is cut in device pixels, so its curves are as fine as the
+// screen; a widget mask would cut it in whole pixels of the layout and make them step.
+void TForm1::ShapeWindow(const QImage& background) {
+    const QRegion shape = BuildWindowShape(background, ShapeKey);
+    if (ratio_ > 1) {
+        deviceShape_ = shape;
+    } else {
+        setMask(shape);
+    }
 }
 
 void TForm1::InstallHintWindow() {
