@@ -53,23 +53,23 @@ bool PanelButtons::LargeButtonsCovered() const {
     return !c_.Okno1->isHidden() && !c_.okno2->isHidden();
 }
 
-// While the small frame covers a large panel, the large frame's buttons stay unlit.
 void PanelButtons::ChangeColorOk(ImageButton* control, bool entered) {
-    if (!control) return;
-    if (LargeButtonsCovered()) {
-        SetPicture(c_.ScoreOK, ButtonFamily::Ok, ButtonState::Normal);
-        if (control == c_.ScoreOK) return;
-    }
-    SetPicture(control, ButtonFamily::Ok, entered ? ButtonState::Over : ButtonState::Normal);
+    ChangeColor(control, ButtonFamily::Ok, entered);
 }
 
 void PanelButtons::ChangeColorAnuluj(ImageButton* control, bool entered) {
+    ChangeColor(control, ButtonFamily::Cancel, entered);
+}
+
+// While the small frame covers a large panel, the large frame's button of the family stays unlit.
+void PanelButtons::ChangeColor(ImageButton* control, ButtonFamily family, bool entered) {
     if (!control) return;
     if (LargeButtonsCovered()) {
-        SetPicture(c_.ScoreDelete, ButtonFamily::Cancel, ButtonState::Normal);
-        if (control == c_.ScoreDelete) return;
+        ImageButton* covered = family == ButtonFamily::Ok ? c_.ScoreOK : c_.ScoreDelete;
+        SetPicture(covered, family, ButtonState::Normal);
+        if (control == covered) return;
     }
-    SetPicture(control, ButtonFamily::Cancel, entered ? ButtonState::Over : ButtonState::Normal);
+    SetPicture(control, family, entered ? ButtonState::Over : ButtonState::Normal);
 }
 
 // The large frame's buttons and NewScoreOK leave out their silver background so the frame

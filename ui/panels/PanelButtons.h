@@ -36,6 +36,7 @@ public:
 private:
     // infook is the About panel's OK and the load panel's Cancel, and no button elsewhere.
     std::optional<ButtonFamily> FamilyOf(const ImageButton* button) const;
+    void ChangeColor(ImageButton* control, ButtonFamily family, bool entered);
     void SetPicture(ImageButton* button, ButtonFamily family, ButtonState state);
     bool LargeButtonsCovered() const;
 
