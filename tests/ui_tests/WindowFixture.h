@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "GameEngine.h"
+#include "board/PictureView.h"
 #include "controls/ImageButton.h"
 #include "panels/PanelManager.h"
-#include "board/PictureView.h"
 #include "sound/SoundPlayer.h"
 #include "window/Unit1.h"
 
@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         WindowOptions options;
-        options.programDir = std::filesystem::path(dir_.path().toStdString());
+        options.folders = PortableFolders(dir_.path().toStdString());
         options.random = MakeSeededRandom(Seed);
         options.runTimers = false;
         form_ = std::make_unique<TForm1>(std::move(options));
@@ -38,7 +38,7 @@ protected:
     TGra& game() { return form_->Engine().Game; }
     PanelManager& panels() { return form_->Panels(); }
     const SpriteSet& sprites() { return form_->Sprites(); }
-    std::filesystem::path programDir() const { return form_->ProgramDir(); }
+    std::filesystem::path programDir() const { return form_->Folders().data; }
 
     // Image2 .. Image12 by their number.
     ImageButton* toolbar(int imageNumber) { return form_->ToolbarButton(imageNumber); }

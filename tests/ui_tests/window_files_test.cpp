@@ -28,7 +28,7 @@ protected:
 
     TForm1& open() {
         WindowOptions options;
-        options.programDir = dir();
+        options.folders = PortableFolders(dir());
         options.random = MakeSeededRandom(1);
         options.runTimers = false;
         form_ = std::make_unique<TForm1>(std::move(options));
