@@ -19,10 +19,11 @@ bench:
 	@$(MAKE) --no-print-directory build-in DIR=$(BUILD) GROUPS="build bench" FLAGS=-DRONDELO_BUILD_BENCH=ON
 	@cmake --build $(BUILD) --target bench
 
-# A package build of its own: installed under /usr, without tests or benches.
+# A package build of its own: installed under /usr with the game in /usr/games, as Debian keeps
+# games, without tests or benches; lintian must find no error in it.
 package:
 	@$(MAKE) --no-print-directory build-in DIR=$(PACKAGE_BUILD) GROUPS="build package" \
-	  FLAGS="-DBUILD_TESTING=OFF -DRONDELO_BUILD_BENCH=OFF -DCMAKE_INSTALL_PREFIX=/usr"
+	  FLAGS="-DBUILD_TESTING=OFF -DRONDELO_BUILD_BENCH=OFF -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games"
 	@cd $(PACKAGE_BUILD) && cpack -G DEB
 	@lintian --info $(PACKAGE_BUILD)/rondelo_*.deb
 

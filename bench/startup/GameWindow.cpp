@@ -11,7 +11,9 @@ int main(int argc, char* argv[]) {
     rondelo::FontWarmup fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Rondelo 2.0"));
-    rondelo::TForm1 form({rondelo::FoldersForThisRun()});
+    rondelo::WindowOptions options;
+    options.folders = rondelo::FoldersForThisRun();
+    rondelo::TForm1 form(std::move(options));
     rondelo::bench::WatchFirstFrame(form, start, argc > 1 ? std::atoi(argv[1]) : 0);
     form.show();
     return app.exec();

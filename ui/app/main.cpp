@@ -26,7 +26,9 @@ int main(int argc, char* argv[]) {
     rondelo::SingleInstance instance(folders.player);
     if (!instance.TakeLock()) return instance.AskRunningGameToShow() ? 0 : 1;
 
-    rondelo::TForm1 form({folders});
+    rondelo::WindowOptions options;
+    options.folders = folders;
+    rondelo::TForm1 form(std::move(options));
     instance.Listen();
     QObject::connect(&instance, &rondelo::SingleInstance::showRequested, &form,
                      &rondelo::TForm1::BringToFront);
