@@ -35,6 +35,8 @@ int main(int argc, char* argv[]) {
     rondelo::TerminationSignals termination;
     QObject::connect(&termination, &rondelo::TerminationSignals::terminationRequested, &form,
                      &rondelo::TForm1::EndSession);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,
+                     &rondelo::TForm1::WriteScoresQuietly);
     form.show();
     return app.exec();
 }

@@ -111,6 +111,9 @@ public:
     void BringToFront();
     // Logout or a termination signal: the score table is written and the game ends unasked.
     void EndSession();
+    // The session manager's call to keep the data: nobody is there to read an error box, so a
+    // failed write is dropped.
+    void WriteScoresQuietly();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

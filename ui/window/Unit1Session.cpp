@@ -19,12 +19,15 @@ void TForm1::BringToFront() {
     activateWindow();
 }
 
-// Nobody is there to answer a question at logout: a failed write is dropped, not shown.
-void TForm1::EndSession() {
+void TForm1::WriteScoresQuietly() {
     try {
         rondelo::ZapiszWyniki(folders_.player, highScores_);
     } catch (const FileError&) {
     }
+}
+
+void TForm1::EndSession() {
+    WriteScoresQuietly();
     ending_ = true;
     close();
     QCoreApplication::quit();
