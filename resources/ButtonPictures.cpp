@@ -55,15 +55,35 @@ void ButtonBody(QPainter& painter, ButtonLook look) {
     if (look == ButtonLook::Over) Glow(painter, QPointF(24, 24), 19);
 }
 
+// A silver picture of `size` x `size` at `scale` and an antialiasing painter on it that draws in
+// the picture's scale-1 coordinates.
+class ScaledCanvas {
+public:
+    ScaledCanvas(int size, int scale) : image_(SilverImage(size * scale, size * scale)) {
+        painter_.begin(&image_);
+        painter_.setRenderHint(QPainter::Antialiasing);
+        painter_.scale(scale, scale);
+    }
+    QPainter& painter() { return painter_; }
+    QImage finish() {
+        painter_.end();
+        return image_;
+    }
+
+private:
+    QImage image_;
+    QPainter painter_;
+};
+
 // An icon drawn at 48 x 48 on silver, shifted one pixel right and down while pressed.
-QImage IconButton(ButtonLook look, const std::function<void(QPainter&, ButtonLook)>& icon) {
-    QImage image = SilverImage(48, 48);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+QImage IconButton(ButtonLook look, int scale,
+                  const std::function<void(QPainter&, ButtonLook)>& icon) {
+    ScaledCanvas canvas(48, scale);
+    QPainter& painter = canvas.painter();
     if (look == ButtonLook::Over) Glow(painter, QPointF(24, 24), 23);
     if (look == ButtonLook::Pressed) painter.translate(1, 1);
     icon(painter, look);
-    return image;
+    return canvas.finish();
 }
 
 // A tick mark through three points, as a filled outline with round ends and corner.
@@ -104,29 +124,27 @@ void NoEntryIcon(QPainter& painter, ButtonLook look) {
 
 }  // namespace
 
-QImage ToolbarButton(int number, ButtonLook look) {
-    QImage image = SilverImage(48, 48);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+QImage ToolbarButton(int number, ButtonLook look, int scale) {
+    ScaledCanvas canvas(48, scale);
+    QPainter& painter = canvas.painter();
     ButtonBody(painter, look);
     const int shift = look == ButtonLook::Pressed ? 1 : 0;
     painter.translate(8 + shift, 8 + shift);
     DrawToolbarIcon(painter, number);
-    return image;
+    return canvas.finish();
 }
 
-QImage OkButton(ButtonLook look) {
-    return IconButton(look, TickIcon);
+QImage OkButton(ButtonLook look, int scale) {
+    return IconButton(look, scale, TickIcon);
 }
 
-QImage CancelButton(ButtonLook look) {
-    return IconButton(look, NoEntryIcon);
+QImage CancelButton(ButtonLook look, int scale) {
+    return IconButton(look, scale, NoEntryIcon);
 }
 
-QImage CheckBox(bool ticked) {
-    QImage image = SilverImage(30, 30);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+QImage CheckBox(bool ticked, int scale) {
+    ScaledCanvas canvas(30, scale);
+    QPainter& painter = canvas.painter();
     FillShape(painter, RoundedPath(QRectF(4.5, 4.5, 21, 21), 3), QColor(214, 214, 218), kWhite,
               QColor(70, 70, 80));
     painter.setPen(QPen(QColor(150, 150, 156), 1));
@@ -135,13 +153,12 @@ QImage CheckBox(bool ticked) {
         FillShape(painter, TickShape({8.5, 15}, {13.5, 21}, {24.5, 6.5}, 4), QColor(70, 190, 60),
                   QColor(10, 110, 24), QColor(6, 60, 12), 0.9);
     }
-    return image;
+    return canvas.finish();
 }
 
-QImage ArrowButton(ArrowWay way, ArrowLook look) {
-    QImage image = SilverImage(25, 25);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+QImage ArrowButton(ArrowWay way, ArrowLook look, int scale) {
+    ScaledCanvas canvas(25, scale);
+    QPainter& painter = canvas.painter();
     QPainterPath disc;
     disc.addEllipse(QRectF(1.5, 1.5, 22, 22));
     switch (look) {
@@ -179,13 +196,12 @@ QImage ArrowButton(ArrowWay way, ArrowLook look) {
         FillShape(painter, arrow, QColor(60, 96, 200), QColor(16, 36, 110), QColor(10, 20, 60),
                   0.8);
     }
-    return image;
+    return canvas.finish();
 }
 
-QImage HintIcon() {
-    QImage image = SilverImage(20, 20);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+QImage HintIcon(int scale) {
+    ScaledCanvas canvas(20, scale);
+    QPainter& painter = canvas.painter();
     FillShape(painter, RoundedPath(QRectF(6.5, 13.5, 7, 5), 1.5), QColor(210, 210, 216),
               QColor(110, 110, 120), QColor(60, 60, 70), 0.8);
     painter.setPen(QPen(QColor(80, 80, 90), 0.8));
@@ -203,7 +219,7 @@ QImage HintIcon() {
     painter.setPen(QPen(QColor(160, 100, 0), 0.9));
     painter.drawLine(QPointF(8.5, 13.5), QPointF(10, 9.5));
     painter.drawLine(QPointF(11.5, 13.5), QPointF(10, 9.5));
-    return image;
+    return canvas.finish();
 }
 
 }  // namespace rondelo

@@ -38,7 +38,7 @@ protected:
     TGra& game() { return form_->Engine().Game; }
     PanelManager& panels() { return form_->Panels(); }
     const SpriteSet& sprites() { return form_->Sprites(); }
-    std::filesystem::path programDir() const { return form_->Folders().data; }
+    std::filesystem::path playerDir() const { return form_->Folders().player; }
 
     // Image2 .. Image12 by their number.
     ImageButton* toolbar(int imageNumber) { return form_->ToolbarButton(imageNumber); }

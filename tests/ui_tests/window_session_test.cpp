@@ -39,7 +39,7 @@ TEST_F(WindowSession, EndOfSessionWritesTheScoresWithoutAsking) {
     form().EndSession();
     EXPECT_FALSE(form().isVisible());
     EXPECT_FALSE(panelOpen());
-    EXPECT_EQ(WczytajWyniki(programDir()).Rows[0].Name, "Kept");
+    EXPECT_EQ(WczytajWyniki(playerDir()).Rows[0].Name, "Kept");
 }
 
 TEST_F(WindowSession, AnotherStartBringsTheMinimisedGameBack) {

@@ -13,15 +13,24 @@ constexpr QRgb Silver = qRgb(192, 192, 192);
 constexpr int BallInset = 2;
 }  // namespace
 
-BoardPainter::BoardPainter(const SpriteSet& sprites, const TGra& game)
+BoardPainter::BoardPainter(const SpriteSet& sprites, const TGra& game, qreal ratio)
     : sprites_(sprites),
       game_(game),
-      board_(BoardPixels, BoardPixels, QImage::Format_RGB32),
-      preview_(PreviewWidth, CellPixels, QImage::Format_RGB32),
-      ScratchBitmap(CellPixels, CellPixels, QImage::Format_RGB32) {
+      ratio_(ratio),
+      board_(Canvas(BoardPixels, BoardPixels)),
+      preview_(Canvas(PreviewWidth, CellPixels)),
+      ScratchBitmap(Canvas(CellPixels, CellPixels)) {
     board_.fill(Silver);
     preview_.fill(Silver);
     ScratchBitmap.fill(Silver);
+}
+
+// A picture of `width` x `height` pixels of the layout, with as many device pixels as the screen
+// shows there.
+QImage BoardPainter::Canvas(int width, int height) const {
+    QImage canvas((QSizeF(width, height) * ratio_).toSize(), QImage::Format_RGB32);
+    canvas.setDevicePixelRatio(ratio_);
+    return canvas;
 }
 
 void BoardPainter::Attach(QWidget* boardView, QWidget* previewView) {
@@ -36,7 +45,7 @@ void BoardPainter::Draw(QImage& target, QWidget* view, int x, int y, const QImag
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(x, y, sprite);
     }
-    if (view) view->update(QRect(QPoint(x, y), sprite.size()));
+    if (view) view->update(QRectF(QPointF(x, y), sprite.deviceIndependentSize()).toAlignedRect());
 }
 
 void BoardPainter::Zamaluj(int X, int Y, int Colour, int Frame, std::string_view Mode) {
@@ -70,11 +79,11 @@ void BoardPainter::Zamaluj2(int Frame) {
 void BoardPainter::WyczyscPlansze() {
     // Copied into the board's own pixels: the picture is the program's read-only data, and the
     // board keeps its buffer for the whole run.
-    Draw(board_, nullptr, 0, 0, LoadBitmapAsset(u"siatka"));
-    ScratchBitmap = QImage(PreviewWidth, CellPixels, QImage::Format_RGB32);
+    Draw(board_, nullptr, 0, 0, LoadScreenPicture(u"siatka", ratio_));
+    ScratchBitmap = Canvas(PreviewWidth, CellPixels);
     ScratchBitmap.fill(Silver);
     preview_ = ScratchBitmap;
-    ScratchBitmap = QImage(CellPixels, CellPixels, QImage::Format_RGB32);
+    ScratchBitmap = Canvas(CellPixels, CellPixels);
     if (boardView_) boardView_->update();
     if (previewView_) previewView_->update();
 }

@@ -18,7 +18,10 @@ public:
     static constexpr int BoardPixels = BoardSize * CellPixels;  // 405
     static constexpr int PreviewWidth = 3 * CellPixels;         // 135
 
-    BoardPainter(const SpriteSet& sprites, const TGra& game);
+    // `ratio` is the screen's device pixels per pixel; the pictures have that many more pixels
+    // and carry it as their device pixel ratio, while every position here stays in the layout's
+    // pixels.
+    BoardPainter(const SpriteSet& sprites, const TGra& game, qreal ratio = 1);
 
     const QImage& Board() const { return board_; }
     const QImage& Preview() const { return preview_; }
@@ -33,9 +36,11 @@ public:
 
 private:
     void Draw(QImage& target, QWidget* view, int x, int y, const QImage& sprite);
+    QImage Canvas(int width, int height) const;
 
     const SpriteSet& sprites_;
     const TGra& game_;
+    qreal ratio_;
     QImage board_;
     QImage preview_;
     QImage ScratchBitmap;

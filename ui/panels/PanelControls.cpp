@@ -31,7 +31,7 @@ Control* Hidden(Control* control, const char* name, const QRect& geometry) {
 
 ImageButton* Frame(QWidget* window, const char* name, QStringView asset, const QRect& geometry) {
     auto* frame = Hidden(new ImageButton(window), name, geometry);
-    frame->setPicture(LoadBitmapAsset(asset), true);
+    frame->setPicture(LoadScreenPicture(asset, frame->devicePixelRatioF()), true);
     return frame;
 }
 

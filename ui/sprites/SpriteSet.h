@@ -10,10 +10,11 @@ enum class ArrowDirection { Down, Up, Left, Right };
 enum class ArrowState { Pressed, Normal, Grey };
 
 // The sprites the board, the preview, the buttons and the tooltips draw with, loaded once at
-// start-up. A look-up outside the tables returns a null image, which painters skip.
+// start-up for the window's device pixel ratio (see LoadScreenPicture). A look-up outside the
+// tables returns a null image, which painters skip.
 class SpriteSet {
 public:
-    void Load();
+    void Load(qreal ratio = 1);
 
     const QImage& Ball(int colour, int frame) const;      // colour 1..9, frame 1..5
     const QImage& Half(int colour, bool vertical) const;  // medium ball across a grid line

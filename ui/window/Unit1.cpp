@@ -64,8 +64,9 @@ void DisableFontSmoothing(QLabel* label) {
 TForm1::TForm1(WindowOptions options)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       folders_(std::move(options.folders)),
+      ratio_(devicePixelRatioF()),
       engine_(*this, options.random ? std::move(options.random) : MakeClockRandom()),
-      painter_(std::make_unique<BoardPainter>(sprites_, engine_.Game)) {
+      painter_(std::make_unique<BoardPainter>(sprites_, engine_.Game, ratio_)) {
     setWindowTitle(QStringLiteral("Rondelo 2.0"));
     setFixedSize(654, 575);
     // X11 cuts the outline from the mask by itself, with or without a compositor; elsewhere
@@ -79,6 +80,7 @@ TForm1::TForm1(WindowOptions options)
     FormCreate();
     CentreOnScreen();
     winId();  // the native window, so its first expose can be seen
+    if (!deviceShape_.isEmpty() && ShapedBySystem()) SetDeviceShape(*this, deviceShape_);
     windowHandle()->installEventFilter(this);
 }
 
@@ -93,7 +95,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 // The pointer and the task-bar icon: decoded pictures the first frame can do without.
 void TForm1::AfterFirstFrame() {
-    setCursor(LoadCursorAsset());
+    setCursor(LoadCursorAsset(ratio_));
     setWindowIcon(LoadMainIcon());
 }
 
@@ -126,11 +128,11 @@ void TForm1::CreateControls() {
 void TForm1::FormCreate() {
     InstallHintWindow();
     plansza_->setEnabled(false);
-    sprites_.Load();
+    sprites_.Load(ratio_);
     hintWindow_->SetIcon(sprites_.Hint());
-    const QImage background = LoadBitmapAsset(u"plansza");
+    const QImage background = LoadScreenPicture(u"plansza", ratio_);
     image1_->setPicture(background, !ShapedBySystem());
-    setMask(BuildWindowShape(background, ShapeKey));
+    ShapeWindow(background);
     SetLabelFonts();
     toolbar_->ShowNormalPictures();
     LoadSettings();
@@ -138,6 +140,17 @@ void TForm1::FormCreate() {
     ListLanguageFiles();
     WyczyscPlansze();
     WczytajWyniki();
+}
+
+// At a ratio above 1 the outline is cut in device pixels, so its curves are as fine as the
+// screen; a widget mask would cut it in whole pixels of the layout and make them step.
+void TForm1::ShapeWindow(const QImage& background) {
+    const QRegion shape = BuildWindowShape(background, ShapeKey);
+    if (ratio_ > 1) {
+        deviceShape_ = shape;
+    } else {
+        setMask(shape);
+    }
 }
 
 void TForm1::InstallHintWindow() {

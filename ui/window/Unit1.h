@@ -71,6 +71,10 @@ public:
     const QImage& BoardPicture() const;
     const QImage& PreviewPicture() const;
     bool AnimationTimerRunning(Timer timer) const;
+    // The device pixels per pixel the pictures were loaded for, and above 1 the window's outline
+    // in device pixels (below it the outline is the widget's mask).
+    qreal PixelRatio() const { return ratio_; }
+    const QRegion& DeviceShape() const { return deviceShape_; }
 
     // --- GameHost: what the engine asks of the window.
     void Zamaluj(int X, int Y, int Colour, int Frame, std::string_view Mode) override;
@@ -139,8 +143,11 @@ private:
     void OpenPanel(PanelState state);
     QString Text(int number) const;
     void CentreOnScreen();
+    void ShapeWindow(const QImage& background);
 
     GameFolders folders_;
+    qreal ratio_;
+    QRegion deviceShape_;
     GameEngine engine_;
     SpriteSet sprites_;
     TextTable texts_;
