@@ -41,31 +41,23 @@ void AddBalls(std::vector<BitmapAsset>& assets) {
 }
 
 void AddButtons(std::vector<BitmapAsset>& assets) {
-    const std::pair<const char*, ButtonLook> kLooks[] = {
-        {"L", ButtonLook::Normal}, {"E", ButtonLook::Over}, {"D", ButtonLook::Pressed}};
-    for (int number = 1; number <= 11; ++number) {
-        for (const auto& [letter, look] : kLooks) {
-            assets.push_back({QString("%1%2").arg(letter).arg(number),
+    for (int state = 0; state < ButtonStateCount; ++state) {
+        const auto look = static_cast<ButtonState>(state);
+        for (int number = 1; number <= ToolbarPictureCount; ++number) {
+            assets.push_back({ToolbarAssetName(number, look),
                               [=](int scale) { return ToolbarButton(number, look, scale); }});
         }
-    }
-    for (const auto& [letter, look] : kLooks) {
+        assets.push_back({OkAssetName(look), [=](int scale) { return OkButton(look, scale); }});
         assets.push_back(
-            {QString("OK%1").arg(letter), [=](int scale) { return OkButton(look, scale); }});
-    }
-    for (const auto& [letter, look] : kLooks) {
-        assets.push_back(
-            {QString("AN%1").arg(letter), [=](int scale) { return CancelButton(look, scale); }});
+            {CancelAssetName(look), [=](int scale) { return CancelButton(look, scale); }});
     }
     assets.push_back({"CHECK0", [](int scale) { return CheckBox(false, scale); }});
     assets.push_back({"CHECK1", [](int scale) { return CheckBox(true, scale); }});
-    const std::pair<char, ArrowWay> kWays[] = {
-        {'D', ArrowWay::Down}, {'U', ArrowWay::Up}, {'L', ArrowWay::Left}, {'R', ArrowWay::Right}};
-    const std::pair<char, ArrowLook> kArrowLooks[] = {
-        {'D', ArrowLook::Pressed}, {'U', ArrowLook::Normal}, {'G', ArrowLook::Grey}};
-    for (const auto& [wayLetter, way] : kWays) {
-        for (const auto& [lookLetter, look] : kArrowLooks) {
-            assets.push_back({QString("%1%2").arg(wayLetter).arg(lookLetter),
+    for (int direction = 0; direction < ArrowDirectionCount; ++direction) {
+        for (int state = 0; state < ArrowStateCount; ++state) {
+            const auto way = static_cast<ArrowDirection>(direction);
+            const auto look = static_cast<ArrowState>(state);
+            assets.push_back({ArrowAssetName(way, look),
                               [=](int scale) { return ArrowButton(way, look, scale); }});
         }
     }

@@ -15,13 +15,13 @@ namespace rondelo {
 namespace {
 
 // Lighter when the pointer is over a button, darker while it is pressed.
-QColor Tone(const QColor& colour, ButtonLook look) {
+QColor Tone(const QColor& colour, ButtonState look) {
     switch (look) {
-        case ButtonLook::Over:
+        case ButtonState::Over:
             return colour.lighter(118);
-        case ButtonLook::Pressed:
+        case ButtonState::Pressed:
             return colour.darker(112);
-        case ButtonLook::Normal:
+        case ButtonState::Normal:
             break;
     }
     return colour;
@@ -38,9 +38,9 @@ void Glow(QPainter& painter, const QPointF& centre, double radius) {
     painter.drawEllipse(centre, radius, radius);
 }
 
-void ButtonBody(QPainter& painter, ButtonLook look) {
+void ButtonBody(QPainter& painter, ButtonState look) {
     const QPainterPath body = RoundedPath(QRectF(1.5, 1.5, 45, 45), 7);
-    const bool pressed = look == ButtonLook::Pressed;
+    const bool pressed = look == ButtonState::Pressed;
     const QColor top = pressed ? QColor(168, 168, 172) : Tone(QColor(232, 232, 236), look);
     const QColor bottom = pressed ? QColor(204, 204, 208) : Tone(QColor(180, 180, 186), look);
     FillShape(painter, body, top, bottom, QColor(88, 88, 96));
@@ -52,7 +52,7 @@ void ButtonBody(QPainter& painter, ButtonLook look) {
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QBrush(rim), 1.2));
     painter.drawPath(RoundedPath(QRectF(2.8, 2.8, 42.4, 42.4), 6));
-    if (look == ButtonLook::Over) Glow(painter, QPointF(24, 24), 19);
+    if (look == ButtonState::Over) Glow(painter, QPointF(24, 24), 19);
 }
 
 // A silver picture of `size` x `size` at `scale` and an antialiasing painter on it that draws in
@@ -76,12 +76,12 @@ private:
 };
 
 // An icon drawn at 48 x 48 on silver, shifted one pixel right and down while pressed.
-QImage IconButton(ButtonLook look, int scale,
-                  const std::function<void(QPainter&, ButtonLook)>& icon) {
+QImage IconButton(ButtonState look, int scale,
+                  const std::function<void(QPainter&, ButtonState)>& icon) {
     ScaledCanvas canvas(48, scale);
     QPainter& painter = canvas.painter();
-    if (look == ButtonLook::Over) Glow(painter, QPointF(24, 24), 23);
-    if (look == ButtonLook::Pressed) painter.translate(1, 1);
+    if (look == ButtonState::Over) Glow(painter, QPointF(24, 24), 23);
+    if (look == ButtonState::Pressed) painter.translate(1, 1);
     icon(painter, look);
     return canvas.finish();
 }
@@ -99,7 +99,7 @@ QPainterPath TickShape(QPointF start, QPointF corner, QPointF end, qreal width) 
     return stroker.createStroke(tick).simplified();
 }
 
-void TickIcon(QPainter& painter, ButtonLook look) {
+void TickIcon(QPainter& painter, ButtonState look) {
     const QPainterPath shape = TickShape({10, 25}, {19, 34}, {37, 12}, 7.5);
     FillShape(painter, shape.translated(1.2, 1.6), QColor(0, 0, 0, 50), QColor(0, 0, 0, 70),
               Qt::transparent);
@@ -107,7 +107,7 @@ void TickIcon(QPainter& painter, ButtonLook look) {
               QColor(8, 70, 16), 1.2);
 }
 
-void NoEntryIcon(QPainter& painter, ButtonLook look) {
+void NoEntryIcon(QPainter& painter, ButtonState look) {
     QPainterPath disc;
     disc.addEllipse(QPointF(24, 24), 17, 17);
     FillShape(painter, disc.translated(1.2, 1.6), QColor(0, 0, 0, 50), QColor(0, 0, 0, 70),
@@ -124,21 +124,21 @@ void NoEntryIcon(QPainter& painter, ButtonLook look) {
 
 }  // namespace
 
-QImage ToolbarButton(int number, ButtonLook look, int scale) {
+QImage ToolbarButton(int number, ButtonState look, int scale) {
     ScaledCanvas canvas(48, scale);
     QPainter& painter = canvas.painter();
     ButtonBody(painter, look);
-    const int shift = look == ButtonLook::Pressed ? 1 : 0;
+    const int shift = look == ButtonState::Pressed ? 1 : 0;
     painter.translate(8 + shift, 8 + shift);
     DrawToolbarIcon(painter, number);
     return canvas.finish();
 }
 
-QImage OkButton(ButtonLook look, int scale) {
+QImage OkButton(ButtonState look, int scale) {
     return IconButton(look, scale, TickIcon);
 }
 
-QImage CancelButton(ButtonLook look, int scale) {
+QImage CancelButton(ButtonState look, int scale) {
     return IconButton(look, scale, NoEntryIcon);
 }
 
@@ -156,28 +156,28 @@ QImage CheckBox(bool ticked, int scale) {
     return canvas.finish();
 }
 
-QImage ArrowButton(ArrowWay way, ArrowLook look, int scale) {
+QImage ArrowButton(ArrowDirection way, ArrowState look, int scale) {
     ScaledCanvas canvas(25, scale);
     QPainter& painter = canvas.painter();
     QPainterPath disc;
     disc.addEllipse(QRectF(1.5, 1.5, 22, 22));
     switch (look) {
-        case ArrowLook::Normal:
+        case ArrowState::Normal:
             FillShape(painter, disc, QColor(244, 244, 248), QColor(164, 164, 172),
                       QColor(80, 80, 90));
             break;
-        case ArrowLook::Pressed:
+        case ArrowState::Pressed:
             FillShape(painter, disc, QColor(150, 150, 158), QColor(214, 214, 220),
                       QColor(70, 70, 80));
             break;
-        case ArrowLook::Grey:
+        case ArrowState::Grey:
             FillShape(painter, disc, QColor(206, 206, 206), QColor(190, 190, 190),
                       QColor(150, 150, 150));
             break;
     }
 
     static const double kAngles[] = {0, 180, 90, -90};
-    const double shift = look == ArrowLook::Pressed ? 1 : 0;
+    const double shift = look == ArrowState::Pressed ? 1 : 0;
     QTransform place;
     place.translate(12.5 + shift, 12.5 + shift);
     place.rotate(kAngles[static_cast<int>(way)]);
@@ -185,7 +185,7 @@ QImage ArrowButton(ArrowWay way, ArrowLook look, int scale) {
     arrow.addPolygon(QPolygonF({{-6, -3.5}, {6, -3.5}, {0, 5}}));
     arrow.closeSubpath();
     arrow = place.map(arrow);
-    if (look == ArrowLook::Grey) {
+    if (look == ArrowState::Grey) {
         // Greyed out: a flat arrow pressed into the face.
         painter.setPen(Qt::NoPen);
         painter.setBrush(kWhite);

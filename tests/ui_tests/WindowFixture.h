@@ -10,10 +10,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "EngineProbe.h"
 #include "GameEngine.h"
+#include "board/PictureView.h"
 #include "controls/ImageButton.h"
 #include "panels/PanelManager.h"
-#include "board/PictureView.h"
 #include "sound/SoundPlayer.h"
 #include "window/Unit1.h"
 
@@ -26,7 +27,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         WindowOptions options;
-        options.programDir = std::filesystem::path(dir_.path().toStdString());
+        options.folders = PortableFolders(dir_.path().toStdString());
         options.random = MakeSeededRandom(Seed);
         options.runTimers = false;
         form_ = std::make_unique<TForm1>(std::move(options));
@@ -35,10 +36,11 @@ protected:
 
     TForm1& form() { return *form_; }
     GameEngine& engine() { return form_->Engine(); }
-    TGra& game() { return form_->Engine().Game; }
+    // The engine's game record, open for setting up a position.
+    TGra& game() { return EngineProbe(form_->Engine()).Game; }
     PanelManager& panels() { return form_->Panels(); }
     const SpriteSet& sprites() { return form_->Sprites(); }
-    std::filesystem::path programDir() const { return form_->ProgramDir(); }
+    std::filesystem::path playerDir() const { return form_->Folders().player; }
 
     // Image2 .. Image12 by their number.
     ImageButton* toolbar(int imageNumber) { return form_->ToolbarButton(imageNumber); }

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "BoardCells.h"
 #include "sprites/Assets.h"
 #include "sprites/SpriteSet.h"
 
@@ -17,11 +18,10 @@ BoardPainter::BoardPainter(const SpriteSet& sprites, const TGra& game, qreal rat
     : sprites_(sprites),
       game_(game),
       ratio_(ratio),
-      background_(DrawnForRatio(ratio) ? LoadScreenPicture(u"plansza", ratio) : QImage()),
-      board_(EmptyGrid()),
-      preview_(Canvas(PreviewWidth, CellPixels)),
+      board_(std::make_shared<QImage>(EmptyGrid())),
+      preview_(std::make_shared<QImage>(Canvas(PreviewWidth, CellPixels))),
       ScratchBitmap(Canvas(CellPixels, CellPixels)) {
-    preview_.fill(Silver);
+    preview_->fill(Silver);
     ScratchBitmap.fill(Silver);
 }
 
@@ -34,15 +34,20 @@ QImage BoardPainter::Canvas(int width, int height) const {
 }
 
 // The empty grid. The window's background holds it at the board's place, so where the background
-// is shown as drawn, straight from the program's data, the board starts as a window onto it and
-// has no pixels of its own until the first cell painted on it copies them. A resampled background
-// differs from the resampled grid along the board's edge, so there the grid is loaded itself.
+// is shown as drawn, straight from the program's data, the board starts as a window onto it that
+// keeps the background alive, and has no pixels of its own until the first cell painted on it
+// copies them. A resampled background differs from the resampled grid along the board's edge, so
+// there the grid is loaded itself.
 QImage BoardPainter::EmptyGrid() const {
-    if (background_.isNull()) return LoadScreenPicture(u"siatka", ratio_);
-    const qreal scale = background_.devicePixelRatio();
+    QImage background = DrawnForRatio(ratio_) ? LoadScreenPicture(u"plansza", ratio_) : QImage();
+    if (background.depth() != 32) return LoadScreenPicture(u"siatka", ratio_);
+    const qreal scale = background.devicePixelRatio();
     const QRect area(Origin * scale, QSize(BoardPixels, BoardPixels) * scale);
-    QImage grid(background_.constScanLine(area.top()) + area.left() * sizeof(QRgb), area.width(),
-                area.height(), background_.bytesPerLine(), background_.format());
+    auto* owner = new QImage(std::move(background));
+    QImage grid(
+        owner->constScanLine(area.top()) + area.left() * sizeof(QRgb), area.width(), area.height(),
+        owner->bytesPerLine(), owner->format(),
+        [](void* image) { delete static_cast<QImage*>(image); }, owner);
     grid.setDevicePixelRatio(scale);
     return grid;
 }
@@ -65,16 +70,16 @@ void BoardPainter::Draw(QImage& target, QWidget* view, int x, int y, const QImag
 void BoardPainter::Zamaluj(int X, int Y, int Colour, int Frame, std::string_view Mode) {
     if (Colour == 0 && Frame == 0) {
         if (Mode.empty()) {
-            Draw(board_, boardView_, X, Y, sprites_.Empty(X / CellPixels, Y / CellPixels));
+            Draw(*board_, boardView_, X, Y, sprites_.Empty(X / CellPixels, Y / CellPixels));
         } else if (Mode == "ev" || Mode == "eh") {
-            Draw(board_, boardView_, X + BallInset, Y + BallInset, sprites_.Erase(Mode == "ev"));
+            Draw(*board_, boardView_, X + BallInset, Y + BallInset, sprites_.Erase(Mode == "ev"));
         }
         return;
     }
     if (Mode.empty()) {
-        Draw(board_, boardView_, X + BallInset, Y + BallInset, sprites_.Ball(Colour, Frame));
+        Draw(*board_, boardView_, X + BallInset, Y + BallInset, sprites_.Ball(Colour, Frame));
     } else if (Mode == "v" || Mode == "h") {
-        Draw(board_, boardView_, X + BallInset, Y + BallInset, sprites_.Half(Colour, Mode == "v"));
+        Draw(*board_, boardView_, X + BallInset, Y + BallInset, sprites_.Half(Colour, Mode == "v"));
     }
 }
 
@@ -85,16 +90,16 @@ void BoardPainter::Zamaluj3(int Column, int Row, int Colour, int Frame) {
 void BoardPainter::Zamaluj2(int Frame) {
     if (!game_.ShowNext) return;
     for (int i = 1; i <= 3; ++i) {
-        Draw(preview_, previewView_, CellPixels * (3 - i) + BallInset, BallInset,
+        Draw(*preview_, previewView_, CellPixels * (3 - i) + BallInset, BallInset,
              sprites_.Ball(game_.Next[i], Frame));
     }
 }
 
 void BoardPainter::WyczyscPlansze() {
-    board_ = EmptyGrid();
+    *board_ = EmptyGrid();
     ScratchBitmap = Canvas(PreviewWidth, CellPixels);
     ScratchBitmap.fill(Silver);
-    preview_ = ScratchBitmap;
+    *preview_ = ScratchBitmap;
     ScratchBitmap = Canvas(CellPixels, CellPixels);
     if (boardView_) boardView_->update();
     if (previewView_) previewView_->update();
@@ -102,7 +107,15 @@ void BoardPainter::WyczyscPlansze() {
 
 void BoardPainter::NoNextShow() {
     for (int slot = 0; slot < 3; ++slot) {
-        Draw(preview_, previewView_, slot * CellPixels, 0, sprites_.NoNext());
+        Draw(*preview_, previewView_, slot * CellPixels, 0, sprites_.NoNext());
+    }
+}
+
+// Next[1] leftmost, unlike the regular drawing, until the preview is next drawn.
+void BoardPainter::ZamalujLoadedNext() {
+    for (int i = 1; i <= 3; ++i) {
+        Draw(*preview_, previewView_, CellPixels * (i - 1) + BallInset, BallInset,
+             sprites_.Ball(game_.Next[i], RestFrame));
     }
 }
 

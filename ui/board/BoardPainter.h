@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <memory>
 #include <string_view>
 
 #include "Game.h"
@@ -24,8 +25,11 @@ public:
     // pixels.
     BoardPainter(const SpriteSet& sprites, const TGra& game, qreal ratio = 1);
 
-    const QImage& Board() const { return board_; }
-    const QImage& Preview() const { return preview_; }
+    const QImage& Board() const { return *board_; }
+    const QImage& Preview() const { return *preview_; }
+    // The pictures for the controls that show them, which keep them as long as they live.
+    std::shared_ptr<const QImage> SharedBoard() const { return board_; }
+    std::shared_ptr<const QImage> SharedPreview() const { return preview_; }
     // The controls that show Board() and Preview(); either may be null.
     void Attach(QWidget* boardView, QWidget* previewView);
 
@@ -34,6 +38,7 @@ public:
     void Zamaluj2(int Frame);
     void WyczyscPlansze();
     void NoNextShow();
+    void ZamalujLoadedNext();
 
 private:
     void Draw(QImage& target, QWidget* view, int x, int y, const QImage& sprite);
@@ -43,9 +48,8 @@ private:
     const SpriteSet& sprites_;
     const TGra& game_;
     qreal ratio_;
-    QImage background_;  // null where the grid is loaded on its own; see EmptyGrid
-    QImage board_;
-    QImage preview_;
+    std::shared_ptr<QImage> board_;
+    std::shared_ptr<QImage> preview_;
     QImage ScratchBitmap;
     QWidget* boardView_ = nullptr;
     QWidget* previewView_ = nullptr;

@@ -15,15 +15,6 @@ bool Within(int index, int count) {
     return index >= 0 && index < count;
 }
 
-// The letters of a three-state picture's name, in the order its table holds them.
-constexpr char ToolbarLetters[] = {'D', 'E', 'L'};  // pressed, over, normal
-constexpr char DialogLetters[] = {'L', 'E', 'D'};   // normal, over, pressed
-
-// Toolbar pictures are stored {pressed, over, normal}; OK and Cancel pictures the other way.
-int ToolbarIndex(ButtonState state) {
-    return 2 - static_cast<int>(state);
-}
-
 }  // namespace
 
 template <typename NameOf>
@@ -68,23 +59,24 @@ const QImage& SpriteSet::NoNext() const {
 }
 
 const QImage& SpriteSet::Toolbar(int number, ButtonState state) const {
-    const int index = ToolbarIndex(state);
-    if (!Within(number - 1, 11) || !Within(index, 3)) return NoImage();
+    const int index = static_cast<int>(state);
+    if (!Within(number - 1, ToolbarPictureCount) || !Within(index, ButtonStateCount)) {
+        return NoImage();
+    }
     return Cached(ToolbarSprites[number - 1][index],
-                  [=] { return QChar(ToolbarLetters[index]) + QString::number(number); });
+                  [=] { return ToolbarAssetName(number, state); });
 }
 
 const QImage& SpriteSet::Ok(ButtonState state) const {
     const int index = static_cast<int>(state);
-    if (!Within(index, 3)) return NoImage();
-    return Cached(OkSprites[index], [=] { return QStringLiteral("OK") + DialogLetters[index]; });
+    if (!Within(index, ButtonStateCount)) return NoImage();
+    return Cached(OkSprites[index], [=] { return OkAssetName(state); });
 }
 
 const QImage& SpriteSet::Cancel(ButtonState state) const {
     const int index = static_cast<int>(state);
-    if (!Within(index, 3)) return NoImage();
-    return Cached(CancelSprites[index],
-                  [=] { return QStringLiteral("AN") + DialogLetters[index]; });
+    if (!Within(index, ButtonStateCount)) return NoImage();
+    return Cached(CancelSprites[index], [=] { return CancelAssetName(state); });
 }
 
 const QImage& SpriteSet::Check(bool ticked) const {
@@ -93,12 +85,9 @@ const QImage& SpriteSet::Check(bool ticked) const {
 }
 
 const QImage& SpriteSet::Arrow(ArrowDirection direction, ArrowState state) const {
-    static constexpr char directions[] = {'D', 'U', 'L', 'R'};
-    static constexpr char states[] = {'D', 'U', 'G'};
-    const int d = static_cast<int>(direction), s = static_cast<int>(state);
-    if (!Within(d, 4) || !Within(s, 3)) return NoImage();
-    return Cached(ArrowSprites[d][s],
-                  [=] { return QString(QChar(directions[d])) + QChar(states[s]); });
+    const int d = static_cast<int>(direction), look = static_cast<int>(state);
+    if (!Within(d, ArrowDirectionCount) || !Within(look, ArrowStateCount)) return NoImage();
+    return Cached(ArrowSprites[d][look], [=] { return ArrowAssetName(direction, state); });
 }
 
 const QImage& SpriteSet::Hint() const {

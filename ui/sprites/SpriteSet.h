@@ -4,11 +4,9 @@
 #include <array>
 #include <optional>
 
-namespace rondelo {
+#include "AssetNames.h"
 
-enum class ButtonState { Normal, Over, Pressed };
-enum class ArrowDirection { Down, Up, Left, Right };
-enum class ArrowState { Pressed, Normal, Grey };
+namespace rondelo {
 
 // The sprites the board, the preview, the buttons and the tooltips draw with, for one device
 // pixel ratio (see LoadScreenPicture). Each picture is looked up at its first use and kept: the
@@ -39,20 +37,19 @@ private:
     const QImage& Cached(Slot& slot, NameOf name) const;
 
     qreal ratio_;
-    // Indexed as the game names them: colours and button numbers from 0 for 1, toolbar states
-    // {pressed, over, normal}, OK and Cancel states {normal, over, pressed}, empty cells {plain,
-    // top-left, top-right, bottom-left, bottom-right}, half steps {horizontal, vertical}, erase
+    // Colours and button numbers from 0 for 1, button and arrow looks by their enums, empty
+    // cells {plain, top-left, top-right, bottom-left, bottom-right}, half steps and erasers
     // {horizontal, vertical}.
     mutable std::array<std::array<Slot, 5>, 9> BallSprites;
     mutable std::array<std::array<Slot, 2>, 9> HalfSprites;
     mutable std::array<Slot, 2> EraseSprites;
     mutable std::array<Slot, 5> EmptySprites;
     mutable Slot NoNextSprite;
-    mutable std::array<std::array<Slot, 3>, 11> ToolbarSprites;
-    mutable std::array<Slot, 3> OkSprites;
-    mutable std::array<Slot, 3> CancelSprites;
+    mutable std::array<std::array<Slot, ButtonStateCount>, ToolbarPictureCount> ToolbarSprites;
+    mutable std::array<Slot, ButtonStateCount> OkSprites;
+    mutable std::array<Slot, ButtonStateCount> CancelSprites;
     mutable std::array<Slot, 2> CheckSprites;
-    mutable std::array<std::array<Slot, 3>, 4> ArrowSprites;
+    mutable std::array<std::array<Slot, ArrowStateCount>, ArrowDirectionCount> ArrowSprites;
     mutable Slot HintIcon;
 };
 

@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "GameEngine.h"
+#include "GameFolders.h"
 #include "GameHost.h"
 #include "HighScores.h"
 #include "LanguageTexts.h"
 #include "Options.h"
+#include "controls/TextLookup.h"
 #include "sprites/SpriteSet.h"
 
 class QLabel;
@@ -35,7 +37,7 @@ class Toolbar;
 class WindowMover;
 
 struct WindowOptions {
-    std::filesystem::path programDir;      // empty: the executable's folder
+    GameFolders folders;                   // from ChooseGameFolders at start, or the tests'
     std::unique_ptr<RandomSource> random;  // null: seeded from the clock
     bool runTimers = true;                 // false: ticks come only through Engine().Tick (tests)
 };
@@ -43,16 +45,17 @@ struct WindowOptions {
 class TForm1 : public QWidget, public GameHost {
     Q_OBJECT
 public:
-    explicit TForm1(WindowOptions options = {});
+    explicit TForm1(WindowOptions options);
     ~TForm1() override;
 
     // --- Parts, for the panels and the tests.
     GameEngine& Engine() { return engine_; }
+    const GameEngine& Engine() const { return engine_; }
     PanelManager& Panels();
     const SpriteSet& Sprites() const { return sprites_; }
     SoundPlayer& Sounds() { return *sounds_; }
     TGraphicHintWindow& HintWindow() { return *hintWindow_; }
-    const std::filesystem::path& ProgramDir() const { return programDir_; }
+    const GameFolders& Folders() const { return folders_; }
     const TextTable& Texts() const { return texts_; }
     HighScoreTable& HighScores() { return highScores_; }
     const std::vector<std::string>& Languages() const { return languages_; }
@@ -81,6 +84,7 @@ public:
     void Zamaluj3(int Column, int Row, int Colour, int Frame) override;
     void WyczyscPlansze() override;
     void NoNextShow() override;
+    void ZamalujLoadedNext() override;
     void GrajDzwiek(std::string_view name) override;
     void ShowScore(int32_t score) override;
     void SetBoardEnabled(bool enabled) override;
@@ -108,8 +112,20 @@ public:
     // Pointer enter/leave of a child control, dispatched to its hover handler.
     void RouteHover(QWidget* control, bool entered);
 
+    // --- The desktop's requests.
+    // Another start of the game asked for this one: back from the notification area or the task
+    // bar, in front and focused.
+    void BringToFront();
+    // Logout or a termination signal: the score table is written and the game ends unasked.
+    void EndSession();
+    // The session manager's call to keep the data: nobody is there to read an error box, so a
+    // failed write is dropped.
+    void WriteScoresQuietly();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The window manager's close (Alt+F4, the task bar) asks like the close button.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void AfterFirstFrame();
@@ -117,7 +133,6 @@ private:
     void ConnectToolbar();
     void FormCreate();
     void InstallHintWindow();
-    void SetLabelFonts();
     void LoadSettings();
     void ZmienJezyk();
     void ListLanguageFiles();
@@ -128,11 +143,11 @@ private:
     void CreatePanels();
     void CloseGame();
     void OpenPanel(PanelState state);
-    QString Text(int number) const;
+    QString Text(TextId id) const;
     void CentreOnScreen();
     void ShapeWindow(const QImage& background);
 
-    std::filesystem::path programDir_;
+    GameFolders folders_;
     qreal ratio_;
     QRegion deviceShape_;
     GameEngine engine_;
@@ -155,6 +170,7 @@ private:
     WindowMover* mover_ = nullptr;
     TrayHider* tray_ = nullptr;
     std::unique_ptr<PanelManager> panels_;
+    bool ending_ = false;  // the game is ending: a close goes through unasked
 };
 
 }  // namespace rondelo
