@@ -3,8 +3,8 @@
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 
-#include "controls/TGraphicHintWindow.h"
 #include "WindowFixture.h"
+#include "controls/TGraphicHintWindow.h"
 
 namespace rondelo::testing {
 namespace {
