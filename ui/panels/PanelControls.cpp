@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "controls/FocusReturningEdit.h"
 #include "controls/ImageButton.h"
 #include "sprites/Assets.h"
 
@@ -57,7 +58,7 @@ QLabel* Caption(QWidget* window, const char* name, const QRect& geometry) {
 }
 
 QLineEdit* NameEdit(QWidget* window) {
-    auto* edit = Hidden(new QLineEdit(window), "NewScoreEdit", QRect(232, 288, 191, 26));
+    auto* edit = Hidden(new FocusReturningEdit(window), "NewScoreEdit", QRect(232, 288, 191, 26));
     edit->setMaxLength(NameMaxLength);
     edit->setFont(ArialPixels(16, true, false));
     edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
