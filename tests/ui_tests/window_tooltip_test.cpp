@@ -1,9 +1,12 @@
 // The game's tooltip window: where it goes and how it is drawn.
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
-#include "controls/TGraphicHintWindow.h"
 #include "WindowFixture.h"
+#include "controls/TGraphicHintWindow.h"
 
 namespace rondelo::testing {
 namespace {
@@ -69,6 +72,33 @@ TEST_F(TooltipTest, TheProposalSitsBelowThePointerAndFitsTheText) {
     EXPECT_EQ(shortText.left(), 200);
     EXPECT_GT(shortText.top(), 200);
     EXPECT_GT(longText.width(), shortText.width());
+}
+
+TEST_F(TooltipTest, ATipOverThePointerLetsThePointerThrough) {
+    // Near the bottom edge the tip is pulled up over the pointer; were it to take the pointer,
+    // the button would see it leave and the tip would vanish at once.
+    const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
+    TGraphicHintWindow& hint = form().HintWindow();
+    const QPoint pointer(desk.left() + 50, desk.bottom() - 5);
+    hint.ActivateHint(hint.ProposedBounds(pointer, "Undo"), "Undo");
+    ASSERT_TRUE(hint.geometry().contains(pointer));
+    ASSERT_NE(hint.windowHandle(), nullptr);
+    EXPECT_TRUE(hint.windowHandle()->flags().testFlag(Qt::WindowTransparentForInput));
+}
+
+TEST_F(TooltipTest, ATipGoesAwayByItselfAfterTenSeconds) {
+    QWidget* button = toolbar(5);
+    const QPoint local = button->rect().center();
+    QHelpEvent ask(QEvent::ToolTip, local, button->mapToGlobal(local));
+    QCoreApplication::sendEvent(button, &ask);
+    TGraphicHintWindow& hint = form().HintWindow();
+    ASSERT_TRUE(hint.isVisible());
+    auto* expiry = form().findChild<QTimer*>("TooltipExpiry");
+    ASSERT_NE(expiry, nullptr);
+    EXPECT_TRUE(expiry->isActive());
+    EXPECT_EQ(expiry->interval(), 10000);
+    expiry->start(1);  // the ten seconds, shortened
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !hint.isVisible(); }, 1000));
 }
 
 }  // namespace

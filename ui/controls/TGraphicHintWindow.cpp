@@ -18,7 +18,9 @@ constexpr int IconSize = 20;
 }  // namespace
 
 TGraphicHintWindow::TGraphicHintWindow(QWidget* parent)
-    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint) {
+    // Transparent for input: a tip pulled up over the pointer near the screen's bottom edge must
+    // not take the pointer from its button, which would hide the tip at once.
+    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
