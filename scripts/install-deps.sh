@@ -5,10 +5,11 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev libfontconfig-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev libpulse-dev
   libgtest-dev
   fonts-liberation
   xvfb xauth xdotool imagemagick
+  pulseaudio pulseaudio-utils
 )
 
 missing=()

@@ -9,20 +9,20 @@
 #include <QWindow>
 
 #include "AnimationTimers.h"
-#include "board/BoardPainter.h"
 #include "FileError.h"
-#include "controls/ImageButton.h"
-#include "panels/PanelManager.h"
-#include "board/PictureView.h"
 #include "Settings.h"
-#include "sound/SoundPlayer.h"
-#include "controls/TGraphicHintWindow.h"
-#include "controls/TextLookup.h"
 #include "Toolbar.h"
-#include "controls/TooltipFilter.h"
 #include "TrayHider.h"
 #include "WindowMover.h"
 #include "WindowShape.h"
+#include "board/BoardPainter.h"
+#include "board/PictureView.h"
+#include "controls/ImageButton.h"
+#include "controls/TGraphicHintWindow.h"
+#include "controls/TextLookup.h"
+#include "controls/TooltipFilter.h"
+#include "panels/PanelManager.h"
+#include "sound/SoundPlayer.h"
 #include "sprites/Assets.h"
 
 namespace rondelo {
@@ -95,10 +95,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-// The pointer and the task-bar icon: decoded pictures the first frame can do without.
+// The pointer and the task-bar icon: decoded pictures the first frame can do without. The sounds
+// too, when they are on, so that the first one is heard at once.
 void TForm1::AfterFirstFrame() {
     setCursor(LoadCursorAsset());
     setWindowIcon(LoadMainIcon());
+    if (engine_.Game.Sound) sounds_->Open();
 }
 
 TForm1::~TForm1() = default;
