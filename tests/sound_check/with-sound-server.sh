@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Runs sound-check against a private sound server with a silent sink, so the game's sounds can be
-# recorded without a sound card. Exits 77 (skipped) when pulseaudio or parec is missing.
+# Runs a command against a private sound server whose default sink, rondelo_check, is silent, so
+# the game's sounds can be recorded from rondelo_check.monitor without a sound card.
+# Exits 77 (skipped) when pulseaudio or parec is missing or the server does not start.
 set -uo pipefail
-check=${1:?usage: run-sound-check.sh SOUND-CHECK-PROGRAM}
+if [ $# -eq 0 ]; then
+  echo "usage: with-sound-server.sh COMMAND [ARGUMENTS...]" >&2
+  exit 2
+fi
 for tool in pulseaudio parec pactl; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "sound check skipped: $tool is not installed"
@@ -34,4 +38,4 @@ if ! pactl info >/dev/null 2>&1; then
   cat "$home/server.log"
   exit 77
 fi
-QT_QPA_PLATFORM=offscreen "$check" rondelo_check.monitor
+QT_QPA_PLATFORM=offscreen "$@"
