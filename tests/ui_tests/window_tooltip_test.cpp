@@ -1,9 +1,9 @@
 // The game's tooltip window: where it goes and how it is drawn.
+#include <QCursor>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QScreen>
 #include <QTimer>
-#include <QWindow>
 
 #include "WindowFixture.h"
 #include "controls/TGraphicHintWindow.h"
@@ -74,16 +74,20 @@ TEST_F(TooltipTest, TheProposalSitsBelowThePointerAndFitsTheText) {
     EXPECT_GT(longText.width(), shortText.width());
 }
 
-TEST_F(TooltipTest, ATipOverThePointerLetsThePointerThrough) {
-    // Near the bottom edge the tip is pulled up over the pointer; were it to take the pointer,
-    // the button would see it leave and the tip would vanish at once.
+TEST_F(TooltipTest, NearTheBottomEdgeATipNeverCoversThePointer) {
+    // Pulled up over the pointer, the tip would take it from the button, which would see the
+    // pointer leave and hide the tip at once.
     const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
     TGraphicHintWindow& hint = form().HintWindow();
-    const QPoint pointer(desk.left() + 50, desk.bottom() - 5);
-    hint.ActivateHint(hint.ProposedBounds(pointer, "Undo"), "Undo");
-    ASSERT_TRUE(hint.geometry().contains(pointer));
-    ASSERT_NE(hint.windowHandle(), nullptr);
-    EXPECT_TRUE(hint.windowHandle()->flags().testFlag(Qt::WindowTransparentForInput));
+    for (int fromBottom : {5, 20, 40}) {
+        SCOPED_TRACE(fromBottom);
+        const QPoint pointer(desk.left() + 50, desk.bottom() - fromBottom);
+        QCursor::setPos(pointer);
+        ASSERT_EQ(QCursor::pos(), pointer);
+        hint.ActivateHint(hint.ProposedBounds(pointer, "Undo"), "Undo");
+        EXPECT_FALSE(hint.geometry().contains(pointer));
+        EXPECT_TRUE(desk.contains(hint.geometry()));
+    }
 }
 
 TEST_F(TooltipTest, ATipGoesAwayByItselfAfterTenSeconds) {
