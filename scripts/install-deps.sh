@@ -9,6 +9,7 @@ packages=(
   libgtest-dev
   fonts-liberation
   xvfb xauth xdotool imagemagick
+  libxcb-shape0-dev
   pulseaudio pulseaudio-utils
 )
 

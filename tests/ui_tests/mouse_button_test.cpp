@@ -20,8 +20,8 @@ TEST_F(OnlyTheLeftButtonClicks, RightAndMiddleMoveThePicturesButActOnNothing) {
             QTest::mouseRelease(b, other, Qt::NoModifier, {24, 24});
             EXPECT_EQ(b->picture(), sprites().Toolbar(n - 1, ButtonState::Over));
         }
-        EXPECT_FALSE(engine().PlanszaEnabled);
-        EXPECT_FALSE(panels().FrameVisible());
+        EXPECT_FALSE(engine().PlanszaEnabled());
+        EXPECT_FALSE(panels().Frames().FrameVisible());
         EXPECT_EQ(sounds.count(), 0);
 
         startNewGame();
@@ -36,7 +36,7 @@ TEST_F(OnlyTheLeftButtonClicks, AnotherButtonDuringALeftPressDoesNotSpoilTheClic
     ImageButton* scores = toolbar(5);
     QTest::mousePress(scores, Qt::LeftButton, Qt::NoModifier, {24, 24});
     QTest::mouseClick(scores, Qt::RightButton, Qt::NoModifier, {24, 24});
-    EXPECT_FALSE(panels().FrameVisible());
+    EXPECT_FALSE(panels().Frames().FrameVisible());
     QTest::mouseRelease(scores, Qt::LeftButton, Qt::NoModifier, {24, 24});
     EXPECT_EQ(panels().State(), psHighscores);
 }
