@@ -44,7 +44,7 @@ double CpuMs() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    rondelo::SoundPlayer player;
+    rondelo::SoundPlayer player(QCoreApplication::applicationDirPath().toStdString());
     QTest::qWait(200);
     const QSet<QString> librariesBefore = LoadedLibraries();
     const long rssBefore = ResidentKb();

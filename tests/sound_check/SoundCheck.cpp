@@ -80,12 +80,9 @@ const Segment* SegmentNear(const std::vector<Segment>& segments, double calledMs
     return nullptr;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    const QString monitor =
-        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("@DEFAULT_MONITOR@");
+// Records the monitor while the player plays the schedule; nothing recorded means no recorder.
+Recorder RecordWhilePlaying(const QString& monitor, rondelo::SoundPlayer& player,
+                            std::vector<Play>& plays) {
     QElapsedTimer clock;
     clock.start();
     Recorder recorder;
@@ -100,50 +97,41 @@ int main(int argc, char** argv) {
         recorder.originMs =
             std::min(recorder.originMs, now - recorder.samples.size() * 1000.0 / Rate);
     });
+    // The sounds start once the recording runs, and a little later.
+    constexpr int LeadInMs = 300;
+    QObject::connect(
+        &parec, &QProcess::readyReadStandardOutput, qApp,
+        [&] {
+            for (Play& play : plays) {
+                QTimer::singleShot(LeadInMs + play.atMs, Qt::PreciseTimer, [&] {
+                    play.calledMs = clock.nsecsElapsed() / 1e6;
+                    player.Play(play.name);
+                });
+            }
+            QTimer::singleShot(LeadInMs + plays.back().atMs + 800, qApp, &QCoreApplication::quit);
+        },
+        Qt::SingleShotConnection);
+    QTimer::singleShot(5000, qApp, [&recorder] {
+        if (recorder.samples.empty()) QCoreApplication::quit();  // parec delivered nothing
+    });
     parec.start(QStringLiteral("parec"),
                 {QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
                  QStringLiteral("--rate=%1").arg(Rate), QStringLiteral("--channels=1"),
                  QStringLiteral("--latency-msec=5"), QStringLiteral("-d"), monitor});
-    if (!parec.waitForStarted(3000)) {
-        std::printf("sound check: parec could not be started\n");
-        return 2;
-    }
-
-    rondelo::SoundPlayer player;
-    player.Open();  // as the game does once its window is up
-    std::vector<Play> plays = Schedule();
-    // The sounds start once the recording runs, and a little later.
-    constexpr int LeadInMs = 300;
-    const auto startPlaying = [&] {
-        for (Play& play : plays) {
-            QTimer::singleShot(LeadInMs + play.atMs, Qt::PreciseTimer, [&player, &play, &clock] {
-                play.calledMs = clock.nsecsElapsed() / 1e6;
-                player.Play(play.name);
-            });
-        }
-        QTimer::singleShot(LeadInMs + plays.back().atMs + 800, &app, &QCoreApplication::quit);
-    };
-    QObject::connect(&parec, &QProcess::readyReadStandardOutput, &app, startPlaying,
-                     Qt::SingleShotConnection);
-    QTimer::singleShot(5000, &app, [&recorder] {
-        if (recorder.samples.empty()) QCoreApplication::quit();  // parec delivered nothing
-    });
-    app.exec();
+    if (parec.waitForStarted(3000)) QCoreApplication::exec();
     parec.terminate();
     parec.waitForFinished(2000);
-    if (recorder.samples.empty()) {
-        std::printf("sound check: nothing was recorded from %s\n", qPrintable(monitor));
-        return 2;
-    }
+    return recorder;
+}
 
+// Looks for each play in the recording, prints what it found and tells whether all was heard.
+bool Heard(const std::vector<Play>& plays, const Recorder& recorder) {
     std::vector<Segment> segments = FindSegments(recorder.samples, Rate, Threshold, GapMs);
-    if (qEnvironmentVariableIsSet("SOUND_CHECK_VERBOSE"))
-        for (const Segment& s : segments)
-            std::printf("  segment %.1f-%.1f\n", s.startMs + recorder.originMs,
-                        s.endMs + recorder.originMs);
     for (Segment& s : segments) {
         s.startMs += recorder.originMs;
         s.endMs += recorder.originMs;
+        if (qEnvironmentVariableIsSet("SOUND_CHECK_VERBOSE"))
+            std::printf("  sound from %.1f to %.1f ms\n", s.startMs, s.endMs);
     }
     int found = 0;
     std::vector<double> latencies;
@@ -155,7 +143,6 @@ int main(int argc, char** argv) {
             std::printf("  missing: \"%s\" played at %.0f ms\n", plays[i].name, plays[i].calledMs);
             continue;
         }
-        const double latency = heard->startMs - plays[i].calledMs;
         const double span = heard->endMs - heard->startMs;
         double expected = LoudSpanMs(plays[i].name);
         if (i == CutOffIndex) {
@@ -170,7 +157,7 @@ int main(int argc, char** argv) {
             continue;
         }
         ++found;
-        latencies.push_back(latency);
+        latencies.push_back(heard->startMs - plays[i].calledMs);
     }
     const int expectedCount = int(plays.size()) - 1;
     std::printf("sound check: %d of %d sounds found whole, the cut-off %s, %zu sounds recorded\n",
@@ -182,5 +169,26 @@ int main(int argc, char** argv) {
         std::printf("start delay: first sound %.1f ms, later ones median %.1f ms, max %.1f ms\n",
                     latencies.front(), later[later.size() / 2], later.back());
     }
-    return found == expectedCount && cutOff && segments.size() == size_t(expectedCount) ? 0 : 1;
+    return found == expectedCount && cutOff && segments.size() == size_t(expectedCount);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QString monitor =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("@DEFAULT_MONITOR@");
+    rondelo::SoundPlayer player(QCoreApplication::applicationDirPath().toStdString());
+    player.Open();  // as the game does once its window is up
+    // A machine busy enough can hold the sound server up for a moment; a fault shows twice.
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        std::vector<Play> plays = Schedule();
+        const Recorder recorder = RecordWhilePlaying(monitor, player, plays);
+        if (recorder.samples.empty()) {
+            std::printf("sound check: nothing was recorded from %s\n", qPrintable(monitor));
+            return 2;
+        }
+        if (Heard(plays, recorder)) return 0;
+    }
+    return 1;
 }

@@ -1,6 +1,5 @@
 #include "SoundPlayer.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QLibrary>
 #include <QUrl>
@@ -14,7 +13,9 @@ namespace {
 constexpr const char* SoundNames[] = {"klik", "enter", "pokaz", "noway", "usun"};
 }
 
-SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {}
+SoundPlayer::SoundPlayer(const std::filesystem::path& moduleDir, QObject* parent)
+    : QObject(parent),
+      modulePath_(QString::fromStdString((moduleDir / SoundBackendModuleName).string())) {}
 
 SoundPlayer::~SoundPlayer() = default;
 
@@ -28,8 +29,7 @@ void SoundPlayer::Open() {
 SoundBackend* SoundPlayer::Backend() {
     if (backendTried_) return backend_.get();
     backendTried_ = true;
-    QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                    QLatin1String(SoundBackendModuleName));
+    QLibrary module(modulePath_);
     const auto create =
         reinterpret_cast<SoundBackendFactory>(module.resolve(SoundBackendFactoryName));
     if (!create) return nullptr;
