@@ -4,6 +4,7 @@
 
 #include "FileError.h"
 #include "FolderListing.h"
+#include "GameFolders.h"
 #include "ScrambledFile.h"
 
 namespace rondelo {
@@ -19,8 +20,7 @@ fs::path SaveFilePath(const fs::path& saveFolder, std::string_view name) {
 
 // A folder that cannot be created shows up as a failed write or as no games.
 void CreateSaveFolder(const fs::path& saveFolder) {
-    std::error_code ec;
-    fs::create_directories(saveFolder, ec);
+    CreateFolderOnFirstNeed(saveFolder);
 }
 
 bool BoardHasBalls(const SavedGame& game) {
@@ -31,8 +31,8 @@ bool BoardHasBalls(const SavedGame& game) {
 
 }  // namespace
 
-fs::path SaveFolder(const fs::path& programDir) {
-    return programDir / "save";
+fs::path SaveFolder(const fs::path& playerDir) {
+    return playerDir / "save";
 }
 
 // "." and ".." name the folder and its parent, never a game, even though the extension would

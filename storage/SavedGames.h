@@ -1,4 +1,4 @@
-// Saved games: one scrambled file NAME.rlo per game in one folder, "save" beside the program.
+// Saved games: one scrambled file NAME.rlo per game in one folder, "save" of the player's folder.
 #pragma once
 
 #include <filesystem>
@@ -10,7 +10,7 @@
 
 namespace rondelo {
 
-std::filesystem::path SaveFolder(const std::filesystem::path& programDir);
+std::filesystem::path SaveFolder(const std::filesystem::path& playerDir);
 
 // Empty names, "." and "..", and names with "/", "\" or ":" (or a NUL) are refused. The name is
 // not trimmed.

@@ -28,7 +28,7 @@ protected:
     inline static const Names SavePanelUnderQuestion =
         Joined(Rows(8), {"Okno1", "oknocaption", "ScoreOK", "ScoreDelete", "OSUp", "OSDown"});
 
-    std::filesystem::path saveFolder() const { return SaveFolder(programDir()); }
+    std::filesystem::path saveFolder() const { return SaveFolder(playerDir()); }
 
     // A game in progress: the first five balls placed, then one roll to its end.
     void playAWhile() {
