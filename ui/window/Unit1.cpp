@@ -10,6 +10,7 @@
 
 #include "AnimationTimers.h"
 #include "FileError.h"
+#include "SavedGames.h"
 #include "Settings.h"
 #include "Toolbar.h"
 #include "TrayHider.h"
@@ -225,6 +226,10 @@ void TForm1::CreatePanels() {
     context.saveHighScores = [this] { ZapiszWyniki(); };
     context.closeGame = [this] { CloseGame(); };
     context.routeHover = [this](QWidget* control, bool entered) { RouteHover(control, entered); };
+    context.saveFolder = SaveFolder(folders_.player);
+    context.reportFileErrors = [this](const std::function<void()>& work) {
+        return ReportFileErrors(work);
+    };
     panels_ = std::make_unique<PanelManager>(std::move(context));
 }
 
