@@ -2,14 +2,17 @@
 // first; later starts ask the first, over a local socket, to come to the front, and then end.
 #pragma once
 
+#include <sys/un.h>
+
 #include <QLockFile>
 #include <QObject>
 #include <filesystem>
 #include <memory>
-
-class QLocalServer;
+#include <optional>
 
 namespace rondelo {
+
+class ShowRequestServer;
 
 class SingleInstance : public QObject {
     Q_OBJECT
@@ -18,7 +21,8 @@ public:
     ~SingleInstance() override;
 
     // True when this is the only game of this player: a lock left by a crashed game does not
-    // count, and neither does a folder where no lock can be kept (the game then runs unguarded).
+    // count, and neither does a folder where no lock can be kept or whose socket path is too
+    // long to use (the game then runs unguarded).
     bool TakeLock();
     // Asks the game that holds the lock to come to the front; false when none answered.
     bool AskRunningGameToShow();
@@ -30,8 +34,9 @@ signals:
 
 private:
     QLockFile lock_;
-    QString serverName_;
-    QLocalServer* server_ = nullptr;
+    std::optional<sockaddr_un> address_;
+    // Goes before the lock does, so that its socket is never removed under a later game.
+    std::unique_ptr<ShowRequestServer> server_;
 };
 
 }  // namespace rondelo
