@@ -5,6 +5,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 namespace rondelo {
@@ -22,16 +23,16 @@ bool MakePrivateFolder(const fs::path& folder) {
     return (info.st_mode & 077) == 0 || chmod(folder.c_str(), 0700) == 0;
 }
 
-void RemoveStaleSocket(const char* path) {
-    struct stat info {};
-    if (lstat(path, &info) == 0 && S_ISSOCK(info.st_mode)) unlink(path);
-}
-
 const sockaddr* AsAddress(const sockaddr_un& address) {
     return reinterpret_cast<const sockaddr*>(&address);
 }
 
 }  // namespace
+
+void RemoveSocketFile(const char* path) {
+    struct stat info {};
+    if (lstat(path, &info) == 0 && S_ISSOCK(info.st_mode)) unlink(path);
+}
 
 fs::path InstanceSocketPath(const fs::path& playerDir) {
     return playerDir / ".instance" / "socket";
@@ -50,11 +51,15 @@ std::optional<sockaddr_un> InstanceSocketAddress(const fs::path& playerDir) {
 int ListenForShowRequests(const sockaddr_un& address) {
     const fs::path path(address.sun_path);
     if (!MakePrivateFolder(path.parent_path())) return -1;
-    RemoveStaleSocket(address.sun_path);
+    RemoveSocketFile(address.sun_path);
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) return -1;
-    if (bind(fd, AsAddress(address), sizeof(address)) != 0 || chmod(address.sun_path, 0600) != 0 ||
-        listen(fd, 8) != 0) {
+    if (bind(fd, AsAddress(address), sizeof(address)) != 0) {
+        close(fd);
+        return -1;
+    }
+    if (chmod(address.sun_path, 0600) != 0 || listen(fd, 8) != 0) {
+        RemoveSocketFile(address.sun_path);
         close(fd);
         return -1;
     }

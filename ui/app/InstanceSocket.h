@@ -24,6 +24,9 @@ std::optional<sockaddr_un> InstanceSocketAddress(const std::filesystem::path& pl
 // replaced; any other file at that path makes it fail and stays as it is.
 int ListenForShowRequests(const sockaddr_un& address);
 
+// Removes the entry at `path` only when it is a socket; any other file stays.
+void RemoveSocketFile(const char* path);
+
 // True when a game listened at `address` and took the whole request.
 bool SendShowRequest(const sockaddr_un& address);
 

@@ -1,7 +1,6 @@
 #include "ShowRequestServer.h"
 
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QSocketNotifier>
@@ -63,8 +62,7 @@ ShowRequestServer::~ShowRequestServer() {
     if (fd_ < 0) return;
     delete notifier_;
     close(fd_);
-    struct stat info {};
-    if (lstat(path_.c_str(), &info) == 0 && S_ISSOCK(info.st_mode)) unlink(path_.c_str());
+    RemoveSocketFile(path_.c_str());
 }
 
 bool ShowRequestServer::Listen(const sockaddr_un& address) {
