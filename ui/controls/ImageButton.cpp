@@ -1,9 +1,11 @@
 #include "ImageButton.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "FocusFrame.h"
 #include "PaintExposed.h"
 
 namespace rondelo {
@@ -45,6 +47,7 @@ void ImageButton::paintEvent(QPaintEvent* event) {
     if (shown_.isNull()) return;
     QPainter painter(this);
     PaintExposed(painter, shown_, event->region());
+    if (hasFocus() && KeyboardInUse(*this)) PaintFocusFrame(painter, rect());
 }
 
 void ImageButton::mousePressEvent(QMouseEvent* event) {
@@ -72,6 +75,28 @@ void ImageButton::enterEvent(QEnterEvent*) {
 
 void ImageButton::leaveEvent(QEvent*) {
     if (isEnabled()) emit left();
+}
+
+void ImageButton::click() {
+    if (isEnabled() && isVisible()) emit clicked();
+}
+
+void ImageButton::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool activates = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!activates || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);  // on to the window
+        return;
+    }
+    if (!event->isAutoRepeat()) click();
+}
+
+void ImageButton::focusInEvent(QFocusEvent*) {
+    update();
+}
+
+void ImageButton::focusOutEvent(QFocusEvent*) {
+    update();
 }
 
 }  // namespace rondelo

@@ -35,8 +35,11 @@ ImageButton* MakeFrame(QWidget* window, const char* name, QStringView asset,
     return frame;
 }
 
+// Buttons take the keyboard only from Tab, so a mouse click never moves it.
 ImageButton* MakeButton(QWidget* window, const char* name, const QRect& geometry) {
-    return Hidden(new ImageButton(window), name, geometry);
+    auto* button = Hidden(new ImageButton(window), name, geometry);
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
 }
 
 QLabel* MakeLabel(QWidget* window, const char* name, const QRect& geometry, const QFont& font,

@@ -10,13 +10,16 @@
 
 #include "AnimationTimers.h"
 #include "FileError.h"
+#include "KeyboardPlay.h"
 #include "Settings.h"
+#include "SystemLanguage.h"
 #include "Toolbar.h"
 #include "TrayHider.h"
 #include "WindowGeometry.h"
 #include "WindowMover.h"
 #include "WindowShape.h"
 #include "board/BoardPainter.h"
+#include "board/BoardView.h"
 #include "board/PictureView.h"
 #include "controls/ImageButton.h"
 #include "controls/TGraphicHintWindow.h"
@@ -115,7 +118,8 @@ void TForm1::CreateControls() {
     image1_->setObjectName(QStringLiteral("Image1"));
     image1_->setGeometry(geo::Image1);
     toolbar_ = std::make_unique<Toolbar>(*this, sprites_);
-    plansza_ = new PictureView(this, painter_->SharedBoard());
+    auto* board = new BoardView(this, painter_->SharedBoard());
+    plansza_ = board;
     plansza_->setObjectName(QStringLiteral("Plansza"));
     plansza_->setGeometry(geo::Plansza);
     connect(plansza_, &PictureView::pressed, this,
@@ -132,6 +136,7 @@ void TForm1::CreateControls() {
     painter_->Attach(plansza_, nastepne_);
     mover_ = new WindowMover(*labels_[0], *this);
     tray_ = new TrayHider(*this, [this](bool on) { engine_.Pauza(on); });
+    new KeyboardPlay(*this, *toolbar_, *board);
 }
 
 void TForm1::FormCreate() {
@@ -167,7 +172,13 @@ void TForm1::InstallHintWindow() {
 }
 
 void TForm1::LoadSettings() {
-    const Settings settings = rondelo::LoadSettings(programDir_);
+    Settings settings = rondelo::LoadSettings(programDir_);
+    // A first start speaks the system's language when there is a file for it.
+    std::error_code error;
+    if (!std::filesystem::exists(SettingsPath(programDir_), error)) {
+        settings.Language =
+            LanguageForLocale(QLocale(), ListLanguages(programDir_, settings.Language).Languages);
+    }
     engine_.ApplyOptions({.Sound = settings.Sound,
                           .ShowNext = settings.NextColors,
                           .ColorCount = settings.Colors,
