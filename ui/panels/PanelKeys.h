@@ -1,15 +1,30 @@
-// Which frame button Enter and Escape stand for in each panel: Enter its OK, Escape its Cancel.
+// The keys of the panels: Escape answers as the open panel's Cancel (or as its OK when OK is its
+// only button), Enter as its OK, in a name box too.
 #pragma once
 
-#include "PanelFrames.h"
+#include <QObject>
+
+class QLineEdit;
 
 namespace rondelo {
 
-struct PanelKeyButtons {
-    ImageButton* ok = nullptr;      // Enter; null: the panel handles Enter itself or not at all
-    ImageButton* cancel = nullptr;  // Escape; null: the panel cannot be cancelled
-};
+class PanelManager;
 
-PanelKeyButtons KeyButtons(const FrameControls& controls, PanelState state);
+class PanelKeys : public QObject {
+public:
+    explicit PanelKeys(PanelManager& panels) : panels_(panels) {}
+
+    // Watches the window (the keys no control took) and the name boxes, which would otherwise
+    // report Enter and pass it on as well.
+    void Watch(QWidget* window, QLineEdit* saveName, QLineEdit* newScoreEdit);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool Answer(int key);
+
+    PanelManager& panels_;
+};
 
 }  // namespace rondelo

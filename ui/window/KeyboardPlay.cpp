@@ -2,14 +2,12 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QShortcut>
 
 #include "Toolbar.h"
 #include "Unit1.h"
 #include "board/BoardView.h"
 #include "controls/ImageButton.h"
-#include "panels/PanelManager.h"
 
 namespace rondelo {
 
@@ -51,14 +49,9 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
     ShowKeyboardFocus(key);
     if (type != QEvent::KeyPress) return false;
     const auto& keyEvent = static_cast<const QKeyEvent&>(*event);
-    if (widget == &window_ || !widget->isVisible() || !widget->isEnabled()) {
-        return WindowKey(keyEvent);
-    }
-    // An edit box would report Enter and then pass it on; the panel's OK takes it instead, once.
-    if (IsEnter(keyEvent.key()) && qobject_cast<QLineEdit*>(widget)) {
-        return ClickPanelButton(&PanelKeyButtons::ok);
-    }
-    return false;
+    // A control that cannot take keys (hidden, or disabled as a panel opened) hands them on.
+    const bool toWindow = widget == &window_ || !widget->isVisible() || !widget->isEnabled();
+    return toWindow && WindowKey(keyEvent);
 }
 
 void KeyboardPlay::ShowKeyboardFocus(bool shown) {
@@ -73,25 +66,12 @@ bool KeyboardPlay::WindowKey(const QKeyEvent& key) {
     // A held key clicks once.
     if (key.isAutoRepeat() && (code == Qt::Key_Escape || code == Qt::Key_Space || IsEnter(code)))
         return true;
-    if (code == Qt::Key_Escape) return ClickPanelButton(&PanelKeyButtons::cancel);
-    if (IsEnter(code) && ClickPanelButton(&PanelKeyButtons::ok)) return true;
     return BoardKey(code);
 }
 
 bool KeyboardPlay::BoardKey(int key) {
     if (!board_.isEnabled() || !board_.isVisible() || !board_.HandleKey(key)) return false;
     board_.setFocus(Qt::OtherFocusReason);  // the frame shows as it takes the keyboard
-    return true;
-}
-
-bool KeyboardPlay::ClickPanelButton(ImageButton* PanelKeyButtons::*role) {
-    PanelManager& panels = window_.Panels();
-    if (!panels.Frames().FrameVisible()) return false;
-    ImageButton* button = KeyButtons(panels.Frames().Controls(), panels.State()).*role;
-    if (!button || !button->isVisible() || !button->isEnabled()) return false;
-    button->click();
-    // Back on the board when the panel has closed and play goes on.
-    if (!panels.Frames().FrameVisible() && board_.isEnabled()) board_.setFocus();
     return true;
 }
 

@@ -1,10 +1,9 @@
-// The game from the keyboard: the toolbar's shortcuts, Enter and Escape for the open panel's OK
-// and Cancel, the arrows for the board, and the focus frames, shown once a key is used.
+// The game from the keyboard: the toolbar's shortcuts, the arrows, Space and Enter for the board,
+// and the focus frames, shown once a key is used. The open panel answers Enter and Escape itself
+// (PanelKeys).
 #pragma once
 
 #include <QObject>
-
-#include "panels/PanelKeys.h"
 
 class QKeyEvent;
 class QKeySequence;
@@ -31,8 +30,6 @@ private:
     void ShowKeyboardFocus(bool shown);
     bool WindowKey(const QKeyEvent& key);
     bool BoardKey(int key);
-    // Clicks the open panel's button for Enter or Escape; false when there is none to click.
-    bool ClickPanelButton(ImageButton* PanelKeyButtons::*role);
 
     TForm1& window_;
     const Toolbar& toolbar_;

@@ -11,6 +11,7 @@
 #include "AnimationTimers.h"
 #include "FileError.h"
 #include "KeyboardPlay.h"
+#include "SavedGames.h"
 #include "Settings.h"
 #include "SystemLanguage.h"
 #include "Toolbar.h"
@@ -36,10 +37,6 @@ namespace geo = window_geometry;
 namespace {
 
 constexpr QColor LabelBlue(0, 0, 255);
-
-std::filesystem::path ExecutableFolder() {
-    return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
-}
 
 // The window's labels: blue Arial, centred, drawn antialiased whatever the desktop's smoothing
 // setting.
@@ -69,7 +66,7 @@ bool ShapedBySystem() {
 
 TForm1::TForm1(WindowOptions options)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      programDir_(options.programDir.empty() ? ExecutableFolder() : options.programDir),
+      folders_(std::move(options.folders)),
       ratio_(devicePixelRatioF()),
       engine_(*this, options.random ? std::move(options.random) : MakeClockRandom()),
       painter_(std::make_unique<BoardPainter>(sprites_, engine_.Game(), ratio_)) {
@@ -78,7 +75,7 @@ TForm1::TForm1(WindowOptions options)
     // X11 cuts the outline from the mask by itself, with or without a compositor; elsewhere
     // (Wayland) only an alpha channel shows the desktop beside the curved corners.
     setAttribute(Qt::WA_TranslucentBackground, !ShapedBySystem());
-    sounds_ = new SoundPlayer(this);
+    sounds_ = new SoundPlayer(folders_.modules, this);
     timers_ =
         new AnimationTimers([this](Timer timer) { engine_.Tick(timer); }, options.runTimers, this);
     CreateControls();
@@ -172,12 +169,12 @@ void TForm1::InstallHintWindow() {
 }
 
 void TForm1::LoadSettings() {
-    Settings settings = rondelo::LoadSettings(programDir_);
+    Settings settings = rondelo::LoadSettings(folders_.config);
     // A first start speaks the system's language when there is a file for it.
     std::error_code error;
-    if (!std::filesystem::exists(SettingsPath(programDir_), error)) {
+    if (!std::filesystem::exists(SettingsPath(folders_.config), error)) {
         settings.Language =
-            LanguageForLocale(QLocale(), ListLanguages(programDir_, settings.Language).Languages);
+            LanguageForLocale(QLocale(), ListLanguages(folders_.data, settings.Language).Languages);
     }
     engine_.ApplyOptions({.Sound = settings.Sound,
                           .ShowNext = settings.NextColors,
@@ -187,7 +184,7 @@ void TForm1::LoadSettings() {
 
 // Loads the texts of the current language and applies those the window always shows.
 void TForm1::ZmienJezyk() {
-    texts_ = rondelo::ZmienJezyk(programDir_, engine_.Game().Language);
+    texts_ = rondelo::ZmienJezyk(folders_.data, engine_.Game().Language);
     labels_[1]->setText(Text(TextId::ScoreLabel));
     labels_[2]->setText(Text(TextId::NextLabel));
     for (int n = Toolbar::FirstImage; n <= Toolbar::LastImage; ++n) {
@@ -196,18 +193,18 @@ void TForm1::ZmienJezyk() {
 }
 
 void TForm1::ListLanguageFiles() {
-    LanguageList list = ListLanguages(programDir_, engine_.Game().Language);
+    LanguageList list = ListLanguages(folders_.data, engine_.Game().Language);
     languages_ = std::move(list.Languages);
     PendingOptions.LanguageIndex = list.LanguageIndex;
 }
 
 void TForm1::WczytajWyniki() {
     // An unreadable table is reported; the game goes on with the default rows in memory.
-    ReportFileErrors([this] { highScores_ = rondelo::WczytajWyniki(programDir_); });
+    ReportFileErrors([this] { highScores_ = rondelo::WczytajWyniki(folders_.player); });
 }
 
 void TForm1::ZapiszWyniki() {
-    ReportFileErrors([this] { rondelo::ZapiszWyniki(programDir_, highScores_); });
+    ReportFileErrors([this] { rondelo::ZapiszWyniki(folders_.player, highScores_); });
 }
 
 bool TForm1::ReportFileErrors(const std::function<void()>& fileWork) {
@@ -238,6 +235,10 @@ void TForm1::CreatePanels() {
     context.saveHighScores = [this] { ZapiszWyniki(); };
     context.closeGame = [this] { CloseGame(); };
     context.routeHover = [this](QWidget* control, bool entered) { RouteHover(control, entered); };
+    context.saveFolder = SaveFolder(folders_.player);
+    context.reportFileErrors = [this](const std::function<void()>& work) {
+        return ReportFileErrors(work);
+    };
     panels_ = std::make_unique<PanelManager>(std::move(context));
 }
 
@@ -245,6 +246,7 @@ void TForm1::CloseGame() {
     // The table was written at every change already; a failure here is reported and the game
     // still ends, so the player is never kept from closing it.
     ZapiszWyniki();
+    ending_ = true;
     close();
     QCoreApplication::quit();
 }
