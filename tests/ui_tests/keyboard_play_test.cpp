@@ -231,6 +231,33 @@ TEST_F(KeyboardPlay, TabReachesThePanelButtonsAndSpacePressesThem) {
     EXPECT_EQ(BallCount(game()), 5);  // cancelled
 }
 
+TEST_F(KeyboardPlay, AGameIsSavedAndLoadedBackFromTheKeyboard) {
+    startNewGame();
+    const TBoard saved = game().Board;
+    key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(panels().State(), psSaveGame);
+    auto* saveName = control<QLineEdit>("SaveName");
+    ASSERT_TRUE(saveName->hasFocus());
+    QTest::keyClicks(saveName, "kb");
+    key(Qt::Key_Return);
+    EXPECT_FALSE(panels().Frames().FrameVisible());
+
+    const auto [ball, target] = OneStepMove(game());
+    pressCell(ball.x(), ball.y());
+    pressCell(target.x(), target.y());
+    settle();
+    ASSERT_NE(game().Board, saved);
+
+    key(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(panels().State(), psLoadGame);
+    for (int i = 0; i < 20 && !control("OS1")->hasFocus(); ++i) key(Qt::Key_Tab);
+    ASSERT_TRUE(control("OS1")->hasFocus());
+    EXPECT_EQ(control<QLabel>("OS1")->text(), "kb");
+    key(Qt::Key_Return);
+    EXPECT_FALSE(panels().Frames().FrameVisible());
+    EXPECT_EQ(game().Board, saved);
+}
+
 TEST_F(KeyboardPlay, ToolbarButtonsAreNamedByTheirHints) {
     for (int n = 2; n <= 12; ++n) {
         EXPECT_FALSE(toolbar(n)->accessibleName().isEmpty());

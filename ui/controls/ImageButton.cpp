@@ -88,7 +88,11 @@ void ImageButton::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);  // on to the window
         return;
     }
-    if (!event->isAutoRepeat()) click();
+    if (event->isAutoRepeat()) return;
+    // The whole left click: the arrows of the save list act on the press.
+    emit mouseDown(Qt::LeftButton);
+    emit mouseUp(Qt::LeftButton);
+    click();
 }
 
 void ImageButton::focusInEvent(QFocusEvent*) {
