@@ -34,6 +34,9 @@ protected:
         while (board().KeyboardCell().y() > cell.y()) key(Qt::Key_Up);
     }
 
+    // A one-step move played with the mouse, to its end.
+    void playOneStepWithTheMouse();
+
     // The colour on screen at a pixel of the board: the picture and anything painted over it.
     QColor shownOnBoard(QPoint at) { return board().grab().toImage().pixelColor(at); }
 };
@@ -62,6 +65,13 @@ std::pair<QPoint, QPoint> OneStepMove(const TGra& game) {
     }
     ADD_FAILURE() << "no ball can move";
     return {};
+}
+
+void KeyboardPlay::playOneStepWithTheMouse() {
+    const auto [ball, target] = OneStepMove(game());
+    pressCell(ball.x(), ball.y());
+    pressCell(target.x(), target.y());
+    settle();
 }
 
 TEST_F(KeyboardPlay, AWholeTurnIsPlayedFromTheKeyboard) {
@@ -166,10 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(KeyboardPlay, UndoShortcutTakesBackTheLastMove) {
     startNewGame();
     const TBoard start = game().Board;
-    const auto [ball, target] = OneStepMove(game());
-    pressCell(ball.x(), ball.y());
-    pressCell(target.x(), target.y());
-    settle();
+    playOneStepWithTheMouse();
     ASSERT_NE(game().Board, start);
     key(Qt::Key_Z, Qt::ControlModifier);
     settle();
@@ -242,10 +249,7 @@ TEST_F(KeyboardPlay, AGameIsSavedAndLoadedBackFromTheKeyboard) {
     key(Qt::Key_Return);
     EXPECT_FALSE(panels().Frames().FrameVisible());
 
-    const auto [ball, target] = OneStepMove(game());
-    pressCell(ball.x(), ball.y());
-    pressCell(target.x(), target.y());
-    settle();
+    playOneStepWithTheMouse();
     ASSERT_NE(game().Board, saved);
 
     key(Qt::Key_O, Qt::ControlModifier);
