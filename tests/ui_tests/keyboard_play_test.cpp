@@ -260,6 +260,17 @@ TEST_F(KeyboardPlay, AGameIsSavedAndLoadedBackFromTheKeyboard) {
     key(Qt::Key_Return);
     EXPECT_FALSE(panels().Frames().FrameVisible());
     EXPECT_EQ(game().Board, saved);
+
+    // Cancelled from its focused button, the panel leaves the keyboard on a hidden row; Enter on
+    // the close question still reaches the window.
+    key(Qt::Key_O, Qt::ControlModifier);
+    for (int i = 0; i < 20 && !button("infook")->hasFocus(); ++i) key(Qt::Key_Tab);
+    key(Qt::Key_Return);
+    ASSERT_FALSE(panels().Frames().FrameVisible());
+    key(Qt::Key_Q, Qt::ControlModifier);
+    ASSERT_EQ(panels().State(), psConfirmClose);
+    key(Qt::Key_Return);
+    EXPECT_FALSE(form().isVisible());  // closed
 }
 
 TEST_F(KeyboardPlay, ToolbarButtonsAreNamedByTheirHints) {

@@ -92,7 +92,7 @@ void ImageButton::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);  // on to the window
         return;
     }
-    if (event->isAutoRepeat()) return;
+    if (event->isAutoRepeat() || !isVisible()) return;
     // The whole left click: the arrows of the save list act on the press.
     emit mouseDown(Qt::LeftButton);
     emit mouseUp(Qt::LeftButton);

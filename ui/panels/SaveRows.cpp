@@ -140,8 +140,8 @@ bool SaveRows::eventFilter(QObject* watched, QEvent* event) {
 
 // Space or Enter on a row from the keyboard picks it as a double click does.
 bool SaveRows::KeyPressed(QLabel* row, int key) {
-    if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    if (row->text().isEmpty()) return true;
+    const bool picks = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!picks || row->text().isEmpty()) return false;
     clicked_(row);
     doubleClicked_(row);
     return true;

@@ -48,10 +48,15 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
     if (!widget || widget->window() != &window_) return false;
     ShowKeyboardFocus(key);
     if (type != QEvent::KeyPress) return false;
-    const auto& keyEvent = static_cast<const QKeyEvent&>(*event);
-    // A control that cannot take keys (hidden, or disabled as a panel opened) hands them on.
-    const bool toWindow = widget == &window_ || !widget->isVisible() || !widget->isEnabled();
-    return toWindow && WindowKey(keyEvent);
+    if (widget == &window_) return WindowKey(static_cast<const QKeyEvent&>(*event));
+    // A control hidden or disabled as a panel came or went keeps no keys: they go to the window,
+    // and so does the keyboard.
+    if (!widget->isVisible() || !widget->isEnabled()) {
+        window_.setFocus();
+        QCoreApplication::sendEvent(&window_, event);
+        return true;
+    }
+    return false;
 }
 
 void KeyboardPlay::ShowKeyboardFocus(bool shown) {
