@@ -82,7 +82,11 @@ TEST_F(PanelFlow, CloseConfirmedEndsTheProgramAndStatesWithoutARowOnlyClick) {
                          .setToolbarEnabled = [](bool) {},
                          .saveHighScores = [] {},
                          .closeGame = [&] { ++closes; },
-                         .routeHover = {}};
+                         .routeHover = {},
+                         .languages = &form().Languages(),
+                         .saveSettings = {},
+                         .zmienJezyk = {},
+                         .showPreview = {}};
     PanelManager manager(std::move(context));
     const auto shown = [&] {
         int count = 0;

@@ -3,10 +3,12 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "GameEngine.h"
 #include "HighScores.h"
 #include "LanguageTexts.h"
+#include "Options.h"
 #include "PanelState.h"
 
 class QWidget;
@@ -27,6 +29,13 @@ struct PanelContext {
     std::function<void()> saveHighScores;  // writes the table to its file
     std::function<void()> closeGame;  // writes the scores, releases the sprites, ends the program
     std::function<void(QWidget*, bool)> routeHover;  // the window's one router of enter/leave
+    // What the options panel needs of the window: the languages to choose from, the settings
+    // file, and showing the options it made active.
+    const std::vector<std::string>* languages = nullptr;  // never empty
+    // Writes the settings file; false when that failed and the player has been told.
+    std::function<bool(const TOpcje&)> saveSettings;
+    std::function<void()> zmienJezyk;       // captions and hints in the active language
+    std::function<void(bool)> showPreview;  // the next colours drawn (true) or blanked
 };
 
 // The open panel's code, as the families read and change it.

@@ -2,8 +2,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 
 #include "controls/ImageButton.h"
+#include "controls/LinkLabel.h"
 #include "sprites/Assets.h"
 
 namespace rondelo {
@@ -15,6 +17,14 @@ Control* Hidden(Control* control, const char* name, const QRect& geometry) {
     control->setGeometry(geometry);
     control->hide();
     return control;
+}
+
+template <typename Label>
+Label* Styled(Label* label, const QFont& font, Qt::Alignment alignment) {
+    label->setFont(font);
+    label->setAlignment(alignment);
+    label->setAutoFillBackground(false);
+    return label;
 }
 
 }  // namespace
@@ -41,11 +51,17 @@ ImageButton* MakeButton(QWidget* window, const char* name, const QRect& geometry
 
 QLabel* MakeLabel(QWidget* window, const char* name, const QRect& geometry, const QFont& font,
                   Qt::Alignment alignment) {
-    auto* label = Hidden(new QLabel(window), name, geometry);
-    label->setFont(font);
-    label->setAlignment(alignment);
-    label->setAutoFillBackground(false);
-    return label;
+    return Styled(Hidden(new QLabel(window), name, geometry), font, alignment);
+}
+
+LinkLabel* MakeLink(QWidget* window, const char* name, const QRect& geometry,
+                    const QString& text) {
+    QFont font = ArialPixels(13, false, false);
+    font.setUnderline(true);
+    auto* link = Styled(Hidden(new LinkLabel(text, window), name, geometry), font,
+                        Qt::AlignLeft | Qt::AlignTop);
+    link->resize(link->sizeHint().width(), geometry.height());
+    return link;
 }
 
 QLabel* MakeCaption(QWidget* window, const char* name, const QRect& geometry) {
@@ -67,6 +83,13 @@ QLineEdit* MakeEdit(QWidget* window, const char* name, const QRect& geometry, in
         "QLineEdit { background: rgb(234,234,255); border: 1px solid;"
         " border-color: rgb(128,128,128) rgb(255,255,255) rgb(255,255,255) rgb(128,128,128); }"));
     return edit;
+}
+
+QShortcut* MakeEscapeKey(QWidget* window, ImageButton* button) {
+    auto* key = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    key->setEnabled(false);
+    QObject::connect(key, &QShortcut::activated, button, &ImageButton::clicked);
+    return key;
 }
 
 }  // namespace rondelo

@@ -3,16 +3,19 @@
 
 #include <QFont>
 #include <QRect>
+#include <QString>
 #include <QStringView>
 #include <Qt>
 
 class QLabel;
 class QLineEdit;
+class QShortcut;
 class QWidget;
 
 namespace rondelo {
 
 class ImageButton;
+class LinkLabel;
 
 // Arial at a size in pixels, drawn antialiased.
 QFont ArialPixels(int pixelSize, bool bold, bool italic);
@@ -21,9 +24,13 @@ ImageButton* MakeFrame(QWidget* window, const char* name, QStringView asset, con
 ImageButton* MakeButton(QWidget* window, const char* name, const QRect& geometry);
 QLabel* MakeLabel(QWidget* window, const char* name, const QRect& geometry, const QFont& font,
                   Qt::Alignment alignment);
+// A link: underlined, as wide as its text.
+LinkLabel* MakeLink(QWidget* window, const char* name, const QRect& geometry, const QString& text);
 // A frame caption: white italic text, centred.
 QLabel* MakeCaption(QWidget* window, const char* name, const QRect& geometry);
 // An edit box with the panels' flat, lowered look.
 QLineEdit* MakeEdit(QWidget* window, const char* name, const QRect& geometry, int maxLength);
+// Escape as a click on `button`, switched off until the panel that owns it opens.
+QShortcut* MakeEscapeKey(QWidget* window, ImageButton* button);
 
 }  // namespace rondelo

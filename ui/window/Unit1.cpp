@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "AnimationTimers.h"
+#include "BoardCells.h"
 #include "FileError.h"
 #include "Settings.h"
 #include "Toolbar.h"
@@ -187,7 +188,12 @@ void TForm1::ZmienJezyk() {
 void TForm1::ListLanguageFiles() {
     LanguageList list = ListLanguages(programDir_, engine_.Game().Language);
     languages_ = std::move(list.Languages);
-    PendingOptions.LanguageIndex = list.LanguageIndex;
+    languageIndex_ = list.LanguageIndex;
+}
+
+// A failed write is shown to the player; the file keeps its former content.
+bool TForm1::SaveSettings(const TOpcje& options) {
+    return ReportFileErrors([&] { rondelo::SaveSettings(programDir_, options); });
 }
 
 void TForm1::WczytajWyniki() {
@@ -227,6 +233,16 @@ void TForm1::CreatePanels() {
     context.saveHighScores = [this] { ZapiszWyniki(); };
     context.closeGame = [this] { CloseGame(); };
     context.routeHover = [this](QWidget* control, bool entered) { RouteHover(control, entered); };
+    context.languages = &languages_;
+    context.saveSettings = [this](const TOpcje& options) { return SaveSettings(options); };
+    context.zmienJezyk = [this] { ZmienJezyk(); };
+    context.showPreview = [this](bool on) {
+        if (on) {
+            Zamaluj2(RestFrame);
+        } else {
+            NoNextShow();
+        }
+    };
     panels_ = std::make_unique<PanelManager>(std::move(context));
 }
 
