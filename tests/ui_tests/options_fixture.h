@@ -67,7 +67,12 @@ protected:
         QTest::mouseRelease(widget, button, Qt::NoModifier, widget->rect().center());
     }
 
-    void escape() { QTest::keyClick(&form(), Qt::Key_Escape); }
+    // Keys reach the active window only.
+    void escape() {
+        form().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+        QTest::keyClick(&form(), Qt::Key_Escape);
+    }
 
     // The panel controls that are not hidden, of the frames and of `own`.
     Names shownAmong(const Names& own) {

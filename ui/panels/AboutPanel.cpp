@@ -31,8 +31,8 @@ void AboutPanel::Build() {
     InfoCopy = MakeLabel(w, "InfoCopy", geo::InfoCopy, ArialPixels(11, false, false),
                          Qt::AlignHCenter | Qt::AlignTop);
     InfoCopy->setText(QString::fromLatin1(about_facts::Copyright));
-    infotext = MakeLabel(w, "infotext", geo::infotext, ArialPixels(13, false, false),
-                         Qt::AlignCenter);
+    infotext =
+        MakeLabel(w, "infotext", geo::infotext, ArialPixels(13, false, false), Qt::AlignCenter);
     infotext->setWordWrap(true);
     InfoMail = MakeLink(w, "InfoMail", geo::InfoMail, QString::fromLatin1(about_facts::Mail));
     Infowww = MakeLink(w, "Infowww", geo::Infowww, QString::fromLatin1(about_facts::Website));
@@ -52,8 +52,8 @@ void AboutPanel::Build() {
 void AboutPanel::Open(PanelState /*state*/) {
     frames_.OpenLarge(TextId::AboutCaption);
     frames_.Buttons().Show(frames_.Controls().infook);
-    for (QWidget* control : std::initializer_list<QWidget*>{InfoAppName, InfoCopy, InfoKulka,
-                                                            InfoMail, Infowww}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{InfoAppName, InfoCopy, InfoKulka, InfoMail, Infowww}) {
         control->show();
     }
     infotext->setText(frames_.Text(TextId::AboutMadeWith) + QStringLiteral("\n\n") +

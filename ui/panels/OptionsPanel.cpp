@@ -133,7 +133,8 @@ int OptionsPanel::LastLanguage() const {
 // An arrow at its end is grey and stays so: no pressed picture, no step, no sound.
 void OptionsPanel::langbMouseDown() {
     if (PendingOptions_.LanguageIndex > 0)
-        langb->setPicture(frames_.Context().sprites->Arrow(ArrowDirection::Left, ArrowState::Pressed));
+        langb->setPicture(
+            frames_.Context().sprites->Arrow(ArrowDirection::Left, ArrowState::Pressed));
 }
 
 void OptionsPanel::langbMouseUp() {
@@ -198,9 +199,9 @@ void OptionsPanel::SaveSettings() {
 
 void OptionsPanel::UkryjUstawienia() {
     frames_.HideLargeWithButtons();
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             Opt1, Opt2, Opt3, Opt4, Check1, Check2, Ilek1, ilek2, Ilek3, kolor5, kolor7, kolor9,
-             langb, langn, optlang}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{Opt1, Opt2, Opt3, Opt4, Check1, Check2, Ilek1, ilek2,
+                                         Ilek3, kolor5, kolor7, kolor9, langb, langn, optlang}) {
         control->hide();
     }
     escape_->setEnabled(false);

@@ -54,8 +54,7 @@ QLabel* MakeLabel(QWidget* window, const char* name, const QRect& geometry, cons
     return Styled(Hidden(new QLabel(window), name, geometry), font, alignment);
 }
 
-LinkLabel* MakeLink(QWidget* window, const char* name, const QRect& geometry,
-                    const QString& text) {
+LinkLabel* MakeLink(QWidget* window, const char* name, const QRect& geometry, const QString& text) {
     QFont font = ArialPixels(13, false, false);
     font.setUnderline(true);
     auto* link = Styled(Hidden(new LinkLabel(text, window), name, geometry), font,
