@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "GameFolders.h"
 #include "IntegerText.h"
 #include "ScrambledFile.h"
 
@@ -38,8 +39,8 @@ HighScoreRow RowFromLine(std::string_view line, std::size_t row) {
     return ParseDecimal(parsed.Points) ? parsed : DefaultRow(row);
 }
 
-fs::path HighScorePath(const fs::path& programDir) {
-    return programDir / "wyniki.dat";
+fs::path HighScorePath(const fs::path& playerDir) {
+    return playerDir / "wyniki.dat";
 }
 
 }  // namespace
@@ -69,12 +70,12 @@ int HighScoreTable::Insert(const std::string& name, int32_t score) {
     return static_cast<int>(row);
 }
 
-HighScoreTable WczytajWyniki(const fs::path& programDir) {
-    const fs::path path = HighScorePath(programDir);
+HighScoreTable WczytajWyniki(const fs::path& playerDir) {
+    const fs::path path = HighScorePath(playerDir);
     HighScoreTable table;
     std::error_code ec;
     if (!fs::exists(path, ec)) {
-        ZapiszWyniki(programDir, table);
+        ZapiszWyniki(playerDir, table);
         return table;
     }
     const LineList lines = ReadScrambledLines(path);
@@ -84,10 +85,11 @@ HighScoreTable WczytajWyniki(const fs::path& programDir) {
     return table;
 }
 
-void ZapiszWyniki(const fs::path& programDir, const HighScoreTable& table) {
+void ZapiszWyniki(const fs::path& playerDir, const HighScoreTable& table) {
     LineList lines;
     for (const HighScoreRow& row : table.Rows) lines.push_back(row.Name + ";" + row.Points);
-    WriteScrambledLines(HighScorePath(programDir), lines);
+    CreateFolderOnFirstNeed(playerDir);
+    WriteScrambledLines(HighScorePath(playerDir), lines);
 }
 
 HighScoreColumns ShowHighScoresTexts(const HighScoreTable& table) {

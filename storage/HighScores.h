@@ -27,12 +27,12 @@ public:
     int Insert(const std::string& name, int32_t score);
 };
 
-// Reads programDir/wyniki.dat; creates it with the default table when missing. Row i of the file
+// Reads playerDir/wyniki.dat; creates it with the default table when missing. Row i of the file
 // is Name;Points, split at the last ";". A missing row, or one whose Points is not an integer,
 // reads as the default row of its place. Throws FileError when the file cannot be read or created.
-HighScoreTable WczytajWyniki(const std::filesystem::path& programDir);
+HighScoreTable WczytajWyniki(const std::filesystem::path& playerDir);
 // Throws FileError; a failed write leaves the old file untouched.
-void ZapiszWyniki(const std::filesystem::path& programDir, const HighScoreTable& table);
+void ZapiszWyniki(const std::filesystem::path& playerDir, const HighScoreTable& table);
 
 // The two columns of the high-score panel: "01. Name" .. "10. Name" and the points, one row a
 // line, joined by CR LF.

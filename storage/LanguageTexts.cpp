@@ -70,9 +70,9 @@ const TextTable& BuiltInTexts() {
 
 // Lines beyond the table's size are kept; entries the file lacks come from the built-in table.
 // A file that cannot be read counts as missing, so the game still starts with readable texts.
-TextTable ZmienJezyk(const fs::path& programDir, const std::string& language) {
+TextTable ZmienJezyk(const fs::path& dataDir, const std::string& language) {
     if (!IsLanguageFileName(language)) return BuiltInTexts();
-    const auto path = ExistingFile(programDir / "lang" / (language + ".txt"));
+    const auto path = ExistingFile(dataDir / "lang" / (language + ".txt"));
     if (!path) return BuiltInTexts();
     TextTable texts;
     try {
@@ -85,9 +85,9 @@ TextTable ZmienJezyk(const fs::path& programDir, const std::string& language) {
     return texts;
 }
 
-LanguageList ListLanguages(const fs::path& programDir, const std::string& language) {
+LanguageList ListLanguages(const fs::path& dataDir, const std::string& language) {
     LanguageList list;
-    list.Languages = ListNamesByExtension(programDir / "lang", ".txt");
+    list.Languages = ListNamesByExtension(dataDir / "lang", ".txt");
     for (std::size_t i = 0; i < list.Languages.size(); ++i) {
         if (list.Languages[i] == language) list.LanguageIndex = static_cast<int>(i);
     }
@@ -95,8 +95,8 @@ LanguageList ListLanguages(const fs::path& programDir, const std::string& langua
     return list;
 }
 
-fs::path HelpPage(const fs::path& programDir, const std::string& language) {
-    const fs::path folder = programDir / "help";
+fs::path HelpPage(const fs::path& dataDir, const std::string& language) {
+    const fs::path folder = dataDir / "help";
     if (IsLanguageFileName(language)) {
         if (auto page = ExistingFile(folder / (language + ".htm"))) return *page;
     }

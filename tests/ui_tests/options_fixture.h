@@ -26,6 +26,7 @@ protected:
     }
 
     std::filesystem::path folder() const { return dir_.path().toStdString(); }
+    std::filesystem::path configDir() { return form().Folders().config; }
 
     void write(const std::string& relative, const std::string& bytes) const {
         std::filesystem::create_directories((folder() / relative).parent_path());

@@ -127,7 +127,7 @@ TEST_F(OptionsPanelTest, OpensFromTheActiveOptionsAndCancelDropsEveryChoice) {
     EXPECT_TRUE(game.ShowNext);
     EXPECT_EQ(game.ColorCount, 7);
     EXPECT_EQ(game.Language, "Polski");
-    EXPECT_FALSE(fs::exists(SettingsPath(programDir())));
+    EXPECT_FALSE(fs::exists(SettingsPath(configDir())));
 
     // The next opening shows the active options again, and the arrows step from there.
     openOptions();
@@ -171,7 +171,7 @@ TEST_F(OptionsPanelTest, OkWritesTheFileThenMakesTheChoicesActiveAndSpeaksTheNew
     EXPECT_FALSE(engine().TimerOn(Timer::PokazNowe));  // an empty board: no game starts
 
     // A window started afterwards reads the same options back.
-    const Settings read = LoadSettings(programDir());
+    const Settings read = LoadSettings(configDir());
     EXPECT_EQ(read.Colors, 9);
     EXPECT_FALSE(read.NextColors);
     EXPECT_FALSE(read.Sound);
@@ -187,7 +187,7 @@ class SettingsWriteFails : public OptionsPanelTest,
                            public ::testing::WithParamInterface<FailedWrite> {};
 
 TEST_P(SettingsWriteFails, TheErrorIsShownAndNothingChanges) {
-    const fs::path settings = SettingsPath(programDir());
+    const fs::path settings = SettingsPath(configDir());
     GetParam().spoil(settings);
     const std::string before = fs::is_regular_file(settings) ? read("settings.ini") : "";
     startNewGame();
@@ -280,13 +280,13 @@ TEST_P(UnofferedColourCount, NoChoiceIsTickedAndOkKeepsTheCountUntilOneIsPicked)
     for (const char* choice : {"Ilek1", "ilek2", "Ilek3"}) EXPECT_EQ(picture(choice), check(false));
     click(button("ScoreOK"));
     EXPECT_EQ(engine().Game().ColorCount, GetParam().active);
-    EXPECT_EQ(LoadSettings(programDir()).Colors, GetParam().stored);
+    EXPECT_EQ(LoadSettings(configDir()).Colors, GetParam().stored);
 
     openOptions();
     click(button("Ilek1"));
     click(button("ScoreOK"));
     EXPECT_EQ(engine().Game().ColorCount, 5);
-    EXPECT_EQ(LoadSettings(programDir()).Colors, 5);
+    EXPECT_EQ(LoadSettings(configDir()).Colors, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, UnofferedColourCount,

@@ -1,7 +1,6 @@
 #include "AboutPanel.h"
 
 #include <QDesktopServices>
-#include <QShortcut>
 #include <QUrl>
 
 #include "AboutFacts.h"
@@ -45,7 +44,6 @@ void AboutPanel::Build() {
     }
     connect(InfoMail, &LinkLabel::clicked, this, &AboutPanel::InfoMailClick);
     connect(Infowww, &LinkLabel::clicked, this, &AboutPanel::InfowwwClick);
-    escape_ = MakeEscapeKey(w, frames_.Controls().infook);
 }
 
 // The three lines come from the text table at every opening, so they follow the language.
@@ -60,7 +58,6 @@ void AboutPanel::Open(PanelState /*state*/) {
                       frames_.Text(TextId::AboutTerms) + QStringLiteral("\n") +
                       frames_.Text(TextId::AboutDisclaimer));
     infotext->show();
-    escape_->setEnabled(true);
 }
 
 void AboutPanel::OkClicked() {
@@ -75,7 +72,6 @@ void AboutPanel::InfoClose() {
                                                             InfoKulka, InfoMail, Infowww}) {
         control->hide();
     }
-    escape_->setEnabled(false);
 }
 
 // The desktop's answer is not ours to report: a link that cannot be opened does nothing.

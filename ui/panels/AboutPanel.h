@@ -7,7 +7,6 @@
 #include "PanelFrames.h"
 
 class QLabel;
-class QShortcut;
 
 namespace rondelo {
 
@@ -41,7 +40,6 @@ private:
     QLabel* infotext = nullptr;
     LinkLabel* InfoMail = nullptr;
     LinkLabel* Infowww = nullptr;
-    QShortcut* escape_ = nullptr;  // OK from the keyboard while the panel is open
 };
 
 }  // namespace rondelo

@@ -1,11 +1,11 @@
 #include "OptionsPanel.h"
 
 #include <QLabel>
-#include <QShortcut>
 #include <algorithm>
 
 #include "PanelGeometry.h"
 #include "PanelWidgets.h"
+#include "Settings.h"
 #include "controls/ImageButton.h"
 
 namespace rondelo {
@@ -45,7 +45,6 @@ void OptionsPanel::Build() {
     kolor5->setText(QStringLiteral("5"));
     kolor7->setText(QStringLiteral("7"));
     kolor9->setText(QStringLiteral("9"));
-    escape_ = MakeEscapeKey(w, frames_.Controls().ScoreDelete);
     ConnectControls();
 }
 
@@ -91,7 +90,6 @@ void OptionsPanel::Open(PanelState /*state*/) {
     PendingOptions_.Language = game.Language;
     optlang->setText(QString::fromStdString(game.Language));
     optlang->show();
-    escape_->setEnabled(true);
 }
 
 void OptionsPanel::ShowBox(ImageButton* box, bool ticked) {
@@ -186,7 +184,9 @@ void OptionsPanel::SaveSettings() {
     TOpcje chosen = PendingOptions_;
     // With no choice ticked the game keeps its count, and the file the count it plays with.
     if (chosen.Colors == 0) chosen.Colors = static_cast<uint8_t>(PlayedColourCount(formerCount));
-    if (!ctx.saveSettings(chosen)) return;
+    const bool written =
+        ctx.reportFileErrors([&] { rondelo::SaveSettings(ctx.settingsFolder, chosen); });
+    if (!written) return;
     engine.ApplyOptions({.Sound = chosen.Sound,
                          .ShowNext = chosen.NextColors,
                          .ColorCount = PendingOptions_.Colors != 0 ? chosen.Colors : formerCount,
@@ -204,7 +204,6 @@ void OptionsPanel::UkryjUstawienia() {
                                          Ilek3, kolor5, kolor7, kolor9, langb, langn, optlang}) {
         control->hide();
     }
-    escape_->setEnabled(false);
     frames_.Resume();
 }
 

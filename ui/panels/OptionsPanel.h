@@ -8,7 +8,6 @@
 #include "PanelFrames.h"
 
 class QLabel;
-class QShortcut;
 
 namespace rondelo {
 
@@ -65,7 +64,6 @@ private:
     QLabel* kolor7 = nullptr;
     QLabel* kolor9 = nullptr;
     QLabel* optlang = nullptr;
-    QShortcut* escape_ = nullptr;  // Cancel from the keyboard while the panel is open
 };
 
 }  // namespace rondelo

@@ -1,6 +1,7 @@
 // What every panel family gets: the window around the panels and the way between panels.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -29,11 +30,14 @@ struct PanelContext {
     std::function<void()> saveHighScores;  // writes the table to its file
     std::function<void()> closeGame;  // writes the scores, releases the sprites, ends the program
     std::function<void(QWidget*, bool)> routeHover;  // the window's one router of enter/leave
+    std::filesystem::path saveFolder;                // where the saved games are kept
+    // Runs file work; a failure is shown to the player as the window shows file errors, and
+    // reported as false.
+    std::function<bool(const std::function<void()>&)> reportFileErrors;
     // What the options panel needs of the window: the languages to choose from, the settings
-    // file, and showing the options it made active.
+    // file's folder, and showing the options it made active.
     const std::vector<std::string>* languages = nullptr;  // never empty
-    // Writes the settings file; false when that failed and the player has been told.
-    std::function<bool(const TOpcje&)> saveSettings;
+    std::filesystem::path settingsFolder;
     std::function<void()> zmienJezyk;       // captions and hints in the active language
     std::function<void(bool)> showPreview;  // the next colours drawn (true) or blanked
 };

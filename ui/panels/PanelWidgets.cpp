@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QShortcut>
 
 #include "controls/ImageButton.h"
 #include "controls/LinkLabel.h"
@@ -82,13 +81,6 @@ QLineEdit* MakeEdit(QWidget* window, const char* name, const QRect& geometry, in
         "QLineEdit { background: rgb(234,234,255); border: 1px solid;"
         " border-color: rgb(128,128,128) rgb(255,255,255) rgb(255,255,255) rgb(128,128,128); }"));
     return edit;
-}
-
-QShortcut* MakeEscapeKey(QWidget* window, ImageButton* button) {
-    auto* key = new QShortcut(QKeySequence(Qt::Key_Escape), window);
-    key->setEnabled(false);
-    QObject::connect(key, &QShortcut::activated, button, &ImageButton::clicked);
-    return key;
 }
 
 }  // namespace rondelo

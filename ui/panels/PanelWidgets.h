@@ -9,7 +9,6 @@
 
 class QLabel;
 class QLineEdit;
-class QShortcut;
 class QWidget;
 
 namespace rondelo {
@@ -30,7 +29,4 @@ LinkLabel* MakeLink(QWidget* window, const char* name, const QRect& geometry, co
 QLabel* MakeCaption(QWidget* window, const char* name, const QRect& geometry);
 // An edit box with the panels' flat, lowered look.
 QLineEdit* MakeEdit(QWidget* window, const char* name, const QRect& geometry, int maxLength);
-// Escape as a click on `button`, switched off until the panel that owns it opens.
-QShortcut* MakeEscapeKey(QWidget* window, ImageButton* button);
-
 }  // namespace rondelo
