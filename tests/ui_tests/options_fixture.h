@@ -1,10 +1,7 @@
 // The main window started over a program folder prepared first (settings, language files), with
-// helpers for the options and About panels and for the message boxes of file errors.
+// helpers for the options and About panels.
 #pragma once
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -42,22 +39,6 @@ protected:
     static std::string LanguageFile(const std::string& prefix) {
         std::string text;
         for (int n = 0; n < TextCount; ++n) text += prefix + " " + std::to_string(n) + "\r\n";
-        return text;
-    }
-
-    // Runs `action`, answering the message box it shows; returns that box's text (empty when
-    // none was shown).
-    static QString AnswerMessageBox(const std::function<void()>& action) {
-        QString text;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                text = box->text();
-                box->accept();
-            }
-        });
-        poll.start(10);
-        action();
         return text;
     }
 

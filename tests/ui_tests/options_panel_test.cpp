@@ -197,7 +197,7 @@ TEST_P(SettingsWriteFails, TheErrorIsShownAndNothingChanges) {
     click(button("Check1"));
     click(button("ilek2"));
 
-    const QString message = AnswerMessageBox([&] { click(button("ScoreOK")); });
+    const QString message = fileErrorOf([&] { click(button("ScoreOK")); });
 
     EXPECT_EQ(message.toStdString(), "Unable to write to " + settings.string());
     EXPECT_EQ(shownOptions(), OptionsControls);  // still open, the choices still made
