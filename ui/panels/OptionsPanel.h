@@ -24,10 +24,7 @@ public:
     void OkClicked();      // ScoreOK: SaveSettings
     void CancelClicked();  // ScoreDelete: the pending choices are dropped
 
-    // The options as the player is editing them. Colors is 0 while no choice is ticked (the
-    // active count is none of 5, 7 and 9 and the player has not picked one).
-    const TOpcje& PendingOptions() const { return PendingOptions_; }
-
+    // The handlers of the panel's controls.
     void Check1Click();
     void Check2Click();
     void ColourClick(int colours);  // Ilek1Click, ilek2Click, Ilek3Click
@@ -47,6 +44,8 @@ private:
     void UkryjUstawienia();
 
     PanelFrames& frames_;
+    // The options as the player is editing them. Colors is 0 while no choice is ticked (the
+    // active count is none of 5, 7 and 9 and the player has not picked one).
     TOpcje PendingOptions_;
 
     ImageButton* Check1 = nullptr;
