@@ -67,6 +67,7 @@ TForm1::TForm1(WindowOptions options)
       folders_(std::move(options.folders)),
       ratio_(devicePixelRatioF()),
       engine_(*this, options.random ? std::move(options.random) : MakeClockRandom()),
+      sprites_(ratio_),
       painter_(std::make_unique<BoardPainter>(sprites_, engine_.Game(), ratio_)) {
     setWindowTitle(QStringLiteral("Rondelo 2.0"));
     setFixedSize(geo::Window);
@@ -94,10 +95,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-// The pointer and the task-bar icon: decoded pictures the first frame can do without.
+// The pointer and the task-bar icon: decoded pictures the first frame can do without. The sounds
+// too, when they are on, so that the first one is heard at once.
 void TForm1::AfterFirstFrame() {
     setCursor(LoadCursorAsset(ratio_));
     setWindowIcon(LoadMainIcon());
+    if (engine_.Game().Sound) sounds_->Open();
 }
 
 // The child controls and the panels call back into the engine, the painter and the toolbar, and
@@ -135,7 +138,6 @@ void TForm1::CreateControls() {
 void TForm1::FormCreate() {
     InstallHintWindow();
     plansza_->setEnabled(false);
-    sprites_.Load(ratio_);
     hintWindow_->SetIcon(sprites_.Hint());
     const QImage background = LoadScreenPicture(u"plansza", ratio_);
     image1_->setPicture(background, !ShapedBySystem());
