@@ -5,6 +5,7 @@
 
 #include "controls/FocusReturningEdit.h"
 #include "controls/ImageButton.h"
+#include "controls/LinkLabel.h"
 #include "sprites/Assets.h"
 
 namespace rondelo {
@@ -16,6 +17,14 @@ Control* Hidden(Control* control, const char* name, const QRect& geometry) {
     control->setGeometry(geometry);
     control->hide();
     return control;
+}
+
+template <typename Label>
+Label* Styled(Label* label, const QFont& font, Qt::Alignment alignment) {
+    label->setFont(font);
+    label->setAlignment(alignment);
+    label->setAutoFillBackground(false);
+    return label;
 }
 
 }  // namespace
@@ -45,11 +54,16 @@ ImageButton* MakeButton(QWidget* window, const char* name, const QRect& geometry
 
 QLabel* MakeLabel(QWidget* window, const char* name, const QRect& geometry, const QFont& font,
                   Qt::Alignment alignment) {
-    auto* label = Hidden(new QLabel(window), name, geometry);
-    label->setFont(font);
-    label->setAlignment(alignment);
-    label->setAutoFillBackground(false);
-    return label;
+    return Styled(Hidden(new QLabel(window), name, geometry), font, alignment);
+}
+
+LinkLabel* MakeLink(QWidget* window, const char* name, const QRect& geometry, const QString& text) {
+    QFont font = ArialPixels(13, false, false);
+    font.setUnderline(true);
+    auto* link = Styled(Hidden(new LinkLabel(text, window), name, geometry), font,
+                        Qt::AlignLeft | Qt::AlignTop);
+    link->resize(link->sizeHint().width(), geometry.height());
+    return link;
 }
 
 QLabel* MakeCaption(QWidget* window, const char* name, const QRect& geometry) {

@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "AnimationTimers.h"
+#include "BoardCells.h"
 #include "FileError.h"
 #include "KeyboardPlay.h"
 #include "SavedGames.h"
@@ -197,7 +198,7 @@ void TForm1::ZmienJezyk() {
 void TForm1::ListLanguageFiles() {
     LanguageList list = ListLanguages(folders_.data, engine_.Game().Language);
     languages_ = std::move(list.Languages);
-    PendingOptions.LanguageIndex = list.LanguageIndex;
+    languageIndex_ = list.LanguageIndex;
 }
 
 void TForm1::WczytajWyniki() {
@@ -240,6 +241,16 @@ void TForm1::CreatePanels() {
     context.saveFolder = SaveFolder(folders_.player);
     context.reportFileErrors = [this](const std::function<void()>& work) {
         return ReportFileErrors(work);
+    };
+    context.languages = &languages_;
+    context.settingsFolder = folders_.config;
+    context.zmienJezyk = [this] { ZmienJezyk(); };
+    context.showPreview = [this](bool on) {
+        if (on) {
+            Zamaluj2(RestFrame);
+        } else {
+            NoNextShow();
+        }
     };
     panels_ = std::make_unique<PanelManager>(std::move(context));
 }
