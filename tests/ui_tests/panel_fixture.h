@@ -1,10 +1,14 @@
 // The main window with helpers for its overlay panels: which panel controls show, their texts
-// and pictures, opening a panel as the toolbar does, and ending a game.
+// and pictures, opening a panel as the toolbar does, ending a game, and answering a file error.
 #pragma once
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRegularExpression>
+#include <QTimer>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -65,6 +69,21 @@ protected:
     void endGame(int32_t score) {
         game().Score = score;
         engine().KoniecGry();
+    }
+
+    // Runs `act`, closing the file error it shows; returns the error's text, empty when none.
+    static QString fileErrorOf(const std::function<void()>& act) {
+        QString text;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                text = box->text();
+                box->accept();
+            }
+        });
+        poll.start(10);
+        act();
+        return text;
     }
 };
 

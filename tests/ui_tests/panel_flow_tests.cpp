@@ -89,7 +89,11 @@ TEST_F(PanelFlow, CloseConfirmedEndsTheProgramAndStatesWithoutARowOnlyClick) {
                          .closeGame = [&] { ++closes; },
                          .routeHover = {},
                          .saveFolder = {},
-                         .reportFileErrors = {}};
+                         .reportFileErrors = {},
+                         .languages = &form().Languages(),
+                         .settingsFolder = {},
+                         .zmienJezyk = {},
+                         .showPreview = {}};
     PanelManager manager(std::move(context));
     const auto shown = [&] {
         int count = 0;

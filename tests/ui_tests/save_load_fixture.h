@@ -1,9 +1,6 @@
 // The window with saved games in its save folder, and the load and save panels' controls.
 #pragma once
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -88,21 +85,6 @@ protected:
         QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, at);
     }
     void key(QWidget* widget, Qt::Key k) { QTest::keyClick(widget, k); }
-
-    // Runs `act`, closing the file error it shows; returns the error's text, empty when none.
-    static QString fileErrorOf(const std::function<void()>& act) {
-        QString text;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                text = box->text();
-                box->accept();
-            }
-        });
-        poll.start(10);
-        act();
-        return text;
-    }
 };
 
 }  // namespace rondelo::testing

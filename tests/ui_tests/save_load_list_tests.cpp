@@ -191,7 +191,9 @@ TEST_P(SaveLoadRoundTrip, LoadedGameReplacesTheRunningOne) {
         const bool ball = Shows(form().PreviewPicture(), slot + QPoint(BallInset, BallInset),
                                 sprites().Ball(saved.Next[i], RestFrame));
         EXPECT_EQ(ball, r.showNext) << "Next[" << i << "] leftmost";
-        if (!r.showNext) EXPECT_TRUE(Shows(form().PreviewPicture(), slot, sprites().NoNext()));
+        if (!r.showNext) {
+            EXPECT_TRUE(Shows(form().PreviewPicture(), slot, sprites().NoNext()));
+        }
     }
     EXPECT_EQ(std::filesystem::exists(form().Folders().config / "settings.ini"), settingsBefore);
 }

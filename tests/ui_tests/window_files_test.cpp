@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
@@ -118,6 +119,48 @@ TEST_F(WindowFilesTest, InstalledLayoutKeepsThePlayersFilesApart) {
     form.Panels().okno2okClick();
     EXPECT_EQ(WczytajWyniki(folders.player).Rows[0].Name, "Mine");
 }
+
+struct FirstStart {
+    const char* locale;
+    const char* languageFile;  // beside English.txt; null: none
+    const char* settings;      // the settings file; null: a first start
+    const char* language;      // the one chosen
+};
+
+class FirstStartLanguage : public WindowFilesTest,
+                           public ::testing::WithParamInterface<FirstStart> {
+protected:
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+};
+
+TEST_P(FirstStartLanguage, FollowsTheSystemOnlyWithoutSettings) {
+    const FirstStart c = GetParam();
+    QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+    write("lang/English.txt", "Score\r\n");
+    if (c.languageFile) write(c.languageFile, "Wynik\r\nNast\xC4\x99pne kolory\r\nNowa gra\r\n");
+    if (c.settings) write("settings.ini", c.settings);
+
+    TForm1& form = open();
+
+    EXPECT_EQ(form.Engine().Game().Language, c.language);
+    EXPECT_EQ(form.Languages()[form.LanguageIndex()], c.language);
+    const bool polish = std::string(c.language) != "English";
+    EXPECT_EQ(form.Label(2)->text(), polish ? "Wynik" : "Score");
+    // The toolbar's names for assistive tools follow the language too.
+    EXPECT_EQ(form.ToolbarButton(2)->accessibleName(), polish ? "Nowa gra" : "New Game");
+    // Only the player's own choice is ever written.
+    EXPECT_EQ(std::filesystem::exists(dir() / "settings.ini"), c.settings != nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, FirstStartLanguage,
+    ::testing::Values(FirstStart{"pl_PL", "lang/Polski.txt", nullptr, "Polski"},
+                      FirstStart{"pl_PL", "lang/polski.txt", nullptr, "polski"},
+                      FirstStart{"de_DE", "lang/Polski.txt", nullptr, "English"},
+                      FirstStart{"pl_PL", nullptr, nullptr, "English"},
+                      FirstStart{"en_GB", "lang/Polski.txt", nullptr, "English"},
+                      FirstStart{"pl_PL", "lang/Polski.txt", "[SETTINGS]\r\nlanguage=English\r\n",
+                                 "English"}));
 
 }  // namespace
 }  // namespace rondelo::testing

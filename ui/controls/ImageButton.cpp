@@ -1,9 +1,11 @@
 #include "ImageButton.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "FocusFrame.h"
 #include "PaintExposed.h"
 
 namespace rondelo {
@@ -45,6 +47,7 @@ void ImageButton::paintEvent(QPaintEvent* event) {
     if (shown_.isNull()) return;
     QPainter painter(this);
     PaintExposed(painter, shown_, event->region());
+    if (hasFocus() && KeyboardInUse(*this)) PaintFocusFrame(painter, rect());
 }
 
 // Every button moves the pictures; only the left one clicks.
@@ -76,6 +79,32 @@ void ImageButton::enterEvent(QEnterEvent*) {
 
 void ImageButton::leaveEvent(QEvent*) {
     if (isEnabled()) emit left();
+}
+
+void ImageButton::click() {
+    if (isEnabled() && isVisible()) emit clicked();
+}
+
+void ImageButton::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool activates = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!activates || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);  // on to the window
+        return;
+    }
+    if (event->isAutoRepeat() || !isVisible()) return;
+    // The whole left click: the arrows of the save list act on the press.
+    emit mouseDown(Qt::LeftButton);
+    emit mouseUp(Qt::LeftButton);
+    click();
+}
+
+void ImageButton::focusInEvent(QFocusEvent*) {
+    update();
+}
+
+void ImageButton::focusOutEvent(QFocusEvent*) {
+    update();
 }
 
 }  // namespace rondelo

@@ -16,6 +16,8 @@ public:
     void setPicture(const QImage& picture, bool transparent = false);
     const QImage& picture() const { return picture_; }
     int tag() const { return tag_; }
+    // What a left click does, for the keyboard: only an enabled, visible button acts.
+    void click();
 
 signals:
     void mouseDown(Qt::MouseButton button);
@@ -32,6 +34,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QImage picture_;

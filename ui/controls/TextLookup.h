@@ -24,8 +24,9 @@ enum class TextId : int {
     NumberOfColors = 20,
     LanguageLabel = 21,
     AboutCaption = 22,
-    AboutText = 23,  // 23, 24 and 25 make the About text
-    AboutTextLast = 25,
+    AboutMadeWith = 23,  // 23, 24 and 25 make the About text
+    AboutTerms = 24,
+    AboutDisclaimer = 25,
     CloseQuestion = 26,
     NewHighScoreCaption = 27,
     NewHighScoreText = 28,

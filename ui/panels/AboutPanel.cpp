@@ -1,16 +1,63 @@
 #include "AboutPanel.h"
 
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "AboutFacts.h"
+#include "PanelGeometry.h"
+#include "PanelWidgets.h"
 #include "controls/ImageButton.h"
+#include "controls/LinkLabel.h"
 
 namespace rondelo {
 
+namespace geo = panel_geometry;
+
+namespace {
+
+constexpr QColor LinkBlue(0, 0, 255);
+constexpr QColor LinkGreen(0, 128, 0);
+
+}  // namespace
+
 void AboutPanel::Build() {
-    // The panel has no controls of its own yet: only the frame, its caption and infook.
+    QWidget* w = frames_.Context().window;
+    InfoKulka = MakeFrame(w, "InfoKulka", u"MAINICON", geo::InfoKulka);
+    InfoAppName = MakeLabel(w, "InfoAppName", geo::InfoAppName, ArialPixels(33, false, true),
+                            Qt::AlignHCenter | Qt::AlignTop);
+    InfoAppName->setWordWrap(true);
+    InfoAppName->setText(QString::fromLatin1(about_facts::ProgramName));
+    InfoCopy = MakeLabel(w, "InfoCopy", geo::InfoCopy, ArialPixels(11, false, false),
+                         Qt::AlignHCenter | Qt::AlignTop);
+    InfoCopy->setText(QString::fromLatin1(about_facts::Copyright));
+    infotext =
+        MakeLabel(w, "infotext", geo::infotext, ArialPixels(13, false, false), Qt::AlignCenter);
+    infotext->setWordWrap(true);
+    InfoMail = MakeLink(w, "InfoMail", geo::InfoMail, QString::fromLatin1(about_facts::Mail));
+    Infowww = MakeLink(w, "Infowww", geo::Infowww, QString::fromLatin1(about_facts::Website));
+    for (LinkLabel* link : {InfoMail, Infowww}) {
+        LabelColor(link, false);
+        // Enter and leave go through the window's one router, which hands them back to Hover.
+        const auto route = frames_.Context().routeHover;
+        connect(link, &LinkLabel::entered, this, [route, link] { route(link, true); });
+        connect(link, &LinkLabel::left, this, [route, link] { route(link, false); });
+    }
+    connect(InfoMail, &LinkLabel::clicked, this, &AboutPanel::InfoMailClick);
+    connect(Infowww, &LinkLabel::clicked, this, &AboutPanel::InfowwwClick);
 }
 
+// The three lines come from the text table at every opening, so they follow the language.
 void AboutPanel::Open(PanelState /*state*/) {
     frames_.OpenLarge(TextId::AboutCaption);
     frames_.Buttons().Show(frames_.Controls().infook);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{InfoAppName, InfoCopy, InfoKulka, InfoMail, Infowww}) {
+        control->show();
+    }
+    infotext->setText(frames_.Text(TextId::AboutMadeWith) + QStringLiteral("\n\n") +
+                      frames_.Text(TextId::AboutTerms) + QStringLiteral("\n") +
+                      frames_.Text(TextId::AboutDisclaimer));
+    infotext->show();
 }
 
 void AboutPanel::OkClicked() {
@@ -21,6 +68,31 @@ void AboutPanel::OkClicked() {
 void AboutPanel::InfoClose() {
     frames_.HideLarge();
     frames_.Controls().infook->hide();
+    for (QWidget* control : std::initializer_list<QWidget*>{infotext, InfoAppName, InfoCopy,
+                                                            InfoKulka, InfoMail, Infowww}) {
+        control->hide();
+    }
+}
+
+// The desktop's answer is not ours to report: a link that cannot be opened does nothing.
+void AboutPanel::InfoMailClick() {
+    QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QLatin1String(about_facts::Mail)));
+}
+
+void AboutPanel::InfowwwClick() {
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(about_facts::Website)));
+}
+
+bool AboutPanel::Hover(QWidget* control, bool entered) {
+    if (control != InfoMail && control != Infowww) return false;
+    LabelColor(static_cast<QLabel*>(control), entered);
+    return true;
+}
+
+void AboutPanel::LabelColor(QLabel* link, bool entered) {
+    QPalette palette = link->palette();
+    palette.setColor(QPalette::WindowText, entered ? LinkGreen : LinkBlue);
+    link->setPalette(palette);
 }
 
 }  // namespace rondelo

@@ -1,11 +1,19 @@
-// The About panel in the large frame, closed by infook.
+// The About panel in the large frame, closed by infook: the program, its copyright, three lines
+// of the text table and two links.
 #pragma once
+
+#include <QObject>
 
 #include "PanelFrames.h"
 
+class QLabel;
+
 namespace rondelo {
 
-class AboutPanel : public PanelFamily {
+class LinkLabel;
+
+class AboutPanel : public QObject, public PanelFamily {
+    Q_OBJECT
 public:
     explicit AboutPanel(PanelFrames& frames) : frames_(frames) {}
 
@@ -15,11 +23,23 @@ public:
 
     void Open(PanelState state) override;
     void OkClicked();  // infook
+    bool Hover(QWidget* control, bool entered) override;
+
+    void InfoMailClick();
+    void InfowwwClick();
 
 private:
     void InfoClose();
+    // The links are green while the pointer is over them and blue otherwise.
+    static void LabelColor(QLabel* link, bool entered);
 
     PanelFrames& frames_;
+    ImageButton* InfoKulka = nullptr;
+    QLabel* InfoAppName = nullptr;
+    QLabel* InfoCopy = nullptr;
+    QLabel* infotext = nullptr;
+    LinkLabel* InfoMail = nullptr;
+    LinkLabel* Infowww = nullptr;
 };
 
 }  // namespace rondelo

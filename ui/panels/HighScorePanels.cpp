@@ -140,6 +140,7 @@ void HighScorePanels::CloseList() {
 // The hint of ScoreDelete follows the panels: the delete question takes it away.
 void HighScorePanels::SetDeleteHint(bool on) {
     frames_.Controls().ScoreDelete->setToolTip(on ? deleteHint_ : QString());
+    frames_.Controls().ScoreDelete->setAccessibleName(deleteHint_);
 }
 
 }  // namespace rondelo

@@ -1,27 +1,209 @@
 #include "OptionsPanel.h"
 
+#include <QLabel>
+#include <algorithm>
+
+#include "PanelGeometry.h"
+#include "PanelWidgets.h"
+#include "Settings.h"
+#include "controls/ImageButton.h"
+
 namespace rondelo {
 
-void OptionsPanel::Build() {
-    // The panel has no controls of its own yet: only the frame, its caption and its buttons.
+namespace geo = panel_geometry;
+
+namespace {
+
+// The counts the game can draw from; any other count plays with the default of 5.
+int32_t PlayedColourCount(int32_t count) {
+    return count >= 1 && count <= 9 ? count : 5;
 }
 
+}  // namespace
+
+void OptionsPanel::Build() {
+    QWidget* w = frames_.Context().window;
+    const QFont option = ArialPixels(13, true, true);
+    const QFont digit = ArialPixels(13, true, false);
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
+    Check1 = MakeButton(w, "Check1", geo::Check1);
+    Opt1 = MakeLabel(w, "Opt1", geo::Opt1, option, left);
+    Check2 = MakeButton(w, "Check2", geo::Check2);
+    Opt2 = MakeLabel(w, "Opt2", geo::Opt2, option, left);
+    Opt3 = MakeLabel(w, "Opt3", geo::Opt3, option, centred);
+    Ilek1 = MakeButton(w, "Ilek1", geo::Ilek1);
+    kolor5 = MakeLabel(w, "kolor5", geo::kolor5, digit, left);
+    ilek2 = MakeButton(w, "ilek2", geo::ilek2);
+    kolor7 = MakeLabel(w, "kolor7", geo::kolor7, digit, left);
+    Ilek3 = MakeButton(w, "Ilek3", geo::Ilek3);
+    kolor9 = MakeLabel(w, "kolor9", geo::kolor9, digit, left);
+    Opt4 = MakeLabel(w, "Opt4", geo::Opt4, option, centred);
+    langb = MakeButton(w, "langb", geo::langb);
+    optlang = MakeLabel(w, "optlang", geo::optlang, option, centred);
+    langn = MakeButton(w, "langn", geo::langn);
+    kolor5->setText(QStringLiteral("5"));
+    kolor7->setText(QStringLiteral("7"));
+    kolor9->setText(QStringLiteral("9"));
+    ConnectControls();
+}
+
+// The arrows act on press and release of any mouse button, not on a click.
+void OptionsPanel::ConnectControls() {
+    connect(Check1, &ImageButton::clicked, this, &OptionsPanel::Check1Click);
+    connect(Check2, &ImageButton::clicked, this, &OptionsPanel::Check2Click);
+    connect(Ilek1, &ImageButton::clicked, this, [this] { ColourClick(5); });
+    connect(ilek2, &ImageButton::clicked, this, [this] { ColourClick(7); });
+    connect(Ilek3, &ImageButton::clicked, this, [this] { ColourClick(9); });
+    connect(langb, &ImageButton::mouseDown, this, &OptionsPanel::langbMouseDown);
+    connect(langb, &ImageButton::mouseUp, this, &OptionsPanel::langbMouseUp);
+    connect(langn, &ImageButton::mouseDown, this, &OptionsPanel::langnMouseDown);
+    connect(langn, &ImageButton::mouseUp, this, &OptionsPanel::langnMouseUp);
+}
+
+// Every opening starts again from the active options.
 void OptionsPanel::Open(PanelState /*state*/) {
     frames_.OpenLarge(TextId::OptionsCaption);
     frames_.ShowLargeButtons();
+    frames_.ShowText(Opt1, TextId::PlaySounds);
+    frames_.ShowText(Opt2, TextId::ShowNextColors);
+    frames_.ShowText(Opt3, TextId::NumberOfColors);
+    frames_.ShowText(Opt4, TextId::LanguageLabel);
+    const TGra& game = frames_.Context().engine->Game();
+    PendingOptions_.Sound = game.Sound;
+    ShowBox(Check1, PendingOptions_.Sound);
+    PendingOptions_.NextColors = game.ShowNext;
+    ShowBox(Check2, PendingOptions_.NextColors);
+    // A count from a hand-edited file that is none of the three ticks no choice.
+    const bool offered = game.ColorCount == 5 || game.ColorCount == 7 || game.ColorCount == 9;
+    PendingOptions_.Colors = offered ? static_cast<uint8_t>(game.ColorCount) : 0;
+    ShowColourChoice();
+    for (QWidget* control : {Ilek1, ilek2, Ilek3}) control->show();
+    for (QWidget* control : {kolor5, kolor7, kolor9}) control->show();
+    const std::vector<std::string>& languages = *frames_.Context().languages;
+    const auto found = std::find(languages.begin(), languages.end(), game.Language);
+    PendingOptions_.LanguageIndex =
+        found == languages.end() ? 0 : static_cast<int32_t>(found - languages.begin());
+    ShowArrows();
+    langb->show();
+    langn->show();
+    PendingOptions_.Language = game.Language;
+    optlang->setText(QString::fromStdString(game.Language));
+    optlang->show();
 }
 
-// Applying the chosen options comes with the options controls.
+void OptionsPanel::ShowBox(ImageButton* box, bool ticked) {
+    box->setPicture(frames_.Context().sprites->Check(ticked));
+    box->show();
+}
+
+void OptionsPanel::ShowColourChoice() {
+    const SpriteSet& sprites = *frames_.Context().sprites;
+    Ilek1->setPicture(sprites.Check(PendingOptions_.Colors == 5));
+    ilek2->setPicture(sprites.Check(PendingOptions_.Colors == 7));
+    Ilek3->setPicture(sprites.Check(PendingOptions_.Colors == 9));
+}
+
+// The click follows the active sound option, not the pending one.
+void OptionsPanel::Check1Click() {
+    frames_.Context().playSound("klik");
+    PendingOptions_.Sound = !PendingOptions_.Sound;
+    ShowBox(Check1, PendingOptions_.Sound);
+}
+
+void OptionsPanel::Check2Click() {
+    frames_.Context().playSound("klik");
+    PendingOptions_.NextColors = !PendingOptions_.NextColors;
+    ShowBox(Check2, PendingOptions_.NextColors);
+}
+
+void OptionsPanel::ColourClick(int colours) {
+    frames_.Context().playSound("klik");
+    if (PendingOptions_.Colors == colours) return;
+    PendingOptions_.Colors = static_cast<uint8_t>(colours);
+    ShowColourChoice();
+}
+
+int OptionsPanel::LastLanguage() const {
+    return static_cast<int>(frames_.Context().languages->size()) - 1;
+}
+
+// An arrow at its end is grey and stays so: no pressed picture, no step, no sound.
+void OptionsPanel::langbMouseDown() {
+    if (PendingOptions_.LanguageIndex > 0)
+        langb->setPicture(
+            frames_.Context().sprites->Arrow(ArrowDirection::Left, ArrowState::Pressed));
+}
+
+void OptionsPanel::langbMouseUp() {
+    if (PendingOptions_.LanguageIndex > 0) StepLanguage(-1);
+    ShowArrows();
+}
+
+void OptionsPanel::langnMouseDown() {
+    if (PendingOptions_.LanguageIndex < LastLanguage())
+        langn->setPicture(
+            frames_.Context().sprites->Arrow(ArrowDirection::Right, ArrowState::Pressed));
+}
+
+void OptionsPanel::langnMouseUp() {
+    if (PendingOptions_.LanguageIndex < LastLanguage()) StepLanguage(1);
+    ShowArrows();
+}
+
+void OptionsPanel::StepLanguage(int step) {
+    frames_.Context().playSound("klik");
+    PendingOptions_.LanguageIndex += step;
+    const std::string& name = (*frames_.Context().languages)[PendingOptions_.LanguageIndex];
+    optlang->setText(QString::fromStdString(name));
+    PendingOptions_.Language = name;
+}
+
+void OptionsPanel::ShowArrows() {
+    const SpriteSet& sprites = *frames_.Context().sprites;
+    const int index = PendingOptions_.LanguageIndex;
+    langb->setPicture(
+        sprites.Arrow(ArrowDirection::Left, index > 0 ? ArrowState::Normal : ArrowState::Grey));
+    langn->setPicture(sprites.Arrow(
+        ArrowDirection::Right, index < LastLanguage() ? ArrowState::Normal : ArrowState::Grey));
+}
+
 void OptionsPanel::OkClicked() {
-    UkryjUstawienia();
+    SaveSettings();
 }
 
 void OptionsPanel::CancelClicked() {
     UkryjUstawienia();
 }
 
+// The file first: when it cannot be written the panel stays open and nothing changes.
+void OptionsPanel::SaveSettings() {
+    const PanelContext& ctx = frames_.Context();
+    GameEngine& engine = *ctx.engine;
+    const int32_t formerCount = engine.Game().ColorCount;
+    TOpcje chosen = PendingOptions_;
+    // With no choice ticked the game keeps its count, and the file the count it plays with.
+    if (chosen.Colors == 0) chosen.Colors = static_cast<uint8_t>(PlayedColourCount(formerCount));
+    const bool written =
+        ctx.reportFileErrors([&] { rondelo::SaveSettings(ctx.settingsFolder, chosen); });
+    if (!written) return;
+    engine.ApplyOptions({.Sound = chosen.Sound,
+                         .ShowNext = chosen.NextColors,
+                         .ColorCount = PendingOptions_.Colors != 0 ? chosen.Colors : formerCount,
+                         .Language = chosen.Language});
+    if (engine.BoardHasBalls()) ctx.showPreview(chosen.NextColors);
+    ctx.zmienJezyk();
+    UkryjUstawienia();
+    if (engine.Game().ColorCount != formerCount && engine.BoardHasBalls()) engine.NowaGra();
+}
+
 void OptionsPanel::UkryjUstawienia() {
     frames_.HideLargeWithButtons();
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{Opt1, Opt2, Opt3, Opt4, Check1, Check2, Ilek1, ilek2,
+                                         Ilek3, kolor5, kolor7, kolor9, langb, langn, optlang}) {
+        control->hide();
+    }
     frames_.Resume();
 }
 

@@ -1,11 +1,18 @@
 // The options panel in the large frame: sounds, the preview, the number of colours, the language.
+// Nothing the player does here reaches the game before OK.
 #pragma once
 
+#include <QObject>
+
+#include "Options.h"
 #include "PanelFrames.h"
+
+class QLabel;
 
 namespace rondelo {
 
-class OptionsPanel : public PanelFamily {
+class OptionsPanel : public QObject, public PanelFamily {
+    Q_OBJECT
 public:
     explicit OptionsPanel(PanelFrames& frames) : frames_(frames) {}
 
@@ -14,13 +21,48 @@ public:
     void Build();
 
     void Open(PanelState state) override;
-    void OkClicked();      // ScoreOK
-    void CancelClicked();  // ScoreDelete
+    void OkClicked();      // ScoreOK: SaveSettings
+    void CancelClicked();  // ScoreDelete: the pending choices are dropped
+
+    // The handlers of the panel's controls.
+    void Check1Click();
+    void Check2Click();
+    void ColourClick(int colours);  // Ilek1Click, ilek2Click, Ilek3Click
+    void langbMouseDown();
+    void langbMouseUp();
+    void langnMouseDown();
+    void langnMouseUp();
 
 private:
+    void ConnectControls();
+    void ShowBox(ImageButton* box, bool ticked);
+    void ShowColourChoice();
+    void ShowArrows();
+    void StepLanguage(int step);
+    int LastLanguage() const;
+    void SaveSettings();
     void UkryjUstawienia();
 
     PanelFrames& frames_;
+    // The options as the player is editing them. Colors is 0 while no choice is ticked (the
+    // active count is none of 5, 7 and 9 and the player has not picked one).
+    TOpcje PendingOptions_;
+
+    ImageButton* Check1 = nullptr;
+    ImageButton* Check2 = nullptr;
+    ImageButton* Ilek1 = nullptr;
+    ImageButton* ilek2 = nullptr;
+    ImageButton* Ilek3 = nullptr;
+    ImageButton* langb = nullptr;
+    ImageButton* langn = nullptr;
+    QLabel* Opt1 = nullptr;
+    QLabel* Opt2 = nullptr;
+    QLabel* Opt3 = nullptr;
+    QLabel* Opt4 = nullptr;
+    QLabel* kolor5 = nullptr;
+    QLabel* kolor7 = nullptr;
+    QLabel* kolor9 = nullptr;
+    QLabel* optlang = nullptr;
 };
 
 }  // namespace rondelo

@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "GameEngine.h"
 #include "HighScores.h"
 #include "LanguageTexts.h"
+#include "Options.h"
 #include "PanelState.h"
 
 class QWidget;
@@ -32,6 +34,12 @@ struct PanelContext {
     // Runs file work; a failure is shown to the player as the window shows file errors, and
     // reported as false.
     std::function<bool(const std::function<void()>&)> reportFileErrors;
+    // What the options panel needs of the window: the languages to choose from, the settings
+    // file's folder, and showing the options it made active.
+    const std::vector<std::string>* languages = nullptr;  // never empty
+    std::filesystem::path settingsFolder;
+    std::function<void()> zmienJezyk;       // captions and hints in the active language
+    std::function<void(bool)> showPreview;  // the next colours drawn (true) or blanked
 };
 
 // The open panel's code, as the families read and change it.

@@ -38,4 +38,29 @@ inline constexpr QRect OSUp{443, 147, 25, 25};
 inline constexpr QRect SaveAs{185, 390, 90, 16};
 inline constexpr QRect SaveName{275, 385, 191, 26};
 
+// The options panel: two boxes, three colour choices and the language arrows, with their labels.
+inline constexpr QRect Check1{192, 171, 30, 30};
+inline constexpr QRect Opt1{229, 177, 225, 18};
+inline constexpr QRect Check2{192, 207, 30, 30};
+inline constexpr QRect Opt2{229, 213, 225, 18};
+inline constexpr QRect Opt3{186, 261, 281, 18};
+inline constexpr QRect Ilek1{243, 288, 30, 30};
+inline constexpr QRect kolor5{279, 295, 7, 16};
+inline constexpr QRect ilek2{304, 288, 30, 30};
+inline constexpr QRect kolor7{340, 295, 7, 16};
+inline constexpr QRect Ilek3{365, 288, 30, 30};
+inline constexpr QRect kolor9{401, 295, 7, 16};
+inline constexpr QRect Opt4{186, 336, 281, 18};
+inline constexpr QRect langb{193, 358, 25, 25};
+inline constexpr QRect optlang{227, 362, 200, 18};
+inline constexpr QRect langn{436, 358, 25, 25};
+
+// The About panel; the two links take the width of their text.
+inline constexpr QRect InfoKulka{210, 148, 32, 32};
+inline constexpr QRect InfoAppName{265, 146, 180, 38};
+inline constexpr QRect InfoCopy{226, 187, 201, 14};
+inline constexpr QRect infotext{185, 225, 283, 134};
+inline constexpr QRect InfoMail{283, 375, 89, 16};
+inline constexpr QRect Infowww{240, 393, 174, 16};
+
 }  // namespace rondelo::panel_geometry

@@ -1,5 +1,5 @@
 // The keys of the panels: Escape answers as the open panel's Cancel (or as its OK when OK is its
-// only button), Enter in a name box as the panel's OK.
+// only button), Enter as its OK, in a name box too.
 #pragma once
 
 #include <QObject>
@@ -14,19 +14,17 @@ class PanelKeys : public QObject {
 public:
     explicit PanelKeys(PanelManager& panels) : panels_(panels) {}
 
-    // Watches the window (Escape wherever the focus is) and the name boxes (Enter).
+    // Watches the window (the keys no control took) and the name boxes, which would otherwise
+    // report Enter and pass it on as well.
     void Watch(QWidget* window, QLineEdit* saveName, QLineEdit* newScoreEdit);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool Escape();
-    bool Enter(QObject* watched);
+    bool Answer(int key);
 
     PanelManager& panels_;
-    QLineEdit* saveName_ = nullptr;
-    QLineEdit* newScoreEdit_ = nullptr;
 };
 
 }  // namespace rondelo

@@ -5,6 +5,7 @@
 
 #include "controls/FocusReturningEdit.h"
 #include "controls/ImageButton.h"
+#include "controls/LinkLabel.h"
 #include "sprites/Assets.h"
 
 namespace rondelo {
@@ -16,6 +17,14 @@ Control* Hidden(Control* control, const char* name, const QRect& geometry) {
     control->setGeometry(geometry);
     control->hide();
     return control;
+}
+
+template <typename Label>
+Label* Styled(Label* label, const QFont& font, Qt::Alignment alignment) {
+    label->setFont(font);
+    label->setAlignment(alignment);
+    label->setAutoFillBackground(false);
+    return label;
 }
 
 }  // namespace
@@ -36,17 +45,25 @@ ImageButton* MakeFrame(QWidget* window, const char* name, QStringView asset,
     return frame;
 }
 
+// Buttons take the keyboard only from Tab, so a mouse click never moves it.
 ImageButton* MakeButton(QWidget* window, const char* name, const QRect& geometry) {
-    return Hidden(new ImageButton(window), name, geometry);
+    auto* button = Hidden(new ImageButton(window), name, geometry);
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
 }
 
 QLabel* MakeLabel(QWidget* window, const char* name, const QRect& geometry, const QFont& font,
                   Qt::Alignment alignment) {
-    auto* label = Hidden(new QLabel(window), name, geometry);
-    label->setFont(font);
-    label->setAlignment(alignment);
-    label->setAutoFillBackground(false);
-    return label;
+    return Styled(Hidden(new QLabel(window), name, geometry), font, alignment);
+}
+
+LinkLabel* MakeLink(QWidget* window, const char* name, const QRect& geometry, const QString& text) {
+    QFont font = ArialPixels(13, false, false);
+    font.setUnderline(true);
+    auto* link = Styled(Hidden(new LinkLabel(text, window), name, geometry), font,
+                        Qt::AlignLeft | Qt::AlignTop);
+    link->resize(link->sizeHint().width(), geometry.height());
+    return link;
 }
 
 QLabel* MakeCaption(QWidget* window, const char* name, const QRect& geometry) {

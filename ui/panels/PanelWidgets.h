@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QRect>
+#include <QString>
 #include <QStringView>
 #include <Qt>
 
@@ -13,6 +14,7 @@ class QWidget;
 namespace rondelo {
 
 class ImageButton;
+class LinkLabel;
 
 // Arial at a size in pixels, drawn antialiased.
 QFont ArialPixels(int pixelSize, bool bold, bool italic);
@@ -21,9 +23,10 @@ ImageButton* MakeFrame(QWidget* window, const char* name, QStringView asset, con
 ImageButton* MakeButton(QWidget* window, const char* name, const QRect& geometry);
 QLabel* MakeLabel(QWidget* window, const char* name, const QRect& geometry, const QFont& font,
                   Qt::Alignment alignment);
+// A link: underlined, as wide as its text.
+LinkLabel* MakeLink(QWidget* window, const char* name, const QRect& geometry, const QString& text);
 // A frame caption: white italic text, centred.
 QLabel* MakeCaption(QWidget* window, const char* name, const QRect& geometry);
 // An edit box with the panels' flat, lowered look.
 QLineEdit* MakeEdit(QWidget* window, const char* name, const QRect& geometry, int maxLength);
-
 }  // namespace rondelo

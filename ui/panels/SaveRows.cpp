@@ -1,5 +1,6 @@
 #include "SaveRows.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <algorithm>
@@ -35,6 +36,7 @@ void SaveRows::Build() {
         row->setTextFormat(Qt::PlainText);  // a file name is never markup
         row->setAutoFillBackground(true);
         row->installEventFilter(this);
+        row->setFocusPolicy(Qt::TabFocus);
         SetLook(row, false);
         OS_[i] = row;
     }
@@ -124,10 +126,25 @@ bool SaveRows::eventFilter(QObject* watched, QEvent* event) {
             releaseEndsDoubleClick_ = true;
             doubleClicked_(row);
             break;
+        case QEvent::KeyPress:
+            return KeyPressed(row, static_cast<QKeyEvent*>(event)->key());
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            if (!row->text().isEmpty()) SetLook(row, event->type() == QEvent::FocusIn);
+            break;
         default:
             break;
     }
     return false;
+}
+
+// Space or Enter on a row from the keyboard picks it as a double click does.
+bool SaveRows::KeyPressed(QLabel* row, int key) {
+    const bool picks = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!picks || row->text().isEmpty()) return false;
+    clicked_(row);
+    doubleClicked_(row);
+    return true;
 }
 
 void SaveRows::SetArrow(ImageButton* arrow, ArrowState state) {

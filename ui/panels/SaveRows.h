@@ -41,6 +41,7 @@ private:
     int NameCount() const { return static_cast<int>(SaveNames.size()); }
     void FillSaveRows();
     void SetLook(QLabel* row, bool highlighted);
+    bool KeyPressed(QLabel* row, int key);
     void SetArrow(ImageButton* arrow, ArrowState state);
     void OSUpMouseDown();
     void OSUpMouseUp();

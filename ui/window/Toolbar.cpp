@@ -18,6 +18,7 @@ Toolbar::Toolbar(QWidget& window, const SpriteSet& sprites) : sprites_(sprites) 
         const int top = (i + FirstImage == 3) ? geo::ToolbarTop - 1 : geo::ToolbarTop;
         button->setGeometry(geo::ToolbarLeft[i], top, geo::ToolbarButtonSize,
                             geo::ToolbarButtonSize);
+        button->setFocusPolicy(Qt::TabFocus);  // a click never moves the keyboard
         buttons_[i] = button;
         tooltipOn_[i] = true;
     }
@@ -54,6 +55,7 @@ void Toolbar::SetHint(int imageNumber, const QString& text) {
     if (!button) return;
     const int i = imageNumber - FirstImage;
     hints_[i] = text;
+    button->setAccessibleName(text);
     button->setToolTip(tooltipOn_[i] ? text : QString());
 }
 

@@ -9,15 +9,19 @@
 #include <QWindow>
 
 #include "AnimationTimers.h"
+#include "BoardCells.h"
 #include "FileError.h"
+#include "KeyboardPlay.h"
 #include "SavedGames.h"
 #include "Settings.h"
+#include "SystemLanguage.h"
 #include "Toolbar.h"
 #include "TrayHider.h"
 #include "WindowGeometry.h"
 #include "WindowMover.h"
 #include "WindowShape.h"
 #include "board/BoardPainter.h"
+#include "board/BoardView.h"
 #include "board/PictureView.h"
 #include "controls/ImageButton.h"
 #include "controls/TGraphicHintWindow.h"
@@ -115,7 +119,8 @@ void TForm1::CreateControls() {
     image1_->setObjectName(QStringLiteral("Image1"));
     image1_->setGeometry(geo::Image1);
     toolbar_ = std::make_unique<Toolbar>(*this, sprites_);
-    plansza_ = new PictureView(this, painter_->SharedBoard());
+    auto* board = new BoardView(this, painter_->SharedBoard());
+    plansza_ = board;
     plansza_->setObjectName(QStringLiteral("Plansza"));
     plansza_->setGeometry(geo::Plansza);
     connect(plansza_, &PictureView::pressed, this,
@@ -132,6 +137,7 @@ void TForm1::CreateControls() {
     painter_->Attach(plansza_, nastepne_);
     mover_ = new WindowMover(*labels_[0], *this);
     tray_ = new TrayHider(*this, [this](bool on) { engine_.Pauza(on); });
+    new KeyboardPlay(*this, *toolbar_, *board);
 }
 
 void TForm1::FormCreate() {
@@ -166,7 +172,13 @@ void TForm1::InstallHintWindow() {
 }
 
 void TForm1::LoadSettings() {
-    const Settings settings = rondelo::LoadSettings(folders_.config);
+    Settings settings = rondelo::LoadSettings(folders_.config);
+    // A first start speaks the system's language when there is a file for it.
+    std::error_code error;
+    if (!std::filesystem::exists(SettingsPath(folders_.config), error)) {
+        settings.Language =
+            LanguageForLocale(QLocale(), ListLanguages(folders_.data, settings.Language).Languages);
+    }
     engine_.ApplyOptions({.Sound = settings.Sound,
                           .ShowNext = settings.NextColors,
                           .ColorCount = settings.Colors,
@@ -186,7 +198,7 @@ void TForm1::ZmienJezyk() {
 void TForm1::ListLanguageFiles() {
     LanguageList list = ListLanguages(folders_.data, engine_.Game().Language);
     languages_ = std::move(list.Languages);
-    PendingOptions.LanguageIndex = list.LanguageIndex;
+    languageIndex_ = list.LanguageIndex;
 }
 
 void TForm1::WczytajWyniki() {
@@ -229,6 +241,16 @@ void TForm1::CreatePanels() {
     context.saveFolder = SaveFolder(folders_.player);
     context.reportFileErrors = [this](const std::function<void()>& work) {
         return ReportFileErrors(work);
+    };
+    context.languages = &languages_;
+    context.settingsFolder = folders_.config;
+    context.zmienJezyk = [this] { ZmienJezyk(); };
+    context.showPreview = [this](bool on) {
+        if (on) {
+            Zamaluj2(RestFrame);
+        } else {
+            NoNextShow();
+        }
     };
     panels_ = std::make_unique<PanelManager>(std::move(context));
 }

@@ -59,10 +59,8 @@ public:
     const TextTable& Texts() const { return texts_; }
     HighScoreTable& HighScores() { return highScores_; }
     const std::vector<std::string>& Languages() const { return languages_; }
-    int LanguageIndex() const { return PendingOptions.LanguageIndex; }
-
-    // The options as the options panel edits them.
-    TOpcje PendingOptions;
+    // Where the active language stood in Languages() at start (0 when it is not listed).
+    int LanguageIndex() const { return languageIndex_; }
 
     // --- Controls.
     ImageButton* Image1() const { return image1_; }
@@ -155,6 +153,7 @@ private:
     TextTable texts_;
     HighScoreTable highScores_;
     std::vector<std::string> languages_;
+    int languageIndex_ = 0;
 
     ImageButton* image1_ = nullptr;
     std::unique_ptr<Toolbar> toolbar_;

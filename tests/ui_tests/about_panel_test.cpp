@@ -1,0 +1,124 @@
+// The About panel: its controls, texts that follow the language, the links' colours and clicks.
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "options_fixture.h"
+#include "panels/AboutFacts.h"
+
+namespace rondelo::testing {
+namespace {
+
+const std::set<std::string> AboutControls{"Okno1",     "oknocaption", "infook",
+                                          "InfoKulka", "InfoAppName", "InfoCopy",
+                                          "infotext",  "InfoMail",    "Infowww"};
+
+// Takes the links the panel asks the desktop to open, instead of starting a mail program or a
+// browser.
+class OpenedLinks : public QObject {
+    Q_OBJECT
+public:
+    OpenedLinks() {
+        for (const char* scheme : {"mailto", "https"})
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
+    }
+    ~OpenedLinks() override {
+        for (const char* scheme : {"mailto", "https"})
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    }
+    QStringList links;
+
+public slots:
+    void open(const QUrl& url) { links << url.toString(); }
+};
+
+class AboutPanelTest : public PreparedFolderFixture {
+protected:
+    std::vector<std::pair<std::string, std::string>> Files() const override {
+        return {{"lang/English.txt", LanguageFile("en")}, {"lang/Polski.txt", LanguageFile("pl")}};
+    }
+
+    Names shownAbout() { return shownAmong(AboutControls); }
+    QColor colourOf(const char* name) {
+        return control<QLabel>(name)->palette().color(QPalette::WindowText);
+    }
+    // Through the options panel: back to the first language, then forward to `language`.
+    void switchLanguage(const std::string& language) {
+        click(toolbar(6));
+        const std::vector<std::string>& names = form().Languages();
+        for (size_t i = 0; i < names.size(); ++i) {
+            press(button("langb"));
+            release(button("langb"));
+        }
+        for (size_t i = 0; i < names.size() && labelText("optlang").toStdString() != language;
+             ++i) {
+            press(button("langn"));
+            release(button("langn"));
+        }
+        ASSERT_EQ(labelText("optlang").toStdString(), language);
+        click(button("ScoreOK"));
+    }
+};
+
+TEST_F(AboutPanelTest, OkAndEscapeCloseThePanelAndResume) {
+    for (const bool byKey : {false, true}) {
+        click(toolbar(9));
+        ASSERT_EQ(panels().State(), psAbout);
+        EXPECT_EQ(shownAbout(), AboutControls);
+        EXPECT_EQ(button("infook")->picture(), sprites().Ok(ButtonState::Normal));
+        EXPECT_FALSE(toolbarEnabled());
+        if (byKey) {
+            escape();
+        } else {
+            click(button("infook"));
+        }
+        EXPECT_EQ(shownAbout(), Names{});
+        EXPECT_TRUE(toolbarEnabled());
+    }
+}
+
+TEST_F(AboutPanelTest, TheTextsFollowTheLanguageAtEachOpeningAndTheFixedOnesDoNot) {
+    for (const std::string prefix : {"en", "pl", "en"}) {
+        if (prefix != (engine().Game().Language == "Polski" ? "pl" : "en"))
+            switchLanguage(prefix == "pl" ? "Polski" : "English");
+        click(toolbar(9));
+        EXPECT_EQ(labelText("oknocaption").toStdString(), prefix + " 22");
+        EXPECT_EQ(labelText("infotext").toStdString(),
+                  prefix + " 23\n\n" + prefix + " 24\n" + prefix + " 25");
+        EXPECT_EQ(labelText("InfoAppName"), about_facts::ProgramName);
+        EXPECT_EQ(labelText("InfoCopy"), about_facts::Copyright);
+        EXPECT_EQ(labelText("InfoMail"), about_facts::Mail);
+        EXPECT_EQ(labelText("Infowww"), about_facts::Website);
+        click(button("infook"));
+    }
+}
+
+TEST_F(AboutPanelTest, LinksTurnGreenUnderThePointerAndOpenTheirAddress) {
+    click(toolbar(9));
+    const QColor blue(0, 0, 255);
+    const QColor green(0, 128, 0);
+    QLabel* mail = control<QLabel>("InfoMail");
+    QLabel* web = control<QLabel>("Infowww");
+    EXPECT_EQ(colourOf("InfoMail"), blue);
+    EXPECT_EQ(colourOf("Infowww"), blue);
+    hover(mail, true);
+    EXPECT_EQ(colourOf("InfoMail"), green);
+    hover(mail, false);
+    hover(web, true);
+    EXPECT_EQ(colourOf("InfoMail"), blue);
+    EXPECT_EQ(colourOf("Infowww"), green);
+    hover(web, false);
+    EXPECT_EQ(colourOf("Infowww"), blue);
+
+    OpenedLinks opened;
+    click(mail);
+    click(web);
+    EXPECT_EQ(opened.links, QStringList({QStringLiteral("mailto:") + about_facts::Mail,
+                                         QString::fromLatin1(about_facts::Website)}));
+    EXPECT_EQ(shownAbout(), AboutControls);  // the panel stays open, the game paused
+    EXPECT_FALSE(toolbarEnabled());
+}
+
+}  // namespace
+}  // namespace rondelo::testing
+
+#include "about_panel_test.moc"

@@ -1,0 +1,14 @@
+// The language of a first start, before the player has chosen one.
+#pragma once
+
+#include <QLocale>
+#include <string>
+#include <vector>
+
+namespace rondelo {
+
+// The language file named like the locale's language in its own words ("Polski" for pl_PL),
+// letter case aside; "English" when none is.
+std::string LanguageForLocale(const QLocale& locale, const std::vector<std::string>& languages);
+
+}  // namespace rondelo
