@@ -43,14 +43,15 @@ void AddButtons(std::vector<BitmapAsset>& assets) {
     for (int number = 1; number <= 11; ++number) {
         for (const auto& [letter, look] : kLooks) {
             assets.push_back({QString("%1%2").arg(letter).arg(number),
-                              [=] { return ToolbarButton(number, look); }});
+                              [number, look = look] { return ToolbarButton(number, look); }});
         }
     }
     for (const auto& [letter, look] : kLooks) {
-        assets.push_back({QString("OK%1").arg(letter), [=] { return OkButton(look); }});
+        assets.push_back({QString("OK%1").arg(letter), [look = look] { return OkButton(look); }});
     }
     for (const auto& [letter, look] : kLooks) {
-        assets.push_back({QString("AN%1").arg(letter), [=] { return CancelButton(look); }});
+        assets.push_back(
+            {QString("AN%1").arg(letter), [look = look] { return CancelButton(look); }});
     }
     assets.push_back({"CHECK0", [] { return CheckBox(false); }});
     assets.push_back({"CHECK1", [] { return CheckBox(true); }});
@@ -61,7 +62,7 @@ void AddButtons(std::vector<BitmapAsset>& assets) {
     for (const auto& [wayLetter, way] : kWays) {
         for (const auto& [lookLetter, look] : kArrowLooks) {
             assets.push_back({QString("%1%2").arg(wayLetter).arg(lookLetter),
-                              [=] { return ArrowButton(way, look); }});
+                              [way = way, look = look] { return ArrowButton(way, look); }});
         }
     }
     assets.push_back({"HINT", HintIcon});

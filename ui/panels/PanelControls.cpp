@@ -3,14 +3,15 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "ScoreNames.h"
 #include "controls/ImageButton.h"
+#include "panels/NameCharacterFilter.h"
 #include "sprites/Assets.h"
 
 namespace rondelo {
 namespace {
 
 constexpr int ButtonSize = 48;
-constexpr int NameMaxLength = 15;
 
 QFont ArialPixels(int pixelSize, bool bold, bool italic) {
     QFont font(QStringLiteral("Arial"));
@@ -58,7 +59,8 @@ QLabel* Caption(QWidget* window, const char* name, const QRect& geometry) {
 
 QLineEdit* NameEdit(QWidget* window) {
     auto* edit = Hidden(new QLineEdit(window), "NewScoreEdit", QRect(232, 288, 191, 26));
-    edit->setMaxLength(NameMaxLength);
+    edit->setMaxLength(static_cast<int>(MaxScoreNameLength));
+    edit->setValidator(new NameCharacterFilter(edit));
     edit->setFont(ArialPixels(16, true, false));
     edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // A flat box with a lowered inner bevel: dark above and left, light below and right.
