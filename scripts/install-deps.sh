@@ -1,15 +1,28 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing rondelo need.
 # Only missing packages are installed, so a second run costs nothing.
+# With the argument "clang" it installs instead what the sanitizer build and the fuzz targets
+# need (clang, its sanitizer and libFuzzer runtimes, llvm-symbolizer for readable reports).
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev libfontconfig-dev
-  libgtest-dev
-  fonts-liberation
-  xvfb xauth xdotool imagemagick
-)
+case "${1:-game}" in
+  game)
+    packages=(
+      build-essential cmake ninja-build pkg-config
+      qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev libfontconfig-dev
+      libgtest-dev
+      fonts-liberation
+      xvfb xauth xdotool imagemagick
+    )
+    ;;
+  clang)
+    packages=(clang libclang-rt-14-dev llvm)
+    ;;
+  *)
+    echo "usage: install-deps.sh [game|clang]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -13,12 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Only a bare file name may pick a file: anything else would reach outside "lang" and "help".
-bool IsLanguageFileName(const std::string& language) {
-    return !language.empty() && language != "." && language != ".." &&
-           language.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
-}
-
 std::optional<fs::path> ExistingFile(const fs::path& path) {
     std::error_code ec;
     if (fs::is_regular_file(path, ec)) return path;
@@ -26,6 +20,11 @@ std::optional<fs::path> ExistingFile(const fs::path& path) {
 }
 
 }  // namespace
+
+bool IsLanguageFileName(const std::string& language) {
+    return !language.empty() && language != "." && language != ".." &&
+           language.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
+}
 
 const TextTable& BuiltInTexts() {
     static const TextTable texts{

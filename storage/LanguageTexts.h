@@ -15,6 +15,10 @@ using TextTable = std::vector<std::string>;
 
 const TextTable& BuiltInTexts();
 
+// Only a bare file name may pick a language file or help page: anything else would reach outside
+// "lang" and "help".
+bool IsLanguageFileName(const std::string& language);
+
 // The texts of a language file's bytes, one entry a line. Bytes that are not valid UTF-8 are
 // read as Windows-1250.
 TextTable TextsFromBytes(std::string_view bytes);

@@ -17,10 +17,14 @@ std::string ScrambleText(std::string_view text, char key) {
 
 // The scrambled bytes are written as they are rather than re-split into lines, so that a byte
 // that scrambles to CR, LF or NUL survives.
-void WriteScrambledLines(const std::filesystem::path& path, const LineList& lines) {
+std::string ScrambledBytes(const LineList& lines) {
     std::string bytes = ScrambleText(JoinLines(lines));
     if (!bytes.empty()) bytes += LineEnd;
-    WriteFileReplacing(path, bytes);
+    return bytes;
+}
+
+void WriteScrambledLines(const std::filesystem::path& path, const LineList& lines) {
+    WriteFileReplacing(path, ScrambledBytes(lines));
 }
 
 LineList ScrambledBytesToLines(std::string_view bytes) {

@@ -19,7 +19,10 @@ inline constexpr char ScrambleKey = static_cast<char>(0xA5);
 std::string ScrambleText(std::string_view text, char key = ScrambleKey);
 
 // The scrambled bytes of the lines (each ended by CR LF) followed by one plain CR LF; an empty
-// list gives an empty file. Throws FileError; a failure leaves the old file untouched.
+// list gives no bytes.
+std::string ScrambledBytes(const LineList& lines);
+
+// Writes ScrambledBytes(lines). Throws FileError; a failure leaves the old file untouched.
 void WriteScrambledLines(const std::filesystem::path& path, const LineList& lines);
 
 // The lines of a scrambled file's bytes: its final line break (CR LF, LF or CR) is plain and is
