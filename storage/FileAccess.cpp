@@ -119,17 +119,18 @@ std::optional<std::string> ReadFileBytes(const fs::path& path, FileKind kind) {
 
     const std::size_t limit = SizeLimit(kind);
     if (static_cast<std::uintmax_t>(status.st_size) > limit) return std::nullopt;
-    // One byte past the limit tells a file that grew since fstat from one that fits.
-    std::string bytes(limit + 1, '\0');
-    std::size_t size = 0;
-    while (size < bytes.size()) {
-        const ssize_t got = ReadRetrying(file.get(), bytes.data() + size, bytes.size() - size);
+    // Read to the end rather than to the size seen, which a growing file or /proc may not keep;
+    // one chunk past the limit is enough to tell.
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
+    char chunk[16 * 1024];
+    while (bytes.size() <= limit) {
+        const ssize_t got = ReadRetrying(file.get(), chunk, sizeof chunk);
         if (got < 0) FailOpen(path, Errno().message());
         if (got == 0) break;
-        size += static_cast<std::size_t>(got);
+        bytes.append(chunk, static_cast<std::size_t>(got));
     }
-    if (size > limit) return std::nullopt;
-    bytes.resize(size);
+    if (bytes.size() > limit) return std::nullopt;
     return bytes;
 }
 
