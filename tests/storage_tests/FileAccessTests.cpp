@@ -78,8 +78,7 @@ TEST_F(FileAccess, EntriesPlantedAtTheTemporaryNameAreLeftAlone) {
         c.plant(fs::path(path.string() + ".tmp"));
         WriteFileReplacing(path, "scores");
         EXPECT_EQ(ReadBytes(path), "scores");
-        EXPECT_EQ(EntryCount(game), 2u);
-        EXPECT_TRUE(fs::is_symlink(path.string() + ".tmp") || fs::exists(path.string() + ".tmp"));
+        EXPECT_EQ(EntryCount(game), 2u);  // the file and the planted entry
     }
     EXPECT_EQ(ReadBytes(outside / "victim"), "victim");
     EXPECT_FALSE(fs::exists(outside / "new"));
@@ -93,6 +92,7 @@ TEST_F(FileAccess, ConcurrentWritersLeaveOneCompleteVersion) {
     WriteBytes(path, versions[0]);
     std::atomic<bool> done{false};
     std::atomic<int> torn{0};
+    std::atomic<int> failedWrites{0};
     std::thread reader([&] {
         while (!done) {
             const std::string seen = ReadBytes(path);
@@ -102,13 +102,20 @@ TEST_F(FileAccess, ConcurrentWritersLeaveOneCompleteVersion) {
     std::thread writers[2];
     for (int w = 0; w < 2; ++w) {
         writers[w] = std::thread([&, w] {
-            for (int i = 0; i < 200; ++i) WriteFileReplacing(path, versions[w]);
+            for (int i = 0; i < 200; ++i) {
+                try {
+                    WriteFileReplacing(path, versions[w]);
+                } catch (const FileError&) {
+                    ++failedWrites;
+                }
+            }
         });
     }
     for (auto& writer : writers) writer.join();
     done = true;
     reader.join();
     EXPECT_EQ(torn, 0);
+    EXPECT_EQ(failedWrites, 0);
     EXPECT_EQ(EntryCount(dir_), 1u);
 }
 
