@@ -36,6 +36,25 @@ struct TGra {
     bool NewHighScore = false;
 };
 
+// A game as it is saved and loaded: the board, the score, the next colours and the options
+// that belong to it.
+struct SavedGameState {
+    TBoard Board{};
+    int32_t Score = 0;
+    std::array<int32_t, 4> Next{};  // slots 1..3 are stored; slot 0 stays 0
+    int32_t ColorCount = 5;
+    bool ShowNext = true;
+    friend bool operator==(const SavedGameState&, const SavedGameState&) = default;
+};
+
+// The options the game runs with.
+struct GameOptions {
+    bool Sound = true;
+    bool ShowNext = true;
+    int32_t ColorCount = 5;
+    std::string Language = "English";
+};
+
 // The five animation timers, in the order the pause remembers them.
 enum class Timer { PokazNowe, Podskoki, Ruch, UsunLinie, PokazNastepne };
 inline constexpr int TimerCount = 5;

@@ -24,23 +24,23 @@ GameEngine::GameEngine(GameHost& host, std::unique_ptr<RandomSource> random)
     : host_(host), random_(random ? std::move(random) : MakeClockRandom()) {}
 
 void GameEngine::NowaGra() {
-    UndoAvailable = false;
-    Game.Board = {};
+    UndoAvailable_ = false;
+    Game_.Board = {};
     SavedTimers = {};
     Pauza(false);
     ForEachTimer([this](Timer t) { SetTimer(t, false); });
     SetPlanszaEnabled(true);
     host_.WyczyscPlansze();
-    Game.GameOver = false;
+    Game_.GameOver = false;
     SelX = SelY = TargetX = TargetY = -1;
-    Game.Score = 0;
-    host_.ShowScore(Game.Score);
-    Game.ToPlace = FirstPlacement;
-    Game.NewHighScore = false;
+    Game_.Score = 0;
+    host_.ShowScore(Game_.Score);
+    Game_.ToPlace = FirstPlacement;
+    Game_.NewHighScore = false;
     CheckList.assign(FirstPlacement, TBallCell{});
-    Game.LinesFound = false;
+    Game_.LinesFound = false;
     AnimFrame = 1;
-    if (!Game.ShowNext) host_.NoNextShow();
+    if (!Game_.ShowNext) host_.NoNextShow();
     Losuj();
     SetTimer(Timer::PokazNowe, true);
 }
@@ -48,24 +48,24 @@ void GameEngine::NowaGra() {
 void GameEngine::Losuj() {
     random_->Reseed();
     // A damaged settings or saved-game file can hold any number; only real colours are drawn.
-    const bool valid = Game.ColorCount >= 1 && Game.ColorCount <= MaxColorCount;
-    const int colours = valid ? Game.ColorCount : DefaultColorCount;
-    const int slots = std::clamp<int>(Game.ToPlace, 0, static_cast<int>(Game.Next.size()) - 1);
-    for (int k = 1; k <= slots; ++k) Game.Next[k] = random_->Uniform(0, colours - 1) + 1;
+    const bool valid = Game_.ColorCount >= 1 && Game_.ColorCount <= MaxColorCount;
+    const int colours = valid ? Game_.ColorCount : DefaultColorCount;
+    const int slots = std::clamp<int>(Game_.ToPlace, 0, static_cast<int>(Game_.Next.size()) - 1);
+    for (int k = 1; k <= slots; ++k) Game_.Next[k] = random_->Uniform(0, colours - 1) + 1;
 }
 
 bool GameEngine::BoardHasBalls() const {
-    return std::ranges::any_of(Game.Board, [](const auto& column) {
+    return std::ranges::any_of(Game_.Board, [](const auto& column) {
         return std::ranges::any_of(column, [](int32_t cell) { return cell != 0; });
     });
 }
 
 void GameEngine::KoniecGry() {
-    Game.GameOver = true;
+    Game_.GameOver = true;
     SetPlanszaEnabled(false);
-    UndoAvailable = false;
-    if (Game.Score > host_.TenthHighScore()) {
-        Game.NewHighScore = true;
+    UndoAvailable_ = false;
+    if (Game_.Score > host_.TenthHighScore()) {
+        Game_.NewHighScore = true;
         Pauza(true);
         host_.PokazOkno(psNewHighscore);
     } else {
@@ -77,7 +77,7 @@ void GameEngine::KoniecGry() {
 void GameEngine::Image2Click() {
     host_.GrajDzwiek("klik");
     Pauza(true);
-    if (BoardHasBalls() && !Game.GameOver) {
+    if (BoardHasBalls() && !Game_.GameOver) {
         host_.PokazOkno(psConfirmNewGame);
     } else {
         NowaGra();
@@ -92,7 +92,7 @@ void GameEngine::Pauza(bool on) {
         SetPlanszaEnabled(false);
         return;
     }
-    if (!Game.GameOver) {
+    if (!Game_.GameOver) {
         ForEachTimer([this](Timer t) { SetTimer(t, SavedTimers[static_cast<int>(t)]); });
         // A placement or roll that goes on brings balls back onto a board that may be empty
         // right now (the first ticks of a game, the only ball rolling); without this the board
@@ -104,7 +104,7 @@ void GameEngine::Pauza(bool on) {
 }
 
 void GameEngine::SetPlanszaEnabled(bool enabled) {
-    PlanszaEnabled = enabled;
+    PlanszaEnabled_ = enabled;
     host_.SetBoardEnabled(enabled);
 }
 

@@ -17,28 +17,21 @@ class GameEngine {
 public:
     explicit GameEngine(GameHost& host, std::unique_ptr<RandomSource> random = MakeClockRandom());
 
-    // --- State. Public on purpose: the window, the file layer and the tests read and set it.
-    TGra Game;
-    std::vector<TBallCell> Path;
-    std::vector<TBallCell> CheckList;
-    std::vector<TBallCell> RemoveList;
+    // --- What the window, the panels and the file layer read.
+    const TGra& Game() const { return Game_; }
+    bool UndoAvailable() const { return UndoAvailable_; }
+    bool PlanszaEnabled() const { return PlanszaEnabled_; }
+    // A roll, appearance, removal or preview is drawing: presses, undo and saving wait for it.
+    bool TurnAnimating() const;
 
-    int32_t SelX = -1, SelY = -1;
-    int32_t TargetX = -1, TargetY = -1;
-    bool PathFound = false;
-    int32_t NewX = 0, NewY = 0, NewIndex = 0;
-    int32_t AnimFrame = 0;
-    int32_t MoveDX = 0, MoveDY = 0;
-    double MovePos = 0;  // always a whole or a half number
-    int32_t RemoveFrame = 0;
-
-    int32_t UndoScore = 0;
-    TBoard UndoBoard{};
-    std::array<int32_t, 4> UndoNext{};  // slots 1..3
-    bool UndoAvailable = false;
-
-    std::array<bool, TimerCount> SavedTimers{};
-    bool PlanszaEnabled = false;  // mirrors the board control: presses count only while true
+    // --- Commands of the panels.
+    SavedGameState Snapshot() const;  // the running game, as a save stores it
+    // Replaces the running game with a checked saved one and paints it; the timers stay stopped
+    // and toolbar and board are enabled, so the game waits for the player's next click.
+    void LoadGame(const SavedGameState& saved);
+    // Makes these the active options; the board and the preview are the caller's to redraw.
+    void ApplyOptions(const GameOptions& options);
+    void ClearNewHighScore() { Game_.NewHighScore = false; }
 
     // --- Game set-up.
     void NowaGra();
@@ -74,9 +67,9 @@ public:
     int32_t RemovalPoints(int n) const;
 
 private:
+    friend class EngineProbe;  // tests look inside
+
     void SetPlanszaEnabled(bool enabled);
-    // A roll, appearance, removal or preview is drawing: presses and undo wait for it.
-    bool TurnAnimating() const;
     void TakeUndoCopy();
     void SelectBall(int x, int y);
     void StartMove(int x, int y);
@@ -89,6 +82,28 @@ private:
     GameHost& host_;
     std::unique_ptr<RandomSource> random_;
     std::array<bool, TimerCount> timers_{};
+    // The game and the progress of the turn.
+    TGra Game_;
+    std::vector<TBallCell> Path;
+    std::vector<TBallCell> CheckList;
+    std::vector<TBallCell> RemoveList;
+
+    int32_t SelX = -1, SelY = -1;
+    int32_t TargetX = -1, TargetY = -1;
+    bool PathFound = false;
+    int32_t NewX = 0, NewY = 0, NewIndex = 0;
+    int32_t AnimFrame = 0;
+    int32_t MoveDX = 0, MoveDY = 0;
+    double MovePos = 0;  // always a whole or a half number
+    int32_t RemoveFrame = 0;
+
+    int32_t UndoScore = 0;
+    TBoard UndoBoard{};
+    std::array<int32_t, 4> UndoNext{};  // slots 1..3
+    bool UndoAvailable_ = false;
+
+    std::array<bool, TimerCount> SavedTimers{};
+    bool PlanszaEnabled_ = false;  // mirrors the board control: presses count only while true
 };
 
 }  // namespace rondelo

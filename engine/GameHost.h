@@ -19,6 +19,8 @@ public:
     virtual void Zamaluj3(int Column, int Row, int Colour, int Frame) = 0;
     virtual void WyczyscPlansze() = 0;
     virtual void NoNextShow() = 0;
+    // A loaded game's Next[1..3] at rest, Next[1] leftmost, until the next regular drawing.
+    virtual void ZamalujLoadedNext() = 0;
 
     virtual void GrajDzwiek(std::string_view name) = 0;
     virtual void ShowScore(int32_t score) = 0;

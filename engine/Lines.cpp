@@ -56,26 +56,26 @@ int EmptyCellsAfterRemoval(const TBoard& board, const std::vector<TBallCell>& re
 }  // namespace
 
 void GameEngine::SprawdzLinie() {
-    Game.LinesFound = false;
+    Game_.LinesFound = false;
     RemoveList.clear();
     for (const TBallCell& checked : CheckList) {
         for (const auto& axis : Axes) {
-            const std::vector<TBallCell> run = WalkRun(Game.Board, checked, axis);
+            const std::vector<TBallCell> run = WalkRun(Game_.Board, checked, axis);
             if (run.size() < MinRun) continue;
             RemoveList.insert(RemoveList.end(), run.begin(), run.end());
             const bool listed = std::ranges::any_of(
                 RemoveList, [&](const TBallCell& e) { return SameCell(e, checked); });
             if (!listed) RemoveList.push_back(checked);
-            Game.LinesFound = true;
+            Game_.LinesFound = true;
         }
     }
-    if (Game.LinesFound) {
+    if (Game_.LinesFound) {
         host_.GrajDzwiek("usun");
         RemoveFrame = RemovalFrames;
         SetTimer(Timer::UsunLinie, true);
     }
 
-    const int emptyCells = EmptyCellsAfterRemoval(Game.Board, RemoveList);
+    const int emptyCells = EmptyCellsAfterRemoval(Game_.Board, RemoveList);
     if (emptyCells == CellCount) {
         BeginPlacing(BallsPerPlacement);
     } else if (emptyCells == 0) {
@@ -92,17 +92,17 @@ void GameEngine::UsunLinieTimer() {
     SetTimer(Timer::UsunLinie, false);
     for (const TBallCell& e : RemoveList) {
         host_.Zamaluj3(e.X, e.Y, 0, 0);
-        if (OnBoard(e.X, e.Y)) Game.Board[e.X][e.Y] = 0;
+        if (OnBoard(e.X, e.Y)) Game_.Board[e.X][e.Y] = 0;
     }
     // Saturates: a score loaded near the top of the range must not wrap round.
-    const int64_t score = int64_t{Game.Score} + RemovalPoints(static_cast<int>(RemoveList.size()));
-    Game.Score = static_cast<int32_t>(std::min<int64_t>(score, INT32_MAX));
-    host_.ShowScore(Game.Score);
+    const int64_t score = int64_t{Game_.Score} + RemovalPoints(static_cast<int>(RemoveList.size()));
+    Game_.Score = static_cast<int32_t>(std::min<int64_t>(score, INT32_MAX));
+    host_.ShowScore(Game_.Score);
 }
 
 int32_t GameEngine::RemovalPoints(int n) const {
     int32_t factor = 0;
-    switch (Game.ColorCount) {
+    switch (Game_.ColorCount) {
         case 5:
             factor = 1;
             break;
@@ -117,7 +117,7 @@ int32_t GameEngine::RemovalPoints(int n) const {
     }
     int32_t points = factor * n;
     // The preview costs a third of every score.
-    if (Game.ShowNext) points -= static_cast<int32_t>(std::lround(points / 3.0));
+    if (Game_.ShowNext) points -= static_cast<int32_t>(std::lround(points / 3.0));
     return points;
 }
 

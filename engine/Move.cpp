@@ -69,11 +69,11 @@ void GameEngine::WholeStep(size_t i) {
 
 void GameEngine::Arrive() {
     const TBallCell target = Path.back();
-    Game.Board[target.X][target.Y] = Path[0].Color;
+    Game_.Board[target.X][target.Y] = Path[0].Color;
     SetTimer(Timer::Ruch, false);
     CheckList = {target};
     SprawdzLinie();
-    if (!Game.LinesFound) BeginPlacing(BallsPerPlacement);
+    if (!Game_.LinesFound) BeginPlacing(BallsPerPlacement);
 }
 
 }  // namespace rondelo

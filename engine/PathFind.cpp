@@ -57,13 +57,13 @@ void GameEngine::PathFind() {
 
     Marks marks{};
     for (int x = 0; x < BoardSize; ++x) {
-        for (int y = 0; y < BoardSize; ++y) marks[x][y] = Game.Board[x][y] != 0 ? -1 : 0;
+        for (int y = 0; y < BoardSize; ++y) marks[x][y] = Game_.Board[x][y] != 0 ? -1 : 0;
     }
     const int32_t steps = MarkDistances(marks, SelX, SelY, TargetX, TargetY);
     if (steps == 0) return;
 
     PathFound = true;
-    const int32_t colour = Game.Board[SelX][SelY];
+    const int32_t colour = Game_.Board[SelX][SelY];
     Path.assign(steps + 1, TBallCell{});
     Path[steps] = {TargetX, TargetY, colour};
     for (int32_t i = steps; i >= 2; --i) Path[i - 1] = TraceStep(marks, Path[i], i - 1);

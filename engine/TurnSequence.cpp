@@ -13,7 +13,7 @@ void GameEngine::PlanszaMouseDown(int X, int Y) {
     const int y = Y / CellPixels;
     if (!OnBoard(x, y)) return;
 
-    if (Game.Board[x][y] > 0) {
+    if (Game_.Board[x][y] > 0) {
         if (x != SelX || y != SelY) SelectBall(x, y);
     } else if (SelX != -1) {
         StartMove(x, y);
@@ -26,7 +26,7 @@ void GameEngine::SelectBall(int x, int y) {
     SetTimer(Timer::Podskoki, false);
     AnimFrame = 0;
     if (SelX != -1) {
-        host_.Zamaluj(CellPixel(SelX), CellPixel(SelY), Game.Board[SelX][SelY], RestFrame, "");
+        host_.Zamaluj(CellPixel(SelX), CellPixel(SelY), Game_.Board[SelX][SelY], RestFrame, "");
     }
     SelX = x;
     SelY = y;
@@ -42,10 +42,10 @@ void GameEngine::StartMove(int x, int y) {
         return;
     }
     host_.GrajDzwiek("klik");
-    UndoAvailable = true;
+    UndoAvailable_ = true;
     SetTimer(Timer::Podskoki, false);
     // The ball now travels in Path; the first move tick repaints its old cell.
-    Game.Board[SelX][SelY] = 0;
+    Game_.Board[SelX][SelY] = 0;
     SelX = SelY = -1;
     MovePos = 0.5;
     SetTimer(Timer::Ruch, true);
@@ -55,26 +55,26 @@ void GameEngine::PodskokiTimer() {
     // A bounce brought back without a selection (the board was replaced meanwhile) has no ball.
     if (!OnBoard(SelX, SelY)) return;
     if (AnimFrame > 3 || AnimFrame < 0) AnimFrame = 0;
-    host_.Zamaluj(CellPixel(SelX), CellPixel(SelY), Game.Board[SelX][SelY], BounceFrames[AnimFrame],
-                  "");
+    host_.Zamaluj(CellPixel(SelX), CellPixel(SelY), Game_.Board[SelX][SelY],
+                  BounceFrames[AnimFrame], "");
     ++AnimFrame;
 }
 
 void GameEngine::BeginPlacing(int n) {
     // Next has slots 1..5, so no placement can hold more balls.
-    Game.ToPlace = std::clamp<int>(n, 0, static_cast<int>(Game.Next.size()) - 1);
-    CheckList.assign(Game.ToPlace, TBallCell{});
+    Game_.ToPlace = std::clamp<int>(n, 0, static_cast<int>(Game_.Next.size()) - 1);
+    CheckList.assign(Game_.ToPlace, TBallCell{});
     AnimFrame = 1;
     SetTimer(Timer::PokazNowe, true);
 }
 
 void GameEngine::PokazNoweTimer() {
-    if (Game.ToPlace <= 0) {
+    if (Game_.ToPlace <= 0) {
         EndPlacement();
         return;
     }
     if (AnimFrame > 3) AnimFrame = 1;
-    const int32_t colour = Game.Next[Game.ToPlace];
+    const int32_t colour = Game_.Next[Game_.ToPlace];
     switch (AnimFrame) {
         case 1:
             ShowNewBallFirstFrame();
@@ -84,8 +84,8 @@ void GameEngine::PokazNoweTimer() {
             break;
         case 3:
             host_.Zamaluj(CellPixel(NewX), CellPixel(NewY), colour, RestFrame, "");
-            Game.Board[NewX][NewY] = colour;
-            --Game.ToPlace;
+            Game_.Board[NewX][NewY] = colour;
+            --Game_.ToPlace;
             break;
         default:
             break;
@@ -98,35 +98,35 @@ void GameEngine::ShowNewBallFirstFrame() {
     std::vector<TBallCell> emptyCells;
     for (int x = 0; x < BoardSize; ++x) {
         for (int y = 0; y < BoardSize; ++y) {
-            if (Game.Board[x][y] == 0) emptyCells.push_back({x, y, 0});
+            if (Game_.Board[x][y] == 0) emptyCells.push_back({x, y, 0});
         }
     }
     if (emptyCells.empty()) {
         // Only the balls that did get a cell are checked.
-        const auto unplaced = std::min<size_t>(Game.ToPlace, CheckList.size());
+        const auto unplaced = std::min<size_t>(Game_.ToPlace, CheckList.size());
         CheckList.erase(CheckList.begin(), CheckList.begin() + unplaced);
-        Game.ToPlace = 0;
+        Game_.ToPlace = 0;
         return;
     }
     host_.GrajDzwiek("pokaz");
     NewIndex = random_->Uniform(0, static_cast<int>(emptyCells.size()) - 1);
     NewX = emptyCells[NewIndex].X;
     NewY = emptyCells[NewIndex].Y;
-    const int32_t colour = Game.Next[Game.ToPlace];
+    const int32_t colour = Game_.Next[Game_.ToPlace];
     host_.Zamaluj(CellPixel(NewX), CellPixel(NewY), colour, 1, "");
-    CheckList[Game.ToPlace - 1] = {NewX, NewY, colour};
+    CheckList[Game_.ToPlace - 1] = {NewX, NewY, colour};
 }
 
 void GameEngine::EndPlacement() {
     SetTimer(Timer::PokazNowe, false);
     SprawdzLinie();
     // After a line the colours just placed stay in Next and come again in the next placement.
-    if (Game.LinesFound) return;
-    Game.ToPlace = BallsPerPlacement;
+    if (Game_.LinesFound) return;
+    Game_.ToPlace = BallsPerPlacement;
     CheckList.assign(BallsPerPlacement, TBallCell{});
     AnimFrame = 1;
     Losuj();
-    if (Game.ShowNext) SetTimer(Timer::PokazNastepne, true);
+    if (Game_.ShowNext) SetTimer(Timer::PokazNastepne, true);
 }
 
 void GameEngine::PokazNastepneTimer() {

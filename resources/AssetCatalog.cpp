@@ -12,57 +12,53 @@ namespace rondelo {
 namespace {
 
 void AddBoardPieces(std::vector<BitmapAsset>& assets) {
-    assets.push_back({"PUSTY", [] { return EmptyCell(CellKind::Plain); }});
-    assets.push_back({"PUSTYLG", [] { return EmptyCell(CellKind::TopLeft); }});
-    assets.push_back({"PUSTYPG", [] { return EmptyCell(CellKind::TopRight); }});
-    assets.push_back({"PUSTYLD", [] { return EmptyCell(CellKind::BottomLeft); }});
-    assets.push_back({"PUSTYPD", [] { return EmptyCell(CellKind::BottomRight); }});
+    const std::pair<const char*, CellKind> kCells[] = {{"PUSTY", CellKind::Plain},
+                                                       {"PUSTYLG", CellKind::TopLeft},
+                                                       {"PUSTYPG", CellKind::TopRight},
+                                                       {"PUSTYLD", CellKind::BottomLeft},
+                                                       {"PUSTYPD", CellKind::BottomRight}};
+    for (const auto& [name, kind] : kCells) {
+        assets.push_back({name, [kind = kind](int scale) { return EmptyCell(kind, scale); }});
+    }
     assets.push_back({"NOK", NoNextSprite});
-    assets.push_back({"EH", [] { return GridLineSprite(false); }});
-    assets.push_back({"EV", [] { return GridLineSprite(true); }});
+    assets.push_back({"EH", [](int scale) { return GridLineSprite(false, scale); }});
+    assets.push_back({"EV", [](int scale) { return GridLineSprite(true, scale); }});
 }
 
 void AddBalls(std::vector<BitmapAsset>& assets) {
     for (int colour = 1; colour <= 9; ++colour) {
         for (int frame = 1; frame <= 5; ++frame) {
             assets.push_back({QString("B%1%2").arg(colour).arg(frame),
-                              [=] { return BallSprite(colour, frame); }});
+                              [=](int scale) { return BallSprite(colour, frame, scale); }});
         }
     }
     for (int colour = 1; colour <= 9; ++colour) {
         for (bool vertical : {false, true}) {
             assets.push_back({QString("B%1").arg(colour) + (vertical ? "2V" : "2H"),
-                              [=] { return HalfStepSprite(colour, vertical); }});
+                              [=](int scale) { return HalfStepSprite(colour, vertical, scale); }});
         }
     }
 }
 
 void AddButtons(std::vector<BitmapAsset>& assets) {
-    const std::pair<const char*, ButtonLook> kLooks[] = {
-        {"L", ButtonLook::Normal}, {"E", ButtonLook::Over}, {"D", ButtonLook::Pressed}};
-    for (int number = 1; number <= 11; ++number) {
-        for (const auto& [letter, look] : kLooks) {
-            assets.push_back({QString("%1%2").arg(letter).arg(number),
-                              [number, look = look] { return ToolbarButton(number, look); }});
+    for (int state = 0; state < ButtonStateCount; ++state) {
+        const auto look = static_cast<ButtonState>(state);
+        for (int number = 1; number <= ToolbarPictureCount; ++number) {
+            assets.push_back({ToolbarAssetName(number, look),
+                              [=](int scale) { return ToolbarButton(number, look, scale); }});
         }
-    }
-    for (const auto& [letter, look] : kLooks) {
-        assets.push_back({QString("OK%1").arg(letter), [look = look] { return OkButton(look); }});
-    }
-    for (const auto& [letter, look] : kLooks) {
+        assets.push_back({OkAssetName(look), [=](int scale) { return OkButton(look, scale); }});
         assets.push_back(
-            {QString("AN%1").arg(letter), [look = look] { return CancelButton(look); }});
+            {CancelAssetName(look), [=](int scale) { return CancelButton(look, scale); }});
     }
-    assets.push_back({"CHECK0", [] { return CheckBox(false); }});
-    assets.push_back({"CHECK1", [] { return CheckBox(true); }});
-    const std::pair<char, ArrowWay> kWays[] = {
-        {'D', ArrowWay::Down}, {'U', ArrowWay::Up}, {'L', ArrowWay::Left}, {'R', ArrowWay::Right}};
-    const std::pair<char, ArrowLook> kArrowLooks[] = {
-        {'D', ArrowLook::Pressed}, {'U', ArrowLook::Normal}, {'G', ArrowLook::Grey}};
-    for (const auto& [wayLetter, way] : kWays) {
-        for (const auto& [lookLetter, look] : kArrowLooks) {
-            assets.push_back({QString("%1%2").arg(wayLetter).arg(lookLetter),
-                              [way = way, look = look] { return ArrowButton(way, look); }});
+    assets.push_back({"CHECK0", [](int scale) { return CheckBox(false, scale); }});
+    assets.push_back({"CHECK1", [](int scale) { return CheckBox(true, scale); }});
+    for (int direction = 0; direction < ArrowDirectionCount; ++direction) {
+        for (int state = 0; state < ArrowStateCount; ++state) {
+            const auto way = static_cast<ArrowDirection>(direction);
+            const auto look = static_cast<ArrowState>(state);
+            assets.push_back({ArrowAssetName(way, look),
+                              [=](int scale) { return ArrowButton(way, look, scale); }});
         }
     }
     assets.push_back({"HINT", HintIcon});
@@ -81,9 +77,10 @@ std::vector<BitmapAsset> BitmapAssets() {
     AddBalls(assets);
     AddButtons(assets);
     assets.push_back({"KURSOR", PointerArrow});
-    assets.push_back({"MAINICON", [] { return ApplicationIcon(32); }});
+    assets.push_back({"MAINICON", [](int scale) { return ApplicationIcon(32 * scale); }});
     for (int size : {64, 128, 256}) {
-        assets.push_back({QString("MAINICON%1").arg(size), [=] { return ApplicationIcon(size); }});
+        assets.push_back(
+            {QString("MAINICON%1").arg(size), [=](int) { return ApplicationIcon(size); }, false});
     }
     return assets;
 }

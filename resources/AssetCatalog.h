@@ -10,8 +10,15 @@ namespace rondelo {
 
 struct BitmapAsset {
     QString name;
-    std::function<QImage()> draw;
+    // Draws the picture at a scale: 1 as the game lays it out, 2 for double-density screens.
+    std::function<QImage(int scale)> draw;
+    // Whether the game shows it at 2x too; pictures of one fixed size (the icon's larger sizes)
+    // are drawn at scale 1 only.
+    bool doubled = true;
 };
+
+// The scales the game's pictures are drawn at.
+inline constexpr int kDoubleScale = 2;
 
 struct SoundAsset {
     QString name;

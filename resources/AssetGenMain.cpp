@@ -1,5 +1,6 @@
 // rondelo-assetgen: draws every picture and synthesises every sound of the game.
-//   rondelo-assetgen OUTDIR              writes each asset as OUTDIR/NAME.bmp, .png or .wav
+//   rondelo-assetgen OUTDIR              writes each asset as OUTDIR/NAME.bmp or .wav, and the
+//                                        pictures drawn at 2x as OUTDIR/2x/NAME.bmp
 //   rondelo-assetgen --sheet FILE.png    writes one labelled contact sheet of all pictures
 
 #include <QDir>
@@ -13,13 +14,25 @@
 
 namespace {
 
-// Opaque pictures go out as BMP laid out for use in place; pictures with alpha as PNG.
-bool WriteBitmap(const QDir& folder, const rondelo::BitmapAsset& asset) {
-    const QImage image = asset.draw();
-    if (image.hasAlphaChannel()) return image.save(folder.filePath(asset.name + ".png"), "PNG");
+// Every picture goes out as BMP laid out for use in place, with alpha where it has any.
+bool WriteBitmap(const QDir& folder, const rondelo::BitmapAsset& asset, int scale) {
+    const QImage image = asset.draw(scale);
     QFile file(folder.filePath(asset.name + ".bmp"));
-    const QByteArray bmp = rondelo::EncodeRgb32Bmp(image);
+    const QByteArray bmp =
+        image.hasAlphaChannel() ? rondelo::EncodeArgb32Bmp(image) : rondelo::EncodeRgb32Bmp(image);
     return file.open(QIODevice::WriteOnly) && file.write(bmp) == bmp.size();
+}
+
+bool WriteBitmaps(const QDir& folder, int scale) {
+    for (const auto& asset : rondelo::BitmapAssets()) {
+        if (scale != 1 && !asset.doubled) continue;
+        if (!WriteBitmap(folder, asset, scale)) {
+            QTextStream(stderr) << "rondelo-assetgen: cannot write " << asset.name << " into "
+                                << folder.path() << "\n";
+            return false;
+        }
+    }
+    return true;
 }
 
 bool WriteSound(const QDir& folder, const rondelo::SoundAsset& asset) {
@@ -31,16 +44,14 @@ bool WriteSound(const QDir& folder, const rondelo::SoundAsset& asset) {
 int WriteAll(const QString& folderPath) {
     QTextStream errors(stderr);
     QDir folder(folderPath);
-    if (!folder.mkpath(".")) {
+    const QString doubleFolder = QString("%1x").arg(rondelo::kDoubleScale);
+    if (!folder.mkpath(doubleFolder)) {
         errors << "rondelo-assetgen: cannot create folder " << folderPath << "\n";
         return 1;
     }
-    for (const auto& asset : rondelo::BitmapAssets()) {
-        if (!WriteBitmap(folder, asset)) {
-            errors << "rondelo-assetgen: cannot write " << asset.name << " into " << folderPath
-                   << "\n";
-            return 1;
-        }
+    if (!WriteBitmaps(folder, 1) ||
+        !WriteBitmaps(QDir(folder.filePath(doubleFolder)), rondelo::kDoubleScale)) {
+        return 1;
     }
     for (const auto& asset : rondelo::SoundAssets()) {
         if (!WriteSound(folder, asset)) {

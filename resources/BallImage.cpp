@@ -1,5 +1,6 @@
 #include "BallImage.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -92,6 +93,15 @@ QImage RenderBallImage(int width, int height, const QColor& base) {
         }
     }
     return image;
+}
+
+void PaintBall(QPainter& painter, const QRect& box, const QColor& base) {
+    const QRect onDevice = painter.worldTransform().mapRect(QRectF(box)).toRect();
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(onDevice.topLeft(),
+                      RenderBallImage(onDevice.width(), onDevice.height(), base));
+    painter.restore();
 }
 
 }  // namespace rondelo

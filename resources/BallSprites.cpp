@@ -14,9 +14,10 @@ namespace rondelo {
 
 namespace {
 
-void DrawBall(QImage& sprite, const QRect& box, const QColor& colour) {
+void DrawBall(QImage& sprite, const QRect& box, const QColor& colour, int scale) {
     QPainter painter(&sprite);
-    painter.drawImage(box.topLeft(), RenderBallImage(box.width(), box.height(), colour));
+    painter.scale(scale, scale);
+    PaintBall(painter, box, colour);
 }
 
 }  // namespace
@@ -32,21 +33,21 @@ QRect BallFrameBox(int frame) {
     return kBoxes[frame - 1];
 }
 
-QImage BallSprite(int colour, int frame) {
-    QImage sprite = SilverImage(41, 41);
-    DrawBall(sprite, BallFrameBox(frame), BallColour(colour));
+QImage BallSprite(int colour, int frame, int scale) {
+    QImage sprite = SilverImage(41 * scale, 41 * scale);
+    DrawBall(sprite, BallFrameBox(frame), BallColour(colour), scale);
     return sprite;
 }
 
-QImage HalfStepSprite(int colour, bool vertical) {
-    QImage sprite = GridLineSprite(vertical);
-    DrawBall(sprite, BallFrameBox(2), BallColour(colour));
+QImage HalfStepSprite(int colour, bool vertical, int scale) {
+    QImage sprite = GridLineSprite(vertical, scale);
+    DrawBall(sprite, BallFrameBox(2), BallColour(colour), scale);
     return sprite;
 }
 
-QImage NoNextSprite() {
-    QImage sprite = SilverImage(45, 45);
-    DrawBall(sprite, QRect(4, 4, 37, 37), QColor(150, 150, 156));
+QImage NoNextSprite(int scale) {
+    QImage sprite = SilverImage(45 * scale, 45 * scale);
+    DrawBall(sprite, QRect(4, 4, 37, 37), QColor(150, 150, 156), scale);
 
     QFont font("Liberation Sans");
     font.setPixelSize(27);
@@ -58,6 +59,7 @@ QImage NoNextSprite() {
 
     QPainter painter(&sprite);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
     painter.setPen(QPen(QColor(60, 60, 70), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(mark);

@@ -15,21 +15,21 @@ constexpr int kSamples = 4;
 
 // The colour of a point in a board corner, `dx` and `dy` measured from the corner's centre of
 // curvature: the cell's silver, the cell's bevel, the sunken wall of the frame, the frame's face.
-QColor CornerPoint(double dx, double dy) {
+QColor CornerPoint(double dx, double dy, int scale) {
     const double distance = std::hypot(dx, dy);
     const bool facesLight = dx + dy < 0;  // the outward normal points up or left
-    const double r = kBoardCornerRadius;
-    if (distance < r - kBevelWidth) return kSilver;
+    const double r = kBoardCornerRadius * scale;
+    const double bevel = kBevelWidth * scale;
+    if (distance < r - bevel) return kSilver;
     if (distance < r) return facesLight ? kWhite : kBlack;
-    if (distance < r + kBevelWidth) return facesLight ? kShade : kWhite;
+    if (distance < r + bevel) return facesLight ? kShade : kWhite;
     return kSilver;
 }
 
 // Antialiases one corner of the board in its well: the square of side r + 2 in the corner of the
 // well picture given by the signs.
-void PaintCorner(QImage& well, int signX, int signY) {
-    const int r = kBoardCornerRadius;
-    const int zone = r + kBevelWidth;
+void PaintCorner(QImage& well, int signX, int signY, int scale) {
+    const int zone = (kBoardCornerRadius + kBevelWidth) * scale;
     const int size = well.width();
     const double centreX = signX < 0 ? zone : size - zone;
     const double centreY = signY < 0 ? zone : size - zone;
@@ -41,7 +41,7 @@ void PaintCorner(QImage& well, int signX, int signY) {
             for (int sy = 0; sy < kSamples; ++sy) {
                 for (int sx = 0; sx < kSamples; ++sx) {
                     const QColor c = CornerPoint(x + (sx + 0.5) / kSamples - centreX,
-                                                 y + (sy + 0.5) / kSamples - centreY);
+                                                 y + (sy + 0.5) / kSamples - centreY, scale);
                     red += c.red();
                     green += c.green();
                     blue += c.blue();
@@ -57,41 +57,42 @@ void PaintCorner(QImage& well, int signX, int signY) {
 
 }  // namespace
 
-QImage BoardInWell() {
-    constexpr int kSize = kBoardSize + 2 * kBevelWidth;
-    QImage well = SilverImage(kSize, kSize);
-    DrawBevel(well, QRect(0, 0, kSize, kSize), kBevelWidth, kShade, kWhite);
+QImage BoardInWell(int scale) {
+    const int size = (kBoardSize + 2 * kBevelWidth) * scale;
+    const int bevel = kBevelWidth * scale;
+    const int cell = kCellSize * scale;
+    QImage well = SilverImage(size, size);
+    DrawBevel(well, QRect(0, 0, size, size), bevel, kShade, kWhite);
     for (int row = 0; row < 9; ++row) {
         for (int column = 0; column < 9; ++column) {
-            DrawBevel(well,
-                      QRect(kBevelWidth + column * kCellSize, kBevelWidth + row * kCellSize,
-                            kCellSize, kCellSize),
-                      kBevelWidth, kWhite, kBlack);
+            DrawBevel(well, QRect(bevel + column * cell, bevel + row * cell, cell, cell), bevel,
+                      kWhite, kBlack);
         }
     }
     for (int signY : {-1, 1}) {
-        for (int signX : {-1, 1}) PaintCorner(well, signX, signY);
+        for (int signX : {-1, 1}) PaintCorner(well, signX, signY, scale);
     }
     return well;
 }
 
-QImage EmptyBoard() {
-    return BoardInWell().copy(kBevelWidth, kBevelWidth, kBoardSize, kBoardSize);
+QImage EmptyBoard(int scale) {
+    return BoardInWell(scale).copy(kBevelWidth * scale, kBevelWidth * scale, kBoardSize * scale,
+                                   kBoardSize * scale);
 }
 
-QImage EmptyCell(CellKind kind) {
+QImage EmptyCell(CellKind kind, int scale) {
     constexpr int kLast = kBoardSize - kCellSize;
     static const std::array<QPoint, 5> kOrigins{
         {{4 * kCellSize, 4 * kCellSize}, {0, 0}, {kLast, 0}, {0, kLast}, {kLast, kLast}}};
     const QPoint origin = kOrigins[static_cast<int>(kind)];
-    return EmptyBoard().copy(origin.x(), origin.y(), kCellSize, kCellSize);
+    return EmptyBoard(scale).copy(QRect(origin * scale, QSize(kCellSize, kCellSize) * scale));
 }
 
-QImage GridLineSprite(bool vertical) {
-    QImage sprite = SilverImage(41, 41);
-    for (int along = 0; along < 41; ++along) {
-        for (int across = 19; across <= 22; ++across) {
-            const QColor colour = across <= 20 ? kBlack : kWhite;
+QImage GridLineSprite(bool vertical, int scale) {
+    QImage sprite = SilverImage(41 * scale, 41 * scale);
+    for (int along = 0; along < 41 * scale; ++along) {
+        for (int across = 19 * scale; across < 23 * scale; ++across) {
+            const QColor colour = across < 21 * scale ? kBlack : kWhite;
             if (vertical) {
                 sprite.setPixelColor(across, along, colour);
             } else {

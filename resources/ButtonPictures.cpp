@@ -15,13 +15,13 @@ namespace rondelo {
 namespace {
 
 // Lighter when the pointer is over a button, darker while it is pressed.
-QColor Tone(const QColor& colour, ButtonLook look) {
+QColor Tone(const QColor& colour, ButtonState look) {
     switch (look) {
-        case ButtonLook::Over:
+        case ButtonState::Over:
             return colour.lighter(118);
-        case ButtonLook::Pressed:
+        case ButtonState::Pressed:
             return colour.darker(112);
-        case ButtonLook::Normal:
+        case ButtonState::Normal:
             break;
     }
     return colour;
@@ -38,9 +38,9 @@ void Glow(QPainter& painter, const QPointF& centre, double radius) {
     painter.drawEllipse(centre, radius, radius);
 }
 
-void ButtonBody(QPainter& painter, ButtonLook look) {
+void ButtonBody(QPainter& painter, ButtonState look) {
     const QPainterPath body = RoundedPath(QRectF(1.5, 1.5, 45, 45), 7);
-    const bool pressed = look == ButtonLook::Pressed;
+    const bool pressed = look == ButtonState::Pressed;
     const QColor top = pressed ? QColor(168, 168, 172) : Tone(QColor(232, 232, 236), look);
     const QColor bottom = pressed ? QColor(204, 204, 208) : Tone(QColor(180, 180, 186), look);
     FillShape(painter, body, top, bottom, QColor(88, 88, 96));
@@ -52,18 +52,38 @@ void ButtonBody(QPainter& painter, ButtonLook look) {
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QBrush(rim), 1.2));
     painter.drawPath(RoundedPath(QRectF(2.8, 2.8, 42.4, 42.4), 6));
-    if (look == ButtonLook::Over) Glow(painter, QPointF(24, 24), 19);
+    if (look == ButtonState::Over) Glow(painter, QPointF(24, 24), 19);
 }
 
+// A silver picture of `size` x `size` at `scale` and an antialiasing painter on it that draws in
+// the picture's scale-1 coordinates.
+class ScaledCanvas {
+public:
+    ScaledCanvas(int size, int scale) : image_(SilverImage(size * scale, size * scale)) {
+        painter_.begin(&image_);
+        painter_.setRenderHint(QPainter::Antialiasing);
+        painter_.scale(scale, scale);
+    }
+    QPainter& painter() { return painter_; }
+    QImage finish() {
+        painter_.end();
+        return image_;
+    }
+
+private:
+    QImage image_;
+    QPainter painter_;
+};
+
 // An icon drawn at 48 x 48 on silver, shifted one pixel right and down while pressed.
-QImage IconButton(ButtonLook look, const std::function<void(QPainter&, ButtonLook)>& icon) {
-    QImage image = SilverImage(48, 48);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (look == ButtonLook::Over) Glow(painter, QPointF(24, 24), 23);
-    if (look == ButtonLook::Pressed) painter.translate(1, 1);
+QImage IconButton(ButtonState look, int scale,
+                  const std::function<void(QPainter&, ButtonState)>& icon) {
+    ScaledCanvas canvas(48, scale);
+    QPainter& painter = canvas.painter();
+    if (look == ButtonState::Over) Glow(painter, QPointF(24, 24), 23);
+    if (look == ButtonState::Pressed) painter.translate(1, 1);
     icon(painter, look);
-    return image;
+    return canvas.finish();
 }
 
 // A tick mark through three points, as a filled outline with round ends and corner.
@@ -79,7 +99,7 @@ QPainterPath TickShape(QPointF start, QPointF corner, QPointF end, qreal width) 
     return stroker.createStroke(tick).simplified();
 }
 
-void TickIcon(QPainter& painter, ButtonLook look) {
+void TickIcon(QPainter& painter, ButtonState look) {
     const QPainterPath shape = TickShape({10, 25}, {19, 34}, {37, 12}, 7.5);
     FillShape(painter, shape.translated(1.2, 1.6), QColor(0, 0, 0, 50), QColor(0, 0, 0, 70),
               Qt::transparent);
@@ -87,7 +107,7 @@ void TickIcon(QPainter& painter, ButtonLook look) {
               QColor(8, 70, 16), 1.2);
 }
 
-void NoEntryIcon(QPainter& painter, ButtonLook look) {
+void NoEntryIcon(QPainter& painter, ButtonState look) {
     QPainterPath disc;
     disc.addEllipse(QPointF(24, 24), 17, 17);
     FillShape(painter, disc.translated(1.2, 1.6), QColor(0, 0, 0, 50), QColor(0, 0, 0, 70),
@@ -104,29 +124,27 @@ void NoEntryIcon(QPainter& painter, ButtonLook look) {
 
 }  // namespace
 
-QImage ToolbarButton(int number, ButtonLook look) {
-    QImage image = SilverImage(48, 48);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+QImage ToolbarButton(int number, ButtonState look, int scale) {
+    ScaledCanvas canvas(48, scale);
+    QPainter& painter = canvas.painter();
     ButtonBody(painter, look);
-    const int shift = look == ButtonLook::Pressed ? 1 : 0;
+    const int shift = look == ButtonState::Pressed ? 1 : 0;
     painter.translate(8 + shift, 8 + shift);
     DrawToolbarIcon(painter, number);
-    return image;
+    return canvas.finish();
 }
 
-QImage OkButton(ButtonLook look) {
-    return IconButton(look, TickIcon);
+QImage OkButton(ButtonState look, int scale) {
+    return IconButton(look, scale, TickIcon);
 }
 
-QImage CancelButton(ButtonLook look) {
-    return IconButton(look, NoEntryIcon);
+QImage CancelButton(ButtonState look, int scale) {
+    return IconButton(look, scale, NoEntryIcon);
 }
 
-QImage CheckBox(bool ticked) {
-    QImage image = SilverImage(30, 30);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+QImage CheckBox(bool ticked, int scale) {
+    ScaledCanvas canvas(30, scale);
+    QPainter& painter = canvas.painter();
     FillShape(painter, RoundedPath(QRectF(4.5, 4.5, 21, 21), 3), QColor(214, 214, 218), kWhite,
               QColor(70, 70, 80));
     painter.setPen(QPen(QColor(150, 150, 156), 1));
@@ -135,32 +153,31 @@ QImage CheckBox(bool ticked) {
         FillShape(painter, TickShape({8.5, 15}, {13.5, 21}, {24.5, 6.5}, 4), QColor(70, 190, 60),
                   QColor(10, 110, 24), QColor(6, 60, 12), 0.9);
     }
-    return image;
+    return canvas.finish();
 }
 
-QImage ArrowButton(ArrowWay way, ArrowLook look) {
-    QImage image = SilverImage(25, 25);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+QImage ArrowButton(ArrowDirection way, ArrowState look, int scale) {
+    ScaledCanvas canvas(25, scale);
+    QPainter& painter = canvas.painter();
     QPainterPath disc;
     disc.addEllipse(QRectF(1.5, 1.5, 22, 22));
     switch (look) {
-        case ArrowLook::Normal:
+        case ArrowState::Normal:
             FillShape(painter, disc, QColor(244, 244, 248), QColor(164, 164, 172),
                       QColor(80, 80, 90));
             break;
-        case ArrowLook::Pressed:
+        case ArrowState::Pressed:
             FillShape(painter, disc, QColor(150, 150, 158), QColor(214, 214, 220),
                       QColor(70, 70, 80));
             break;
-        case ArrowLook::Grey:
+        case ArrowState::Grey:
             FillShape(painter, disc, QColor(206, 206, 206), QColor(190, 190, 190),
                       QColor(150, 150, 150));
             break;
     }
 
     static const double kAngles[] = {0, 180, 90, -90};
-    const double shift = look == ArrowLook::Pressed ? 1 : 0;
+    const double shift = look == ArrowState::Pressed ? 1 : 0;
     QTransform place;
     place.translate(12.5 + shift, 12.5 + shift);
     place.rotate(kAngles[static_cast<int>(way)]);
@@ -168,7 +185,7 @@ QImage ArrowButton(ArrowWay way, ArrowLook look) {
     arrow.addPolygon(QPolygonF({{-6, -3.5}, {6, -3.5}, {0, 5}}));
     arrow.closeSubpath();
     arrow = place.map(arrow);
-    if (look == ArrowLook::Grey) {
+    if (look == ArrowState::Grey) {
         // Greyed out: a flat arrow pressed into the face.
         painter.setPen(Qt::NoPen);
         painter.setBrush(kWhite);
@@ -179,13 +196,12 @@ QImage ArrowButton(ArrowWay way, ArrowLook look) {
         FillShape(painter, arrow, QColor(60, 96, 200), QColor(16, 36, 110), QColor(10, 20, 60),
                   0.8);
     }
-    return image;
+    return canvas.finish();
 }
 
-QImage HintIcon() {
-    QImage image = SilverImage(20, 20);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+QImage HintIcon(int scale) {
+    ScaledCanvas canvas(20, scale);
+    QPainter& painter = canvas.painter();
     FillShape(painter, RoundedPath(QRectF(6.5, 13.5, 7, 5), 1.5), QColor(210, 210, 216),
               QColor(110, 110, 120), QColor(60, 60, 70), 0.8);
     painter.setPen(QPen(QColor(80, 80, 90), 0.8));
@@ -203,7 +219,7 @@ QImage HintIcon() {
     painter.setPen(QPen(QColor(160, 100, 0), 0.9));
     painter.drawLine(QPointF(8.5, 13.5), QPointF(10, 9.5));
     painter.drawLine(QPointF(11.5, 13.5), QPointF(10, 9.5));
-    return image;
+    return canvas.finish();
 }
 
 }  // namespace rondelo

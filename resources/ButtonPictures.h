@@ -2,26 +2,26 @@
 
 #include <QImage>
 
+#include "AssetNames.h"
+
 namespace rondelo {
 
-enum class ButtonLook { Normal, Over, Pressed };
-enum class ArrowLook { Normal, Pressed, Grey };
-enum class ArrowWay { Down, Up, Left, Right };
+// Sizes are at scale 1; `scale` multiplies them (see BallSprites.h).
 
 // Toolbar button 1..11: its icon on a silver raised button, 48 x 48.
-QImage ToolbarButton(int number, ButtonLook look);
+QImage ToolbarButton(int number, ButtonState look, int scale);
 
 // The OK tick and the Cancel no-entry sign on silver, 48 x 48.
-QImage OkButton(ButtonLook look);
-QImage CancelButton(ButtonLook look);
+QImage OkButton(ButtonState look, int scale);
+QImage CancelButton(ButtonState look, int scale);
 
 // The option box, 30 x 30.
-QImage CheckBox(bool ticked);
+QImage CheckBox(bool ticked, int scale);
 
 // A round arrow button, 25 x 25.
-QImage ArrowButton(ArrowWay way, ArrowLook look);
+QImage ArrowButton(ArrowDirection way, ArrowState look, int scale);
 
 // The light bulb at the left of every tooltip, 20 x 20.
-QImage HintIcon();
+QImage HintIcon(int scale);
 
 }  // namespace rondelo

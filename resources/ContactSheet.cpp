@@ -53,7 +53,7 @@ QImage ContactSheet(const std::vector<BitmapAsset>& assets) {
     font.setPixelSize(11);
     const QFontMetrics metrics(font);
     std::vector<Tile> tiles;
-    for (const BitmapAsset& asset : assets) tiles.push_back({asset.name, asset.draw(), {}});
+    for (const BitmapAsset& asset : assets) tiles.push_back({asset.name, asset.draw(1), {}});
     const int height = Layout(tiles, metrics);
 
     QImage sheet(kSheetWidth, height, QImage::Format_RGB32);

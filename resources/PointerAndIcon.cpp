@@ -11,8 +11,8 @@
 
 namespace rondelo {
 
-QImage PointerArrow() {
-    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+QImage PointerArrow(int scale) {
+    QImage image(32 * scale, 32 * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainterPath arrow;
     arrow.addPolygon(
@@ -23,6 +23,7 @@ QImage PointerArrow() {
 
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
     painter.setPen(Qt::NoPen);
     for (double offset : {1.5, 2.2, 2.9}) {
         painter.setBrush(QColor(0, 0, 0, 34));

@@ -42,7 +42,7 @@ void Gloss(QPainter& painter, const QPainterPath& area) {
 }
 
 void Ball(QPainter& painter, int x, int y, int size, const QColor& colour) {
-    painter.drawImage(x, y, RenderBallImage(size, size, colour));
+    PaintBall(painter, QRect(x, y, size, size), colour);
 }
 
 void NewGame(QPainter& p) {

@@ -2,6 +2,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <functional>
 
 #include "BallImage.h"
 #include "BoardGeometry.h"
@@ -42,16 +43,19 @@ void Engrave(QPainter& painter, const QPainterPath& path) {
 }
 
 // A silver box pressed into the surface, two pixels deep, like the score and preview boxes.
-void SunkenBox(QImage& image, const QRect& rect) {
+void SunkenBox(QImage& image, const QRect& box, int scale) {
+    const QRect rect(box.topLeft() * scale, box.size() * scale);
     QPainter(&image).fillRect(rect, kSilver);
-    DrawBevel(image, rect, 1, kShade, kWhite);
-    DrawBevel(image, rect.adjusted(1, 1, -1, -1), 1, kOutline, QColor(223, 223, 223));
+    DrawBevel(image, rect, scale, kShade, kWhite);
+    DrawBevel(image, rect.adjusted(scale, scale, -scale, -scale), scale, kOutline,
+              QColor(223, 223, 223));
 }
 
-void PaintWindowContents(QImage& image) {
+void PaintWindowContents(QImage& image, int scale) {
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(scale, scale);
         // A steel body, lighter at the top; the plates, boxes and channels on it are silver.
         QLinearGradient steel(0, 0, 0, 575);
         steel.setColorAt(0, QColor(222, 226, 234));
@@ -64,28 +68,37 @@ void PaintWindowContents(QImage& image) {
         pale.setColorAt(1, QColor(206, 211, 224));
         painter.fillPath(plate, pale);
         Engrave(painter, plate);
-        painter.drawImage(226, 29, RenderBallImage(17, 17, BallColour(2)));
-        painter.drawImage(413, 29, RenderBallImage(17, 17, BallColour(3)));
+        PaintBall(painter, QRect(226, 29, 17, 17), BallColour(2));
+        PaintBall(painter, QRect(413, 29, 17, 17), BallColour(3));
         PaintRaisedShape(painter, RoundedPath(QRectF(8, 131, 189, 426), 12), kSilver, 2);
         PaintRaisedShape(painter, RoundedPath(QRectF(201, 131, 426, 426), 16), kSilver, 2);
         Engrave(painter, RoundedPath(QRectF(16.5, 160.5, 172, 160), 8));
         Engrave(painter, RoundedPath(QRectF(16.5, 339.5, 172, 160), 8));
     }
     // The toolbar rests in two channels: the game buttons and the window buttons.
-    SunkenBox(image, QRect(28, 64, 458, 60));
-    SunkenBox(image, QRect(522, 64, 108, 60));
-    SunkenBox(image, QRect(25, 237, 161, 64));
-    SunkenBox(image, QRect(25, 417, 161, 64));
+    for (const QRect& box : {QRect(28, 64, 458, 60), QRect(522, 64, 108, 60),
+                             QRect(25, 237, 161, 64), QRect(25, 417, 161, 64)}) {
+        SunkenBox(image, box, scale);
+    }
 
     QPainter painter(&image);
-    painter.drawImage(kBoardOrigin - QPoint(kBevelWidth, kBevelWidth), BoardInWell());
+    painter.drawImage((kBoardOrigin - QPoint(kBevelWidth, kBevelWidth)) * scale,
+                      BoardInWell(scale));
 }
 
-QImage PanelFrame(int width, int height) {
+// A picture of `width` x `height` at `scale` cut to `outline`, with `paint` drawing its contents.
+QImage ScaledKeyedPicture(int width, int height, const QPainterPath& outline, int scale,
+                          const std::function<void(QImage&)>& paint) {
+    return KeyedPicture(width * scale, height * scale,
+                        QTransform::fromScale(scale, scale).map(outline), paint);
+}
+
+QImage PanelFrame(int width, int height, int scale) {
     const QPainterPath outline = RoundedPath(QRectF(0, 0, width, height), 14);
-    return KeyedPicture(width, height, outline, [&](QImage& image) {
+    return ScaledKeyedPicture(width, height, outline, scale, [&](QImage& image) {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(scale, scale);
         PaintRaisedShape(painter, outline, kSilver, 3);
 
         // The title band behind the caption label.
@@ -103,16 +116,17 @@ QImage PanelFrame(int width, int height) {
 
 }  // namespace
 
-QImage WindowBackground() {
-    return KeyedPicture(654, 575, WindowOutline(), PaintWindowContents);
+QImage WindowBackground(int scale) {
+    return ScaledKeyedPicture(654, 575, WindowOutline(), scale,
+                              [scale](QImage& image) { PaintWindowContents(image, scale); });
 }
 
-QImage LargePanelFrame() {
-    return PanelFrame(300, 400);
+QImage LargePanelFrame(int scale) {
+    return PanelFrame(300, 400, scale);
 }
 
-QImage SmallPanelFrame() {
-    return PanelFrame(300, 219);
+QImage SmallPanelFrame(int scale) {
+    return PanelFrame(300, 219, scale);
 }
 
 }  // namespace rondelo

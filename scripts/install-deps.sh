@@ -13,6 +13,7 @@ case "${1:-game}" in
       libgtest-dev
       fonts-liberation
       xvfb xauth xdotool imagemagick
+      libxcb-shape0-dev
     )
     ;;
   clang)

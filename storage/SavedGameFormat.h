@@ -1,22 +1,15 @@
 // The sixteen lines of a saved game.
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <optional>
 
+#include "Game.h"
 #include "TextLines.h"
 
 namespace rondelo {
 
-struct SavedGame {
-    // Colour codes indexed [x][y] as in the engine's board: 0 empty, 1..9 a ball.
-    std::array<std::array<int32_t, 9>, 9> Board{};
-    int32_t Score = 0;
-    std::array<int32_t, 4> Next{};  // slots 1..3 are stored; slot 0 stays 0
-    int32_t ColorCount = 5;
-    bool ShowNext = true;
-};
+// The engine's value of a saved game is what the file holds.
+using SavedGame = SavedGameState;
 
 // "Rondelo", the nine board rows as digits, score, Next[1..3], colour count, "True"/"False".
 LineList SavedGameLines(const SavedGame& game);

@@ -58,18 +58,19 @@ private:
         const long long frameUs = (MonotonicNs() - startNs_) / 1000;
         const long rss = StatusKb("VmRSS");
         const long hwm = StatusKb("VmHWM");
-        if (idleMs_ <= 0) return Print(frameUs, rss, hwm, -1);
+        const long threads = StatusKb("Threads");
+        if (idleMs_ <= 0) return Print(frameUs, rss, hwm, threads, -1);
         // Idle is measured once the start is over: a second after the first frame.
         QTimer::singleShot(1000, this, [=] {
             const long long cpuBefore = CpuMs();
             QTimer::singleShot(idleMs_, this,
-                               [=] { Print(frameUs, rss, hwm, CpuMs() - cpuBefore); });
+                               [=] { Print(frameUs, rss, hwm, threads, CpuMs() - cpuBefore); });
         });
     }
 
-    static void Print(long long frameUs, long rss, long hwm, long long idleCpuMs) {
-        std::printf("frame_us=%lld rss_kb=%ld hwm_kb=%ld idle_cpu_ms=%lld\n", frameUs, rss, hwm,
-                    idleCpuMs);
+    static void Print(long long frameUs, long rss, long hwm, long threads, long long idleCpuMs) {
+        std::printf("frame_us=%lld rss_kb=%ld hwm_kb=%ld threads=%ld idle_cpu_ms=%lld\n", frameUs,
+                    rss, hwm, threads, idleCpuMs);
         std::fflush(stdout);
         QCoreApplication::exit(0);
     }

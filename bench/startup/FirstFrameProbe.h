@@ -1,5 +1,5 @@
 // Reports, from inside a program, when its window first reached the screen and what it cost.
-// Prints one line to stdout: "frame_us=N rss_kb=N hwm_kb=N idle_cpu_ms=N", then quits.
+// Prints one line to stdout: "frame_us=N rss_kb=N hwm_kb=N threads=N idle_cpu_ms=N", then quits.
 #pragma once
 
 #include <QWidget>

@@ -16,6 +16,7 @@ struct Sample {
     long long frameUs = -1;
     long rssKb = -1;
     long hwmKb = -1;
+    long threads = -1;
     long long idleCpuMs = -1;
 };
 
@@ -46,8 +47,8 @@ Sample RunOnce(const std::string& program, int idleMs) {
     close(fds[0]);
     waitpid(pid, nullptr, 0);
     Sample s;
-    std::sscanf(out.c_str(), "frame_us=%lld rss_kb=%ld hwm_kb=%ld idle_cpu_ms=%lld", &s.frameUs,
-                &s.rssKb, &s.hwmKb, &s.idleCpuMs);
+    std::sscanf(out.c_str(), "frame_us=%lld rss_kb=%ld hwm_kb=%ld threads=%ld idle_cpu_ms=%lld",
+                &s.frameUs, &s.rssKb, &s.hwmKb, &s.threads, &s.idleCpuMs);
     return s;
 }
 
@@ -55,6 +56,41 @@ template <typename T>
 T Median(std::vector<T> values) {
     std::sort(values.begin(), values.end());
     return values.empty() ? T{} : values[values.size() / 2];
+}
+
+// Both programs at one screen scale, `runs` times each, then once more for the idle CPU.
+void Compare(const std::string& bare, const std::string& game, int runs, const char* scale) {
+    setenv("QT_SCALE_FACTOR", scale, 1);
+    RunOnce(bare, 0);  // warm the file cache for both before measuring
+    RunOnce(game, 0);
+    std::vector<long long> bareUs, gameUs;
+    std::vector<long> bareHwm, gameHwm, bareThreads, gameThreads;
+    for (int i = 0; i < runs; ++i) {
+        const Sample b = RunOnce(bare, 0), g = RunOnce(game, 0);
+        bareUs.push_back(b.frameUs);
+        gameUs.push_back(g.frameUs);
+        bareHwm.push_back(b.hwmKb);
+        gameHwm.push_back(g.hwmKb);
+        bareThreads.push_back(b.threads);
+        gameThreads.push_back(g.threads);
+    }
+    const Sample bareIdle = RunOnce(bare, 5000), gameIdle = RunOnce(game, 5000);
+
+    const double bt = Median(bareUs) / 1000.0, gt = Median(gameUs) / 1000.0;
+    const long bm = Median(bareHwm), gm = Median(gameHwm);
+    std::printf("at screen scale %s:\n", scale);
+    std::printf(
+        "  start to first frame (median of %d): bare %.1f ms, game %.1f ms, ratio %.2f (goal <= "
+        "1.05)\n",
+        runs, bt, gt, gt / bt);
+    std::printf(
+        "  peak resident memory after start:   bare %ld KiB, game %ld KiB, ratio %.2f (goal <= "
+        "1.10)\n",
+        bm, gm, static_cast<double>(gm) / bm);
+    std::printf("  threads at the first frame:         bare %ld, game %ld (goal <= 4)\n",
+                Median(bareThreads), Median(gameThreads));
+    std::printf("  CPU while idle for 5 s:             bare %lld ms, game %lld ms (goal 0)\n",
+                bareIdle.idleCpuMs, gameIdle.idleCpuMs);
 }
 
 }  // namespace
@@ -66,31 +102,6 @@ int main(int argc, char* argv[]) {
     }
     const std::string bare = argv[1], game = argv[2];
     const int runs = argc > 3 ? std::atoi(argv[3]) : 15;
-
-    RunOnce(bare, 0);  // warm the file cache for both before measuring
-    RunOnce(game, 0);
-    std::vector<long long> bareUs, gameUs;
-    std::vector<long> bareHwm, gameHwm;
-    for (int i = 0; i < runs; ++i) {
-        const Sample b = RunOnce(bare, 0), g = RunOnce(game, 0);
-        bareUs.push_back(b.frameUs);
-        gameUs.push_back(g.frameUs);
-        bareHwm.push_back(b.hwmKb);
-        gameHwm.push_back(g.hwmKb);
-    }
-    const Sample bareIdle = RunOnce(bare, 5000), gameIdle = RunOnce(game, 5000);
-
-    const double bt = Median(bareUs) / 1000.0, gt = Median(gameUs) / 1000.0;
-    const long bm = Median(bareHwm), gm = Median(gameHwm);
-    std::printf(
-        "start to first frame (median of %d): bare %.1f ms, game %.1f ms, ratio %.2f (goal <= "
-        "1.25)\n",
-        runs, bt, gt, gt / bt);
-    std::printf(
-        "peak resident memory after start:   bare %ld KiB, game %ld KiB, ratio %.2f (goal <= "
-        "1.35)\n",
-        bm, gm, static_cast<double>(gm) / bm);
-    std::printf("CPU while idle for 5 s:             bare %lld ms, game %lld ms (goal 0)\n",
-                bareIdle.idleCpuMs, gameIdle.idleCpuMs);
+    for (const char* scale : {"1", "2"}) Compare(bare, game, runs, scale);
     return 0;
 }

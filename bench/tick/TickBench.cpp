@@ -73,12 +73,12 @@ double TimedTick(GameEngine& engine, Timer timer) {
 bool StartMove(GameEngine& engine, TickTimes& bouncing) {
     for (int bx = 0; bx < 9; ++bx)
         for (int by = 0; by < 9; ++by) {
-            if (engine.Game.Board[bx][by] == 0) continue;
+            if (engine.Game().Board[bx][by] == 0) continue;
             engine.PlanszaMouseDown(bx * 45 + 20, by * 45 + 20);
             for (int i = 0; i < 4; ++i) bouncing.Add(TimedTick(engine, Timer::Podskoki));
             for (int tx = 8; tx >= 0; --tx)
                 for (int ty = 8; ty >= 0; --ty) {
-                    if (engine.Game.Board[tx][ty] != 0) continue;
+                    if (engine.Game().Board[tx][ty] != 0) continue;
                     engine.PlanszaMouseDown(tx * 45 + 20, ty * 45 + 20);
                     if (engine.TimerOn(Timer::Ruch)) return true;
                 }
@@ -101,13 +101,13 @@ int main(int argc, char* argv[]) {
     form.Plansza()->installEventFilter(&boardPaints);
     form.installEventFilter(&windowPaints);
     GameEngine& engine = form.Engine();
-    PaintAreaWatcher::gameOver = &engine.Game.GameOver;
+    PaintAreaWatcher::gameOver = &engine.Game().GameOver;
     TickTimes placing, rolling, bouncing, removing, preview;
 
     for (int game = 0; game < 20; ++game) {
         engine.NowaGra();
         QCoreApplication::processEvents();  // the fresh board is drawn before ticks are timed
-        for (int move = 0; move < 40 && !engine.Game.GameOver; ++move) {
+        for (int move = 0; move < 40 && !engine.Game().GameOver; ++move) {
             for (int guard = 0; guard < 200; ++guard) {
                 if (engine.TimerOn(Timer::PokazNowe))
                     placing.Add(TimedTick(engine, Timer::PokazNowe));
@@ -120,7 +120,7 @@ int main(int argc, char* argv[]) {
                 else
                     break;
             }
-            if (engine.Game.GameOver || !StartMove(engine, bouncing)) break;
+            if (engine.Game().GameOver || !StartMove(engine, bouncing)) break;
         }
     }
 

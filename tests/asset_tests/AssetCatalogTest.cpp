@@ -52,29 +52,70 @@ std::vector<Expected> AllBitmaps() {
     return all;
 }
 
+// The icon's larger sizes are drawn once, at their own size.
+bool HasDoubleSize(const QString& name) {
+    return !name.startsWith("MAINICON") || name == "MAINICON";
+}
+
 TEST(AssetCatalog, EveryBitmapHasItsSizeAndFormat) {
-    for (const Expected& expected : AllBitmaps()) {
-        SCOPED_TRACE(expected.name.toStdString());
-        const QImage image = LoadBitmapAsset(expected.name);
-        ASSERT_FALSE(image.isNull());
-        EXPECT_EQ(image.size(), expected.size);
-        EXPECT_EQ(image.hasAlphaChannel(), expected.alpha);
-        if (!expected.alpha) {
-            EXPECT_EQ(image.format(), QImage::Format_RGB32);
+    for (int scale : {1, DoubleScale}) {
+        for (const Expected& expected : AllBitmaps()) {
+            SCOPED_TRACE(testing::Message() << expected.name.toStdString() << " scale " << scale);
+            const QImage image = LoadBitmapAsset(expected.name, scale);
+            if (scale != 1 && !HasDoubleSize(expected.name)) {
+                EXPECT_TRUE(image.isNull());
+                continue;
+            }
+            ASSERT_FALSE(image.isNull());
+            EXPECT_EQ(image.size(), expected.size * scale);
+            EXPECT_EQ(image.format(),
+                      expected.alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
         }
     }
 }
 
-// The opaque pictures are shown straight from the program's data; each stored file must still be
-// an ordinary BMP that any reader decodes to the same pixels.
+// The pictures are shown straight from the program's data; each stored file must still be an
+// ordinary BMP that any reader decodes to the same pixels.
 TEST(AssetCatalog, PicturesShownInPlaceAreOrdinaryBmpFiles) {
-    for (const Expected& expected : AllBitmaps()) {
-        if (expected.alpha) continue;
-        SCOPED_TRACE(expected.name.toStdString());
-        const QImage inPlace = LoadBitmapAsset(expected.name);
-        QImage decoded(QStringLiteral(":/assets/") + expected.name + QStringLiteral(".bmp"), "BMP");
-        ASSERT_FALSE(decoded.isNull());
-        EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), inPlace);
+    for (int scale : {1, DoubleScale}) {
+        const QString folder =
+            scale == 1 ? QStringLiteral(":/assets/") : QStringLiteral(":/assets2x/");
+        for (const Expected& expected : AllBitmaps()) {
+            if (scale != 1 && !HasDoubleSize(expected.name)) continue;
+            SCOPED_TRACE(testing::Message() << expected.name.toStdString() << " scale " << scale);
+            const QImage inPlace = LoadBitmapAsset(expected.name, scale);
+            const QImage decoded(folder + expected.name + QStringLiteral(".bmp"), "BMP");
+            ASSERT_FALSE(decoded.isNull());
+            EXPECT_EQ(decoded.convertToFormat(inPlace.format()), inPlace);
+        }
+    }
+}
+
+// Between 1x and 2x the 2x picture is downscaled once, to the screen's own pixels.
+TEST(AssetCatalog, ScreenPicturesCarryTheirRatio) {
+    const struct {
+        qreal ratio;
+        QSize pixels;
+    } kCases[] = {
+        {1, {41, 41}}, {1.25, {51, 51}}, {1.5, {62, 62}}, {1.75, {72, 72}}, {2, {82, 82}}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.ratio);
+        const QImage ball = LoadScreenPicture(u"B33", c.ratio);
+        EXPECT_EQ(ball.size(), c.pixels);
+        EXPECT_EQ(ball.devicePixelRatio(), c.ratio);
+        EXPECT_EQ(ball.format(), QImage::Format_RGB32);
+    }
+    EXPECT_EQ(LoadScreenPicture(u"B33", 2), LoadBitmapAsset(u"B33", DoubleScale));
+    // A keyed outline keeps exact key and no key-tinted edge: every pixel is either the key or
+    // as far from it as the outline's own colours.
+    const QImage frame = LoadScreenPicture(u"OKIENKO", 1.5);
+    EXPECT_EQ(frame.pixel(0, 0), qRgb(255, 0, 255));
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            const QRgb pixel = frame.pixel(x, y);
+            const bool pinkish = qRed(pixel) > 200 && qBlue(pixel) > 200 && qGreen(pixel) < 150;
+            ASSERT_TRUE(pixel == qRgb(255, 0, 255) || !pinkish) << x << "," << y;
+        }
     }
 }
 
@@ -103,15 +144,19 @@ TEST(AssetCatalog, UnknownOrMalformedNamesFindNothing) {
 }
 
 TEST(AssetCatalog, PointerHotSpotIsTheArrowTip) {
-    const QCursor cursor = LoadCursorAsset();
-    EXPECT_EQ(cursor.hotSpot(), QPoint(4, 2));
-    const QImage arrow = LoadBitmapAsset(u"KURSOR");
-    EXPECT_GT(qAlpha(arrow.pixel(4, 2)), 128);
-    // Nothing of the arrow lies above or left of its tip.
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 32; ++x) {
-            if (x < 4 || y < 2) {
-                ASSERT_EQ(qAlpha(arrow.pixel(x, y)), 0) << x << "," << y;
+    for (int scale : {1, DoubleScale}) {
+        SCOPED_TRACE(scale);
+        const QCursor cursor = LoadCursorAsset(scale);
+        EXPECT_EQ(cursor.hotSpot(), QPoint(4, 2));  // in pixels of the layout
+        const QImage arrow = LoadBitmapAsset(u"KURSOR", scale);
+        const QPoint tip = QPoint(4, 2) * scale;
+        EXPECT_GT(qAlpha(arrow.pixel(tip)), 128);
+        // Nothing of the arrow lies above or left of its tip.
+        for (int y = 0; y < arrow.height(); ++y) {
+            for (int x = 0; x < arrow.width(); ++x) {
+                if (x < tip.x() || y < tip.y()) {
+                    ASSERT_EQ(qAlpha(arrow.pixel(x, y)), 0) << x << "," << y;
+                }
             }
         }
     }

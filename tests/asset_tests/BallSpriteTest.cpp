@@ -12,8 +12,8 @@
 namespace rondelo {
 namespace {
 
-QImage Ball(int colour, int frame) {
-    return LoadBitmapAsset(QString("B%1%2").arg(colour).arg(frame));
+QImage Ball(int colour, int frame, int scale = 1) {
+    return LoadBitmapAsset(QString("B%1%2").arg(colour).arg(frame), scale);
 }
 
 TEST(BallSprites, EveryFrameFillsExactlyItsBox) {
@@ -25,39 +25,53 @@ TEST(BallSprites, EveryFrameFillsExactlyItsBox) {
         QRect(QPoint(2, 5), QPoint(38, 38)),    // squashed onto the floor
         QRect(QPoint(2, 0), QPoint(38, 36)),    // lifted
     };
-    for (int colour = 1; colour <= 9; ++colour) {
-        for (int frame = 1; frame <= 5; ++frame) {
-            SCOPED_TRACE(testing::Message() << "colour " << colour << " frame " << frame);
-            const QImage sprite = Ball(colour, frame);
-            EXPECT_EQ(NonSilverExtent(sprite, sprite.rect()), kBoxes[frame - 1]);
+    for (int scale : kScales) {
+        for (int colour = 1; colour <= 9; ++colour) {
+            for (int frame = 1; frame <= 5; ++frame) {
+                SCOPED_TRACE(testing::Message()
+                             << "colour " << colour << " frame " << frame << " scale " << scale);
+                const QImage sprite = Ball(colour, frame, scale);
+                ASSERT_EQ(sprite.size(), QSize(41, 41) * scale);
+                EXPECT_EQ(NonSilverExtent(sprite, sprite.rect()), Scaled(kBoxes[frame - 1], scale));
+            }
+        }
+    }
+}
+
+// One half-step sprite at one scale against the medium ball of the same scale.
+void ExpectMediumBallAcrossLine(const QImage& half, const QImage& medium, bool vertical,
+                                int scale) {
+    const int size = 41 * scale;
+    for (int along = 0; along < size; ++along) {
+        for (int across = 0; across < size; ++across) {
+            const int x = vertical ? across : along;
+            const int y = vertical ? along : across;
+            const bool onLine = across >= 19 * scale && across < 23 * scale;
+            const bool besideBall = along < 9 * scale || along >= 32 * scale;
+            // The medium ball spans 9..31, centred on 20.5; its antialiased rim blends into the
+            // line and into silver differently, so only its solid core counts.
+            const double centre = 20.5 * scale;
+            const bool inCore = std::hypot(x + 0.5 - centre, y + 0.5 - centre) < 10.5 * scale;
+            if (!onLine || inCore) {
+                ASSERT_TRUE(SameRgb(half.pixel(x, y), medium.pixel(x, y))) << x << "," << y;
+            } else if (besideBall) {
+                ASSERT_TRUE(SameRgb(half.pixel(x, y),
+                                    across < 21 * scale ? qRgb(0, 0, 0) : qRgb(255, 255, 255)))
+                    << x << "," << y;
+            }
         }
     }
 }
 
 TEST(BallSprites, HalfStepIsTheMediumBallAcrossTheGridLine) {
-    for (int colour = 1; colour <= 9; ++colour) {
-        const QImage medium = Ball(colour, 2);
-        for (bool vertical : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "colour " << colour << " vertical " << vertical);
-            const QImage half =
-                LoadBitmapAsset(QString("B%1").arg(colour) + (vertical ? "2V" : "2H"));
-            for (int along = 0; along < 41; ++along) {
-                for (int across = 0; across < 41; ++across) {
-                    const int x = vertical ? across : along;
-                    const int y = vertical ? along : across;
-                    const bool onLine = across >= 19 && across <= 22;
-                    const bool besideBall = along < 9 || along > 31;
-                    // The medium ball spans 9..31, centred on 20.5; its antialiased rim blends
-                    // into the line and into silver differently, so only its solid core counts.
-                    const bool inCore = std::hypot(x + 0.5 - 20.5, y + 0.5 - 20.5) < 10.5;
-                    if (!onLine || inCore) {
-                        ASSERT_TRUE(SameRgb(half.pixel(x, y), medium.pixel(x, y))) << x << "," << y;
-                    } else if (besideBall) {
-                        ASSERT_TRUE(SameRgb(half.pixel(x, y),
-                                            across <= 20 ? qRgb(0, 0, 0) : qRgb(255, 255, 255)))
-                            << x << "," << y;
-                    }
-                }
+    for (int scale : kScales) {
+        for (int colour = 1; colour <= 9; ++colour) {
+            for (bool vertical : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "colour " << colour << " vertical " << vertical
+                                                << " scale " << scale);
+                const QImage half =
+                    LoadBitmapAsset(QString("B%1").arg(colour) + (vertical ? "2V" : "2H"), scale);
+                ExpectMediumBallAcrossLine(half, Ball(colour, 2, scale), vertical, scale);
             }
         }
     }

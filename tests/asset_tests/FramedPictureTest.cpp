@@ -45,29 +45,47 @@ bool AllSilver(const QImage& image, const QRect& area) {
     return NonSilverExtent(image, area).isEmpty();
 }
 
+void ExpectKeyedOutline(const QImage& picture) {
+    const QRect r = picture.rect();
+    for (QPoint corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+        EXPECT_TRUE(SameRgb(picture.pixel(corner), kMagentaPixel))
+            << corner.x() << "," << corner.y();
+    }
+    EXPECT_FALSE(SameRgb(picture.pixel(r.center()), kMagentaPixel));
+    EXPECT_EQ(EnclosedMagenta(picture), 0);
+}
+
 TEST(FramedPictures, CurvedCornersAreMagentaAndTheShapeHasNoHoles) {
-    for (const char* name : {"PLANSZA", "OKIENKO", "OKIENKO2"}) {
-        SCOPED_TRACE(name);
-        const QImage picture = LoadBitmapAsset(QString(name));
-        const QRect r = picture.rect();
-        for (QPoint corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
-            EXPECT_TRUE(SameRgb(picture.pixel(corner), kMagentaPixel))
-                << corner.x() << "," << corner.y();
+    for (int scale : kScales) {
+        for (const char* name : {"PLANSZA", "OKIENKO", "OKIENKO2"}) {
+            SCOPED_TRACE(testing::Message() << name << " scale " << scale);
+            ExpectKeyedOutline(LoadBitmapAsset(QString(name), scale));
         }
-        EXPECT_FALSE(SameRgb(picture.pixel(r.center()), kMagentaPixel));
-        EXPECT_EQ(EnclosedMagenta(picture), 0);
     }
 }
 
 TEST(FramedPictures, PanelInteriorsAreSilver) {
-    EXPECT_TRUE(AllSilver(LoadBitmapAsset(u"OKIENKO"), QRect(20, 60, 260, 320)));
-    EXPECT_TRUE(AllSilver(LoadBitmapAsset(u"OKIENKO2"), QRect(20, 60, 260, 140)));
+    for (int scale : kScales) {
+        SCOPED_TRACE(scale);
+        EXPECT_TRUE(
+            AllSilver(LoadBitmapAsset(u"OKIENKO", scale), Scaled(QRect(20, 60, 260, 320), scale)));
+        EXPECT_TRUE(
+            AllSilver(LoadBitmapAsset(u"OKIENKO2", scale), Scaled(QRect(20, 60, 260, 140), scale)));
+    }
+}
+
+TEST(FramedPictures, WindowBackgroundHoldsTheGridAtEveryScale) {
+    // The board picture lies over the same grid, so no seam shows around it.
+    for (int scale : kScales) {
+        EXPECT_EQ(LoadBitmapAsset(u"PLANSZA", scale).copy(Scaled(QRect(211, 141, 405, 405), scale)),
+                  LoadBitmapAsset(u"SIATKA", scale))
+            << scale;
+    }
 }
 
 TEST(FramedPictures, WindowBackgroundLeavesRoomForTheControls) {
     const QImage picture = LoadBitmapAsset(u"PLANSZA");
-    // The board picture lies over the same grid, so no seam shows around it.
-    EXPECT_EQ(picture.copy(211, 141, 405, 405), LoadBitmapAsset(u"SIATKA"));
+
     // The toolbar buttons' rounded corners blend only into silver.
     for (int x : {33, 83, 133, 183, 233, 283, 333, 383, 433, 527, 577}) {
         EXPECT_TRUE(AllSilver(picture, QRect(x, x == 83 ? 69 : 70, 48, 48))) << x;

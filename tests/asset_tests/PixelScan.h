@@ -25,4 +25,12 @@ inline bool SameRgb(QRgb a, QRgb b) {
     return (a & 0xffffff) == (b & 0xffffff);
 }
 
+// The pictures are drawn at these scales; each rule holds at both, with every size and position
+// multiplied by the scale.
+inline constexpr int kScales[] = {1, 2};
+
+inline QRect Scaled(const QRect& rect, int scale) {
+    return QRect(rect.topLeft() * scale, rect.size() * scale);
+}
+
 }  // namespace rondelo

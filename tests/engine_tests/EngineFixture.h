@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "EngineProbe.h"
 #include "GameEngine.h"
 #include "RecordingHost.h"
 
@@ -72,8 +73,9 @@ protected:
     RecordingHost host;
     ScriptedRandom* random = nullptr;
     GameEngine engine{host, MakeScripted(random)};
+    EngineProbe state{engine};
 
-    void SetBoard(const BoardRows& rows) { engine.Game.Board = BoardFrom(rows); }
+    void SetBoard(const BoardRows& rows) { state.Game.Board = BoardFrom(rows); }
 
     // A press in the middle of cell (x, y).
     void PressCell(int x, int y) {

@@ -19,7 +19,7 @@ class LinesTest : public EngineTest {
 protected:
     void Check(const BoardRows& rows, std::vector<TBallCell> checked) {
         SetBoard(rows);
-        engine.CheckList = std::move(checked);
+        state.CheckList = std::move(checked);
         engine.SprawdzLinie();
     }
 };
@@ -89,22 +89,22 @@ TEST_F(LinesTest, ListsTheCellsOfEveryLineThroughACheckedBall) {
         Check(c.rows, c.checked);
 
         std::vector<std::pair<int, int>> listed;
-        for (const TBallCell& e : engine.RemoveList) {
+        for (const TBallCell& e : state.RemoveList) {
             listed.emplace_back(e.X, e.Y);
-            EXPECT_EQ(e.Color, engine.Game.Board[e.X][e.Y]);
+            EXPECT_EQ(e.Color, state.Game.Board[e.X][e.Y]);
         }
         EXPECT_EQ(listed, c.removed);
         const bool found = !c.removed.empty();
-        EXPECT_EQ(engine.Game.LinesFound, found);
+        EXPECT_EQ(state.Game.LinesFound, found);
         EXPECT_EQ(engine.TimerOn(Timer::UsunLinie), found);
         EXPECT_EQ(host.CallsStartingWith("GrajDzwiek").size(), found ? 1u : 0u);
     }
 }
 
 TEST_F(LinesTest, RemovalShrinksTheBallsOverThreeTicksThenScores) {
-    engine.Game.ColorCount = 5;
-    engine.Game.ShowNext = false;
-    engine.Game.Score = 40;
+    state.Game.ColorCount = 5;
+    state.Game.ShowNext = false;
+    state.Game.Score = 40;
     const BoardRows rows{"1........", "1........", "1........", "1........", "1........",
                          ".........", ".........", ".........", "........2"};
     Check(rows, {{0, 0, 1}});
@@ -122,15 +122,15 @@ TEST_F(LinesTest, RemovalShrinksTheBallsOverThreeTicksThenScores) {
     };
     for (size_t tick = 0; tick < expectedTicks.size(); ++tick) {
         SCOPED_TRACE(tick);
-        EXPECT_EQ(BallCount(engine.Game.Board), 6);  // the balls stay until the last tick
+        EXPECT_EQ(BallCount(state.Game.Board), 6);  // the balls stay until the last tick
         host.Calls.clear();
         engine.Tick(Timer::UsunLinie);
         EXPECT_EQ(host.Calls, expectedTicks[tick]);
     }
-    EXPECT_EQ(engine.Game.Board,
+    EXPECT_EQ(state.Game.Board,
               BoardFrom({".........", ".........", ".........", ".........", ".........",
                          ".........", ".........", ".........", "........2"}));
-    EXPECT_EQ(engine.Game.Score, 45);
+    EXPECT_EQ(state.Game.Score, 45);
     EXPECT_FALSE(engine.TimerOn(Timer::PokazNowe));
 }
 
@@ -144,14 +144,14 @@ TEST_F(LinesTest, ScoringSaturatesAtTheTopOfTheRange) {
                  {INT32_MAX, INT32_MAX}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.before);
-        engine.Game.ColorCount = 9;  // five balls score 20 without the preview
-        engine.Game.ShowNext = false;
-        engine.Game.Score = c.before;
+        state.Game.ColorCount = 9;  // five balls score 20 without the preview
+        state.Game.ShowNext = false;
+        state.Game.Score = c.before;
         Check({"9........", "9........", "9........", "9........", "9........", ".........",
                ".........", ".........", "........2"},
               {{0, 0, 9}});
         TickTimes(Timer::UsunLinie, 3);
-        EXPECT_EQ(engine.Game.Score, c.after);
+        EXPECT_EQ(state.Game.Score, c.after);
     }
 }
 
@@ -171,8 +171,8 @@ TEST_F(LinesTest, PointsFollowTheColourCountAndThePreview) {
     for (const Points& p : table) {
         SCOPED_TRACE(testing::Message()
                      << p.n << " balls, " << p.colours << " colours, preview " << p.preview);
-        engine.Game.ColorCount = p.colours;
-        engine.Game.ShowNext = p.preview;
+        state.Game.ColorCount = p.colours;
+        state.Game.ShowNext = p.preview;
         EXPECT_EQ(engine.RemovalPoints(p.n), p.points);
     }
 }
@@ -183,17 +183,17 @@ TEST_F(LinesTest, ALineThatClearsTheBoardStartsThreeNewBallsAtOnce) {
           {{4, 4, 5}});
     EXPECT_TRUE(engine.TimerOn(Timer::UsunLinie));
     EXPECT_TRUE(engine.TimerOn(Timer::PokazNowe));
-    EXPECT_EQ(engine.Game.ToPlace, 3);
-    EXPECT_EQ(engine.CheckList.size(), 3u);
+    EXPECT_EQ(state.Game.ToPlace, 3);
+    EXPECT_EQ(state.CheckList.size(), 3u);
 }
 
 TEST_F(LinesTest, ALineOnAFullBoardIsRemovedInsteadOfEndingTheGame) {
-    engine.Game.Board = FullBoardWithoutLines();
-    for (int x = 0; x < 5; ++x) engine.Game.Board[x][0] = 9;
-    engine.CheckList = {{4, 0, 9}};
+    state.Game.Board = FullBoardWithoutLines();
+    for (int x = 0; x < 5; ++x) state.Game.Board[x][0] = 9;
+    state.CheckList = {{4, 0, 9}};
     engine.SprawdzLinie();
-    EXPECT_TRUE(engine.Game.LinesFound);
-    EXPECT_FALSE(engine.Game.GameOver);
+    EXPECT_TRUE(state.Game.LinesFound);
+    EXPECT_FALSE(state.Game.GameOver);
     EXPECT_TRUE(host.CallsStartingWith("PokazOkno").empty());
 }
 

@@ -12,7 +12,7 @@ using Calls = std::vector<std::string>;
 
 class MoveTest : public EngineTest {
 protected:
-    void SetUp() override { engine.Game.Board[4][4] = 3; }
+    void SetUp() override { state.Game.Board[4][4] = 3; }
 };
 
 TEST_F(MoveTest, OneStepTakesThreeTicksWithExactPaintingInEveryDirection) {
@@ -45,13 +45,13 @@ TEST_F(MoveTest, OneStepTakesThreeTicksWithExactPaintingInEveryDirection) {
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
-        engine.Game.Board = {};
-        engine.Game.Board[4][4] = 3;
+        state.Game.Board = {};
+        state.Game.Board[4][4] = 3;
         engine.SetTimer(Timer::PokazNowe, false);
         PressCell(4, 4);
         PressCell(s.toX, s.toY);
         ASSERT_TRUE(engine.TimerOn(Timer::Ruch));
-        EXPECT_EQ(engine.Game.Board[4][4], 0);  // the ball rolls outside the board
+        EXPECT_EQ(state.Game.Board[4][4], 0);  // the ball rolls outside the board
 
         host.Calls.clear();
         engine.Tick(Timer::Ruch);
@@ -59,12 +59,12 @@ TEST_F(MoveTest, OneStepTakesThreeTicksWithExactPaintingInEveryDirection) {
         host.Calls.clear();
         engine.Tick(Timer::Ruch);
         EXPECT_EQ(host.Calls, s.secondTick);
-        EXPECT_EQ(BallCount(engine.Game.Board), 0);
+        EXPECT_EQ(BallCount(state.Game.Board), 0);
 
         engine.Tick(Timer::Ruch);
         EXPECT_FALSE(engine.TimerOn(Timer::Ruch));
-        EXPECT_EQ(engine.Game.Board[s.toX][s.toY], 3);
-        EXPECT_EQ(engine.CheckList.size(), 3u);  // no line: three new balls come
+        EXPECT_EQ(state.Game.Board[s.toX][s.toY], 3);
+        EXPECT_EQ(state.CheckList.size(), 3u);  // no line: three new balls come
         EXPECT_TRUE(engine.TimerOn(Timer::PokazNowe));
     }
 }
@@ -78,8 +78,8 @@ TEST_F(MoveTest, ALongerRollTakesTwoTicksPerStepPlusOne) {
         ++ticks;
     }
     EXPECT_EQ(ticks, 17);
-    EXPECT_EQ(engine.Game.Board[0][0], 3);
-    EXPECT_EQ(BallCount(engine.Game.Board), 1);
+    EXPECT_EQ(state.Game.Board[0][0], 3);
+    EXPECT_EQ(BallCount(state.Game.Board), 1);
 }
 
 TEST_F(MoveTest, PressesDuringAnAnimationChangeNothing) {
@@ -90,7 +90,7 @@ TEST_F(MoveTest, PressesDuringAnAnimationChangeNothing) {
         host.Calls.clear();
         PressCell(4, 4);
         EXPECT_TRUE(host.Calls.empty());
-        EXPECT_EQ(engine.SelX, -1);
+        EXPECT_EQ(state.SelX, -1);
         engine.SetTimer(busy, false);
     }
 }
@@ -101,15 +101,15 @@ TEST_F(MoveTest, PressPixelsFallInTheirCells) {
     };
     for (const Press p : {Press{404, 0, 8, 0}, Press{44, 45, 0, 1}, Press{0, 404, 0, 8}}) {
         SCOPED_TRACE(testing::Message() << p.X << "," << p.Y);
-        engine.Game.Board = {};
-        engine.Game.Board[p.x][p.y] = 2;
-        engine.SelX = engine.SelY = -1;
+        state.Game.Board = {};
+        state.Game.Board[p.x][p.y] = 2;
+        state.SelX = state.SelY = -1;
         engine.PlanszaMouseDown(p.X, p.Y);
-        EXPECT_EQ(engine.SelX, p.x);
-        EXPECT_EQ(engine.SelY, p.y);
+        EXPECT_EQ(state.SelX, p.x);
+        EXPECT_EQ(state.SelY, p.y);
     }
     host.Calls.clear();
-    engine.SelX = engine.SelY = -1;
+    state.SelX = state.SelY = -1;
     for (const auto& [X, Y] : {std::pair{405, 10}, std::pair{10, 405}, std::pair{-1, 10}}) {
         engine.PlanszaMouseDown(X, Y);
     }
@@ -117,7 +117,7 @@ TEST_F(MoveTest, PressPixelsFallInTheirCells) {
 }
 
 TEST_F(MoveTest, SelectingBouncesAndReselectingRestsTheFirstBall) {
-    engine.Game.Board[6][6] = 5;
+    state.Game.Board[6][6] = 5;
     PressCell(4, 4);
     EXPECT_EQ(host.Calls, (Calls{"GrajDzwiek(klik)", "TimerSwitched(Podskoki,on)"}));
 
@@ -145,18 +145,18 @@ TEST_F(MoveTest, AnEmptyCellWithoutRouteOrSelection) {
     EXPECT_TRUE(host.Calls.empty());
 
     for (const auto& [x, y] : {std::pair{3, 4}, std::pair{5, 4}, std::pair{4, 3}}) {
-        engine.Game.Board[x][y] = 1;
+        state.Game.Board[x][y] = 1;
     }
-    engine.Game.Board[4][5] = 0;
-    engine.Game.Board[3][5] = engine.Game.Board[5][5] = engine.Game.Board[4][6] = 1;
+    state.Game.Board[4][5] = 0;
+    state.Game.Board[3][5] = state.Game.Board[5][5] = state.Game.Board[4][6] = 1;
     PressCell(4, 4);
     host.Calls.clear();
     PressCell(8, 8);  // only (4, 5) is reachable
     EXPECT_EQ(host.Calls, (Calls{"GrajDzwiek(noway)"}));
     EXPECT_TRUE(engine.TimerOn(Timer::Podskoki));
-    EXPECT_EQ(engine.SelX, 4);
-    EXPECT_EQ(engine.SelY, 4);
-    EXPECT_FALSE(engine.UndoAvailable);
+    EXPECT_EQ(state.SelX, 4);
+    EXPECT_EQ(state.SelY, 4);
+    EXPECT_FALSE(state.UndoAvailable);
 }
 
 }  // namespace

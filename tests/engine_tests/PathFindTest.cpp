@@ -74,25 +74,25 @@ TEST_F(PathFindTest, TracesTheFixedShortestRouteOrReportsNone) {
     for (const RouteCase& c : cases) {
         SCOPED_TRACE(c.name);
         SetBoard(c.rows);
-        engine.Game.Board[c.from.X][c.from.Y] = 3;
-        const TBoard before = engine.Game.Board;
-        engine.Path = earlierPath;
-        engine.SelX = c.from.X;
-        engine.SelY = c.from.Y;
-        engine.TargetX = c.to.X;
-        engine.TargetY = c.to.Y;
+        state.Game.Board[c.from.X][c.from.Y] = 3;
+        const TBoard before = state.Game.Board;
+        state.Path = earlierPath;
+        state.SelX = c.from.X;
+        state.SelY = c.from.Y;
+        state.TargetX = c.to.X;
+        state.TargetY = c.to.Y;
 
         engine.PathFind();
 
-        EXPECT_EQ(engine.Game.Board, before);
-        ASSERT_EQ(engine.PathFound, c.route.has_value());
+        EXPECT_EQ(state.Game.Board, before);
+        ASSERT_EQ(state.PathFound, c.route.has_value());
         if (!c.route) {
-            EXPECT_EQ(engine.Path, earlierPath);
+            EXPECT_EQ(state.Path, earlierPath);
             continue;
         }
         std::vector<TBallCell> expected;
         for (const auto& [x, y] : *c.route) expected.push_back({x, y, 3});
-        EXPECT_EQ(engine.Path, expected);
+        EXPECT_EQ(state.Path, expected);
     }
 }
 

@@ -13,8 +13,8 @@ using Calls = std::vector<std::string>;
 class PauseTest : public EngineTest {};
 
 TEST_F(PauseTest, ARollPausedHalfWayGoesOnWhereItStopped) {
-    engine.Game.Board[0][0] = 4;
-    engine.Game.Board[8][8] = 1;
+    state.Game.Board[0][0] = 4;
+    state.Game.Board[8][8] = 1;
     PressCell(0, 0);
     PressCell(2, 0);
     TickTimes(Timer::Ruch, 2);
@@ -23,7 +23,7 @@ TEST_F(PauseTest, ARollPausedHalfWayGoesOnWhereItStopped) {
     engine.Pauza(true);
     EXPECT_EQ(host.Calls, (Calls{"TimerSwitched(Ruch,off)", "SetToolbarEnabled(false)",
                                  "SetBoardEnabled(false)"}));
-    EXPECT_FALSE(engine.PlanszaEnabled);
+    EXPECT_FALSE(state.PlanszaEnabled);
     host.Calls.clear();
     TickTimes(Timer::Ruch, 3);  // ticks of a stopped timer are dropped
     EXPECT_TRUE(host.Calls.empty());
@@ -36,25 +36,25 @@ TEST_F(PauseTest, ARollPausedHalfWayGoesOnWhereItStopped) {
     EXPECT_EQ(host.Calls, (Calls{"Zamaluj(45,0,0,0,)", "Zamaluj(67,0,4,2,v)",
                                  "Zamaluj(67,0,0,0,ev)", "Zamaluj(90,0,4,3,)"}));
     engine.Tick(Timer::Ruch);
-    EXPECT_EQ(engine.Game.Board[2][0], 4);
+    EXPECT_EQ(state.Game.Board[2][0], 4);
     EXPECT_TRUE(engine.TimerOn(Timer::PokazNowe));
 }
 
 TEST_F(PauseTest, ResumeAfterTheGameEndedRestartsNothing) {
-    engine.Game.Board = FullBoardWithoutLines();
+    state.Game.Board = FullBoardWithoutLines();
     engine.SetTimer(Timer::PokazNowe, true);
-    engine.Game.GameOver = true;
+    state.Game.GameOver = true;
     engine.Pauza(true);
     host.Calls.clear();
     engine.Pauza(false);
     EXPECT_EQ(host.Calls, Calls{"SetToolbarEnabled(true)"});
-    EXPECT_FALSE(engine.PlanszaEnabled);
+    EXPECT_FALSE(state.PlanszaEnabled);
 }
 
 TEST_F(PauseTest, ResumeBeforeAnyGameKeepsTheBoardClosed) {
     engine.Pauza(true);
     engine.Pauza(false);
-    EXPECT_FALSE(engine.PlanszaEnabled);
+    EXPECT_FALSE(state.PlanszaEnabled);
     EXPECT_TRUE(host.ToolbarEnabled);
 }
 
@@ -65,26 +65,26 @@ TEST_F(PauseTest, APauseBeforeTheFirstBallLandsStillLeavesABoardThatTakesPresses
     engine.Pauza(true);
     engine.Pauza(false);
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(BallCount(engine.Game.Board), 5);
-    EXPECT_TRUE(engine.PlanszaEnabled);
+    EXPECT_EQ(BallCount(state.Game.Board), 5);
+    EXPECT_TRUE(state.PlanszaEnabled);
     EXPECT_TRUE(host.BoardEnabled);
 }
 
 TEST_F(PauseTest, NewGameDuringAPausedRollDropsTheRoll) {
-    engine.Game.Board[0][0] = 4;
-    engine.Game.Board[8][8] = 1;
-    engine.Game.Score = 12;
+    state.Game.Board[0][0] = 4;
+    state.Game.Board[8][8] = 1;
+    state.Game.Score = 12;
     PressCell(0, 0);
     PressCell(2, 0);
     engine.Tick(Timer::Ruch);
     engine.Pauza(true);
     engine.NowaGra();
     EXPECT_FALSE(engine.TimerOn(Timer::Ruch));
-    EXPECT_EQ(engine.SavedTimers, (std::array<bool, TimerCount>{}));
-    EXPECT_EQ(engine.Game.Score, 0);
-    EXPECT_EQ(BallCount(engine.Game.Board), 0);
+    EXPECT_EQ(state.SavedTimers, (std::array<bool, TimerCount>{}));
+    EXPECT_EQ(state.Game.Score, 0);
+    EXPECT_EQ(BallCount(state.Game.Board), 0);
     EXPECT_TRUE(host.ToolbarEnabled);
-    EXPECT_TRUE(engine.PlanszaEnabled);
+    EXPECT_TRUE(state.PlanszaEnabled);
 }
 
 TEST_F(PauseTest, TheHostHearsOnlyRealTimerChanges) {

@@ -13,8 +13,8 @@ using Calls = std::vector<std::string>;
 class PlacementTest : public EngineTest {};
 
 TEST_F(PlacementTest, NewGamePlacesFiveBallsInSixteenTicksThenDrawsThePreview) {
-    engine.Game.Board[3][3] = 2;
-    engine.Game.Score = 17;
+    state.Game.Board[3][3] = 2;
+    state.Game.Score = 17;
     engine.SetTimer(Timer::Ruch, true);
     random->Script = {0, 1, 2, 3, 4};  // colours 1..5 into Next slots 1..5
     engine.NowaGra();
@@ -22,17 +22,17 @@ TEST_F(PlacementTest, NewGamePlacesFiveBallsInSixteenTicksThenDrawsThePreview) {
     EXPECT_EQ(host.CallsStartingWith("ShowScore"), (Calls{"ShowScore(0)"}));
     EXPECT_EQ(host.CallsStartingWith("WyczyscPlansze").size(), 1u);
     EXPECT_TRUE(host.CallsStartingWith("NoNextShow").empty());
-    EXPECT_EQ(BallCount(engine.Game.Board), 0);
-    EXPECT_TRUE(engine.PlanszaEnabled);
+    EXPECT_EQ(BallCount(state.Game.Board), 0);
+    EXPECT_TRUE(state.PlanszaEnabled);
     for (int t = 0; t < TimerCount; ++t) {
         EXPECT_EQ(engine.TimerOn(static_cast<Timer>(t)), static_cast<Timer>(t) == Timer::PokazNowe);
     }
-    EXPECT_EQ(engine.Game.Next, (std::array<int32_t, 6>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(state.Game.Next, (std::array<int32_t, 6>{0, 1, 2, 3, 4, 5}));
 
     // Each ball: three frames; the fourth pass over no ball ends the placement.
     for (int tick = 1; tick <= 15; ++tick) {
         engine.Tick(Timer::PokazNowe);
-        EXPECT_EQ(BallCount(engine.Game.Board), tick / 3);
+        EXPECT_EQ(BallCount(state.Game.Board), tick / 3);
     }
     EXPECT_TRUE(engine.TimerOn(Timer::PokazNowe));
     engine.Tick(Timer::PokazNowe);
@@ -46,7 +46,7 @@ TEST_F(PlacementTest, NewGamePlacesFiveBallsInSixteenTicksThenDrawsThePreview) {
 }
 
 TEST_F(PlacementTest, NewGameWithoutPreviewShowsItsOffTilesAndNeverDrawsIt) {
-    engine.Game.ShowNext = false;
+    state.Game.ShowNext = false;
     engine.NowaGra();
     EXPECT_EQ(host.CallsStartingWith("NoNextShow").size(), 1u);
     ASSERT_TRUE(Settle());
@@ -58,7 +58,7 @@ TEST_F(PlacementTest, BallsComeFromTheHighestSlotDownIntoCellsEmptyAtTheirFirstT
     // Column 0 full, so the empty cells start at (1, 0) in column order.
     SetBoard({"1........", "2........", "1........", "2........", "1........", "2........",
               "1........", "2........", "1........"});
-    engine.Game.Next = {0, 4, 5, 6, 0, 0};
+    state.Game.Next = {0, 4, 5, 6, 0, 0};
     random->Script = {0, 9, 69};
     engine.BeginPlacing(3);
 
@@ -70,11 +70,11 @@ TEST_F(PlacementTest, BallsComeFromTheHighestSlotDownIntoCellsEmptyAtTheirFirstT
     EXPECT_EQ(random->Ranges, (std::vector<std::pair<int, int>>{{0, 71}, {0, 70}, {0, 69}}));
     EXPECT_EQ(random->Reseeds, 3);
     // Index 9 among the cells left is (2, 1); index 69 is the last one, (8, 8).
-    EXPECT_EQ(engine.CheckList, (std::vector<TBallCell>{{8, 8, 4}, {2, 1, 5}, {1, 0, 6}}));
-    EXPECT_EQ(engine.Game.Board[1][0], 6);
-    EXPECT_EQ(engine.Game.Board[2][1], 5);
-    EXPECT_EQ(engine.Game.Board[8][8], 4);
-    EXPECT_EQ(engine.Game.ToPlace, 0);
+    EXPECT_EQ(state.CheckList, (std::vector<TBallCell>{{8, 8, 4}, {2, 1, 5}, {1, 0, 6}}));
+    EXPECT_EQ(state.Game.Board[1][0], 6);
+    EXPECT_EQ(state.Game.Board[2][1], 5);
+    EXPECT_EQ(state.Game.Board[8][8], 4);
+    EXPECT_EQ(state.Game.ToPlace, 0);
 }
 
 TEST_F(PlacementTest, ColoursDrawnFollowTheColourCountAndABadCountFallsBackToFive) {
@@ -85,29 +85,29 @@ TEST_F(PlacementTest, ColoursDrawnFollowTheColourCountAndABadCountFallsBackToFiv
     for (const Draw d :
          {Draw{5, 4}, Draw{7, 6}, Draw{9, 8}, Draw{0, 4}, Draw{-3, 4}, Draw{12, 4}}) {
         SCOPED_TRACE(d.colours);
-        engine.Game.ColorCount = d.colours;
-        engine.Game.ToPlace = 3;
+        state.Game.ColorCount = d.colours;
+        state.Game.ToPlace = 3;
         random->Ranges.clear();
         random->Script = {d.hi, d.hi, d.hi};
         engine.Losuj();
         EXPECT_EQ(random->Ranges, (std::vector<std::pair<int, int>>(3, {0, d.hi})));
-        EXPECT_EQ(engine.Game.Next[3], d.hi + 1);
+        EXPECT_EQ(state.Game.Next[3], d.hi + 1);
     }
 }
 
 TEST_F(PlacementTest, TheOneEmptyCellTakesOneBallAndTheFullBoardEndsTheGame) {
-    engine.Game.Board = FullBoardWithoutLines();
-    engine.Game.Board[8][8] = 0;
-    engine.Game.Next = {0, 1, 2, 3, 0, 0};
+    state.Game.Board = FullBoardWithoutLines();
+    state.Game.Board[8][8] = 0;
+    state.Game.Next = {0, 1, 2, 3, 0, 0};
     engine.BeginPlacing(3);
     TickTimes(Timer::PokazNowe, 4);
-    EXPECT_EQ(engine.Game.Board[8][8], 3);
-    EXPECT_EQ(engine.CheckList, (std::vector<TBallCell>{{8, 8, 3}}));
-    EXPECT_EQ(engine.Game.ToPlace, 0);
-    EXPECT_FALSE(engine.Game.GameOver);
+    EXPECT_EQ(state.Game.Board[8][8], 3);
+    EXPECT_EQ(state.CheckList, (std::vector<TBallCell>{{8, 8, 3}}));
+    EXPECT_EQ(state.Game.ToPlace, 0);
+    EXPECT_FALSE(state.Game.GameOver);
 
     engine.Tick(Timer::PokazNowe);
-    EXPECT_TRUE(engine.Game.GameOver);
+    EXPECT_TRUE(state.Game.GameOver);
     EXPECT_FALSE(engine.TimerOn(Timer::PokazNowe));
 }
 
@@ -115,13 +115,13 @@ TEST_F(PlacementTest, AfterAPlacementThatMadeALineTheSameColoursComeAgain) {
     // Columns 0..3 are full, so the cells drawn with index 0 are (4, 0), (4, 1), (4, 2).
     SetBoard({"2222.....", "8989.....", "9898.....", "8989.....", "9898.....", "8989.....",
               "9898.....", "8989.....", "9898....."});
-    engine.Game.Next = {0, 3, 1, 2, 0, 0};  // slot 3, colour 2, completes row 0
+    state.Game.Next = {0, 3, 1, 2, 0, 0};  // slot 3, colour 2, completes row 0
     engine.BeginPlacing(3);
     TickTimes(Timer::PokazNowe, 10);
-    ASSERT_TRUE(engine.Game.LinesFound);
-    EXPECT_EQ(engine.Game.ToPlace, 0);
+    ASSERT_TRUE(state.Game.LinesFound);
+    EXPECT_EQ(state.Game.ToPlace, 0);
     EXPECT_FALSE(engine.TimerOn(Timer::PokazNastepne));
-    EXPECT_EQ(engine.Game.Next, (std::array<int32_t, 6>{0, 3, 1, 2, 0, 0}));
+    EXPECT_EQ(state.Game.Next, (std::array<int32_t, 6>{0, 3, 1, 2, 0, 0}));
     TickTimes(Timer::UsunLinie, 3);
 
     PressCell(4, 2);
@@ -147,20 +147,20 @@ TEST_F(PlacementTest, GameOverOpensTheNewScoreEntryOnlyAboveTheTenthScore) {
                            Ending{51, 50, psNewHighscore, true}}) {
         SCOPED_TRACE(testing::Message() << e.score << " against " << e.tenth);
         engine.NowaGra();
-        engine.Game.Score = e.score;
-        engine.UndoAvailable = true;
+        state.Game.Score = e.score;
+        state.UndoAvailable = true;
         host.TenthScore = e.tenth;
-        engine.Game.Board = FullBoardWithoutLines();
-        engine.CheckList = {{0, 0, engine.Game.Board[0][0]}};
+        state.Game.Board = FullBoardWithoutLines();
+        state.CheckList = {{0, 0, state.Game.Board[0][0]}};
         host.Calls.clear();
         engine.SprawdzLinie();
 
-        EXPECT_TRUE(engine.Game.GameOver);
-        EXPECT_EQ(engine.Game.NewHighScore, e.newHighScore);
-        EXPECT_FALSE(engine.UndoAvailable);
-        EXPECT_FALSE(engine.PlanszaEnabled);
+        EXPECT_TRUE(state.Game.GameOver);
+        EXPECT_EQ(state.Game.NewHighScore, e.newHighScore);
+        EXPECT_FALSE(state.UndoAvailable);
+        EXPECT_FALSE(state.PlanszaEnabled);
         EXPECT_FALSE(host.ToolbarEnabled);
-        EXPECT_EQ(engine.SavedTimers[static_cast<int>(Timer::PokazNowe)], true);
+        EXPECT_EQ(state.SavedTimers[static_cast<int>(Timer::PokazNowe)], true);
         for (int t = 0; t < TimerCount; ++t) EXPECT_FALSE(engine.TimerOn(static_cast<Timer>(t)));
         EXPECT_EQ(host.CallsStartingWith("PokazOkno"),
                   (Calls{CallText("PokazOkno", static_cast<int>(e.panel))}));
@@ -176,9 +176,9 @@ TEST_F(PlacementTest, NewGameButtonAsksOnlyWhileAGameIsUnderWay) {
          {Press{"empty board", false, false, false}, Press{"game under way", true, false, true},
           Press{"game over", true, true, false}}) {
         SCOPED_TRACE(p.name);
-        engine.Game.Board = {};
-        engine.Game.Board[2][2] = p.balls ? 1 : 0;
-        engine.Game.GameOver = p.over;
+        state.Game.Board = {};
+        state.Game.Board[2][2] = p.balls ? 1 : 0;
+        state.Game.GameOver = p.over;
         engine.SetTimer(Timer::PokazNowe, false);
         engine.SetTimer(Timer::Ruch, p.balls);
         host.Calls.clear();
@@ -188,7 +188,7 @@ TEST_F(PlacementTest, NewGameButtonAsksOnlyWhileAGameIsUnderWay) {
         EXPECT_EQ(host.CallsStartingWith("PokazOkno"), p.asks ? Calls{"PokazOkno(0)"} : Calls{});
         EXPECT_EQ(engine.TimerOn(Timer::PokazNowe), !p.asks);  // a new game started at once
         EXPECT_FALSE(engine.TimerOn(Timer::Ruch));
-        EXPECT_EQ(engine.PlanszaEnabled, !p.asks);
+        EXPECT_EQ(state.PlanszaEnabled, !p.asks);
         EXPECT_EQ(host.ToolbarEnabled, !p.asks);
     }
 }

@@ -20,7 +20,7 @@ bool TurnBusy(const GameEngine& e) {
 
 // Balls on the board plus the one rolling outside it.
 int BallsInPlay(const GameEngine& e) {
-    return BallCount(e.Game.Board) + (e.TimerOn(Timer::Ruch) ? 1 : 0);
+    return BallCount(e.Game().Board) + (e.TimerOn(Timer::Ruch) ? 1 : 0);
 }
 
 int DistinctCells(const std::vector<TBallCell>& cells) {
@@ -33,8 +33,8 @@ int DistinctCells(const std::vector<TBallCell>& cells) {
                                         bool paused) {
     for (int x = 0; x < BoardSize; ++x) {
         for (int y = 0; y < BoardSize; ++y) {
-            const int32_t cell = e.Game.Board[x][y];
-            if (cell < 0 || cell > e.Game.ColorCount) {
+            const int32_t cell = e.Game().Board[x][y];
+            if (cell < 0 || cell > e.Game().ColorCount) {
                 return ::testing::AssertionFailure() << "cell " << x << "," << y << " is " << cell;
             }
         }
@@ -50,7 +50,7 @@ int DistinctCells(const std::vector<TBallCell>& cells) {
             return ::testing::AssertionFailure() << "host missed a switch of timer " << t;
         }
     }
-    if (!paused && !e.Game.GameOver && !e.PlanszaEnabled) {
+    if (!paused && !e.Game().GameOver && !e.PlanszaEnabled()) {
         return ::testing::AssertionFailure() << "a running game's board takes no presses";
     }
     return ::testing::AssertionSuccess();
@@ -60,8 +60,8 @@ class RandomPlayer {
 public:
     RandomPlayer(uint64_t seed, int32_t colours, bool preview)
         : engine_(host_, MakeSeededRandom(seed)), choices_(static_cast<uint32_t>(seed)) {
-        engine_.Game.ColorCount = colours;
-        engine_.Game.ShowNext = preview;
+        state_.Game.ColorCount = colours;
+        state_.Game.ShowNext = preview;
         host_.TenthScore = 20;
     }
 
@@ -76,8 +76,8 @@ public:
         for (int step = 0; step < stepLimit; ++step) {
             if (TurnBusy(engine_)) {
                 ASSERT_NO_FATAL_FAILURE(Tick());
-            } else if (engine_.Game.GameOver) {
-                EXPECT_EQ(engine_.Game.NewHighScore, engine_.Game.Score > host_.TenthScore);
+            } else if (engine_.Game().GameOver) {
+                EXPECT_EQ(engine_.Game().NewHighScore, engine_.Game().Score > host_.TenthScore);
                 return;
             } else {
                 ASSERT_NO_FATAL_FAILURE(Act());
@@ -108,7 +108,7 @@ private:
         if (timer == Timer::PokazNowe) {
             EXPECT_TRUE(change == 0 || change == 1) << change;
         } else if (timer == Timer::UsunLinie && !engine_.TimerOn(Timer::UsunLinie)) {
-            EXPECT_EQ(change, -DistinctCells(engine_.RemoveList));
+            EXPECT_EQ(change, -DistinctCells(state_.RemoveList));
             ++Removals;
         } else {
             EXPECT_EQ(change, 0) << "tick of " << TimerName(timer);
@@ -117,12 +117,12 @@ private:
     }
 
     void PauseAndResume() {
-        const TBoard board = engine_.Game.Board;
+        const TBoard board = engine_.Game().Board;
         engine_.Pauza(true);
         EXPECT_FALSE(host_.NextDue().has_value());
         ASSERT_TRUE(StateIsSound(engine_, host_, true));
         engine_.Pauza(false);
-        EXPECT_EQ(engine_.Game.Board, board);
+        EXPECT_EQ(engine_.Game().Board, board);
     }
 
     void Act() {
@@ -139,18 +139,18 @@ private:
     }
 
     void Undo() {
-        const bool armed = engine_.UndoAvailable;
-        const TBoard board = engine_.Game.Board;
-        const int32_t score = engine_.Game.Score;
+        const bool armed = engine_.UndoAvailable();
+        const TBoard board = engine_.Game().Board;
+        const int32_t score = engine_.Game().Score;
         engine_.Image8Click();
         if (armed) {
-            EXPECT_EQ(engine_.Game.Board, selectionBoard_);
-            EXPECT_EQ(engine_.Game.Score, selectionScore_);
-            lastScore_ = engine_.Game.Score;
+            EXPECT_EQ(engine_.Game().Board, selectionBoard_);
+            EXPECT_EQ(engine_.Game().Score, selectionScore_);
+            lastScore_ = engine_.Game().Score;
             ++Undos;
         } else {
-            EXPECT_EQ(engine_.Game.Board, board);
-            EXPECT_EQ(engine_.Game.Score, score);
+            EXPECT_EQ(engine_.Game().Board, board);
+            EXPECT_EQ(engine_.Game().Score, score);
         }
     }
 
@@ -159,7 +159,7 @@ private:
         std::vector<std::pair<int, int>> empty;
         for (int x = 0; x < BoardSize; ++x) {
             for (int y = 0; y < BoardSize; ++y) {
-                if (engine_.Game.Board[x][y] == 0) {
+                if (engine_.Game().Board[x][y] == 0) {
                     empty.emplace_back(x, y);
                 } else if (HasEmptyNeighbour(x, y)) {
                     movable.emplace_back(x, y);
@@ -168,9 +168,9 @@ private:
         }
         ASSERT_FALSE(movable.empty());
         const auto [bx, by] = Pick(movable);
-        if (engine_.SelX != bx || engine_.SelY != by) {
-            selectionBoard_ = engine_.Game.Board;
-            selectionScore_ = engine_.Game.Score;
+        if (state_.SelX != bx || state_.SelY != by) {
+            selectionBoard_ = engine_.Game().Board;
+            selectionScore_ = engine_.Game().Score;
         }
         ASSERT_NO_FATAL_FAILURE(Press(bx, by));
         if (Chance(50)) {
@@ -203,19 +203,20 @@ private:
              {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
             const int nx = x + dx;
             const int ny = y + dy;
-            if (OnBoard(nx, ny) && engine_.Game.Board[nx][ny] == 0) return true;
+            if (OnBoard(nx, ny) && engine_.Game().Board[nx][ny] == 0) return true;
         }
         return false;
     }
 
     void CheckAfterStep() {
         ASSERT_TRUE(StateIsSound(engine_, host_, false));
-        EXPECT_GE(engine_.Game.Score, lastScore_);
-        lastScore_ = engine_.Game.Score;
+        EXPECT_GE(engine_.Game().Score, lastScore_);
+        lastScore_ = engine_.Game().Score;
     }
 
     RecordingHost host_;
     GameEngine engine_;
+    EngineProbe state_{engine_};
     std::mt19937 choices_;
     int32_t lastScore_ = 0;
     TBoard selectionBoard_{};

@@ -48,6 +48,7 @@ public:
     }
     void WyczyscPlansze() override { Calls.push_back(CallText("WyczyscPlansze")); }
     void NoNextShow() override { Calls.push_back(CallText("NoNextShow")); }
+    void ZamalujLoadedNext() override { Calls.push_back(CallText("ZamalujLoadedNext")); }
     void GrajDzwiek(std::string_view name) override {
         Calls.push_back(CallText("GrajDzwiek", name));
     }

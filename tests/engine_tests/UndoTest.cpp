@@ -15,11 +15,11 @@ protected:
     void SetUp() override {
         SetBoard({"1111.....", ".........", ".........", ".........", "....2....", ".........",
                   ".........", ".........", "........1"});
-        engine.Game.Score = 30;
-        engine.Game.ColorCount = 5;
-        engine.Game.ShowNext = false;
-        engine.Game.Next = {0, 5, 6, 7, 0, 0};
-        start_ = engine.Game.Board;
+        state.Game.Score = 30;
+        state.Game.ColorCount = 5;
+        state.Game.ShowNext = false;
+        state.Game.Next = {0, 5, 6, 7, 0, 0};
+        start_ = state.Game.Board;
     }
 
     // Moves the ball at `from` to `to` and plays the turn out.
@@ -55,20 +55,20 @@ TEST_F(UndoTest, WaitsWhileAnyTurnAnimationRuns) {
         ExpectOnlyAClick();
         engine.SetTimer(busy, false);
     }
-    EXPECT_TRUE(engine.UndoAvailable);
+    EXPECT_TRUE(state.UndoAvailable);
 }
 
 TEST_F(UndoTest, TakesBackAMoveAndTheBallsThatFollowed) {
     Move({4, 4}, {5, 5});
-    ASSERT_EQ(BallCount(engine.Game.Board), 9);
-    engine.Game.Next = {0, 1, 1, 1, 0, 0};  // drawn for the placement after
+    ASSERT_EQ(BallCount(state.Game.Board), 9);
+    state.Game.Next = {0, 1, 1, 1, 0, 0};  // drawn for the placement after
 
     host.Calls.clear();
     engine.Image8Click();
-    EXPECT_EQ(engine.Game.Board, start_);
-    EXPECT_EQ(engine.Game.Score, 30);
-    EXPECT_EQ(engine.Game.Next, (std::array<int32_t, 6>{0, 5, 6, 7, 0, 0}));
-    EXPECT_FALSE(engine.UndoAvailable);
+    EXPECT_EQ(state.Game.Board, start_);
+    EXPECT_EQ(state.Game.Score, 30);
+    EXPECT_EQ(state.Game.Next, (std::array<int32_t, 6>{0, 5, 6, 7, 0, 0}));
+    EXPECT_FALSE(state.UndoAvailable);
 
     const Calls paints = host.CallsStartingWith("Zamaluj(");
     ASSERT_EQ(paints.size(), 81u);  // every cell, changed or not
@@ -82,23 +82,23 @@ TEST_F(UndoTest, TakesBackAMoveAndTheBallsThatFollowed) {
 
 TEST_F(UndoTest, BringsBackTheBallsAndPointsOfALine) {
     Move({8, 8}, {4, 0});
-    ASSERT_EQ(engine.Game.Score, 35);
-    ASSERT_EQ(BallCount(engine.Game.Board), 1);
+    ASSERT_EQ(state.Game.Score, 35);
+    ASSERT_EQ(BallCount(state.Game.Board), 1);
 
     engine.Image8Click();
-    EXPECT_EQ(engine.Game.Board, start_);
-    EXPECT_EQ(engine.Game.Score, 30);
+    EXPECT_EQ(state.Game.Board, start_);
+    EXPECT_EQ(state.Game.Score, 30);
 }
 
 TEST_F(UndoTest, AfterANewSelectionItRestoresThatPositionAndEndsTheBounce) {
     Move({4, 4}, {5, 5});
-    const TBoard afterMove = engine.Game.Board;
+    const TBoard afterMove = state.Game.Board;
     PressCell(5, 5);
     ASSERT_TRUE(engine.TimerOn(Timer::Podskoki));
 
     engine.Image8Click();
-    EXPECT_EQ(engine.Game.Board, afterMove);
-    EXPECT_EQ(engine.Game.Score, 30);
+    EXPECT_EQ(state.Game.Board, afterMove);
+    EXPECT_EQ(state.Game.Score, 30);
     EXPECT_FALSE(engine.TimerOn(Timer::Podskoki));
     ExpectOnlyAClick();
 

@@ -10,10 +10,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "EngineProbe.h"
 #include "GameEngine.h"
+#include "board/PictureView.h"
 #include "controls/ImageButton.h"
 #include "panels/PanelManager.h"
-#include "board/PictureView.h"
 #include "sound/SoundPlayer.h"
 #include "window/Unit1.h"
 
@@ -35,7 +36,8 @@ protected:
 
     TForm1& form() { return *form_; }
     GameEngine& engine() { return form_->Engine(); }
-    TGra& game() { return form_->Engine().Game; }
+    // The engine's game record, open for setting up a position.
+    TGra& game() { return EngineProbe(form_->Engine()).Game; }
     PanelManager& panels() { return form_->Panels(); }
     const SpriteSet& sprites() { return form_->Sprites(); }
     std::filesystem::path programDir() const { return form_->ProgramDir(); }

@@ -61,8 +61,8 @@ TEST_F(PanelHover, OnlyTheSmallFrameLightsWhileItCoversTheList) {
     ASSERT_EQ(panels().State(), psConfirmDeleteScores);
     EXPECT_EQ(scoreDelete->toolTip(), "");
 
-    panels().ChangeColorOk(scoreOk, true);
-    panels().ChangeColorAnuluj(scoreDelete, true);
+    panels().Frames().Buttons().ChangeColorOk(scoreOk, true);
+    panels().Frames().Buttons().ChangeColorAnuluj(scoreDelete, true);
     EXPECT_EQ(scoreOk->picture(), sprites().Ok(ButtonState::Normal));
     EXPECT_EQ(scoreDelete->picture(), sprites().Cancel(ButtonState::Normal));
     hover(button("okno2ok"), true);

@@ -34,7 +34,7 @@ TEST_P(SmallQuestion, AnswerClosesTheFrameAndActs) {
     EXPECT_EQ(labelText("okno2caption"), "Confirmation");
     EXPECT_EQ(labelText("okno2tekst"), row.question);
     EXPECT_FALSE(toolbarEnabled());
-    EXPECT_FALSE(engine().PlanszaEnabled);
+    EXPECT_FALSE(engine().PlanszaEnabled());
 
     game().Score = 5;
     QSignalSpy sounds(&form().Sounds(), &SoundPlayer::played);
@@ -44,7 +44,7 @@ TEST_P(SmallQuestion, AnswerClosesTheFrameAndActs) {
     EXPECT_EQ(sounds.first().first().toString(), "klik");
     EXPECT_EQ(shownPanelControls(), Names{});
     EXPECT_TRUE(toolbarEnabled());
-    EXPECT_EQ(engine().PlanszaEnabled, row.resumed);
+    EXPECT_EQ(engine().PlanszaEnabled(), row.resumed);
     if (row.newGame) {
         EXPECT_EQ(game().Score, 0);
         EXPECT_TRUE(engine().TimerOn(Timer::PokazNowe));
@@ -124,7 +124,7 @@ TEST_F(PanelFlow, AfterACancelledGameOverOtherPanelsRestartNothing) {
 
     EXPECT_EQ(shownPanelControls(), Names{});
     EXPECT_TRUE(toolbarEnabled());
-    EXPECT_FALSE(engine().PlanszaEnabled);
+    EXPECT_FALSE(engine().PlanszaEnabled());
     for (Timer timer :
          {Timer::PokazNowe, Timer::Podskoki, Timer::Ruch, Timer::UsunLinie, Timer::PokazNastepne}) {
         EXPECT_FALSE(engine().TimerOn(timer));
@@ -141,7 +141,7 @@ TEST_F(PanelFlow, HelpMissingNoteClosesAndResumes) {
 
     click(button("NewScoreOK"));
     EXPECT_EQ(shownPanelControls(), Names{});
-    EXPECT_TRUE(engine().PlanszaEnabled);
+    EXPECT_TRUE(engine().PlanszaEnabled());
     EXPECT_TRUE(toolbarEnabled());
 }
 
@@ -215,7 +215,7 @@ TEST_P(DeleteQuestion, AnswerReturnsToAWorkingList) {
 
     click(button("ScoreOK"));
     EXPECT_EQ(shownPanelControls(), Names{});
-    EXPECT_TRUE(engine().PlanszaEnabled);
+    EXPECT_TRUE(engine().PlanszaEnabled());
     EXPECT_TRUE(toolbarEnabled());
 }
 
@@ -239,7 +239,7 @@ TEST_F(PanelFlow, SelectedBallBouncesAgainAfterTheList) {
     EXPECT_FALSE(engine().TimerOn(Timer::Podskoki));
     click(button("ScoreOK"));
     EXPECT_TRUE(engine().TimerOn(Timer::Podskoki));
-    EXPECT_TRUE(engine().PlanszaEnabled);
+    EXPECT_TRUE(engine().PlanszaEnabled());
 }
 
 }  // namespace

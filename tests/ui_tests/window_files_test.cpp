@@ -37,7 +37,7 @@ protected:
 
     static void ExpectActiveOptions(TForm1& form, int colours, bool showNext, bool sound,
                                     const std::string& language) {
-        const TGra& game = form.Engine().Game;
+        const TGra& game = form.Engine().Game();
         EXPECT_EQ(game.ColorCount, colours);
         EXPECT_EQ(game.ShowNext, showNext);
         EXPECT_EQ(game.Sound, sound);

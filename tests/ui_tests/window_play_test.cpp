@@ -116,17 +116,17 @@ TEST_F(PlayTest, ARollPausedByAPanelGoesOnFromWhereItStopped) {
     pressCell(ball.x, ball.y);
     pressCell(target.x, target.y);
     tick(Timer::Ruch, 2);
-    const double stoppedAt = engine().MovePos;
+    const double stoppedAt = EngineProbe(engine()).MovePos;
 
     click(toolbar(9));  // About
     EXPECT_FALSE(engine().TimerOn(Timer::Ruch));
     EXPECT_FALSE(form().Plansza()->isEnabled());
     tick(Timer::Ruch, 3);
-    EXPECT_EQ(engine().MovePos, stoppedAt);
+    EXPECT_EQ(EngineProbe(engine()).MovePos, stoppedAt);
 
     panels().infookClick();
     EXPECT_TRUE(engine().TimerOn(Timer::Ruch));
-    EXPECT_EQ(engine().MovePos, stoppedAt);
+    EXPECT_EQ(EngineProbe(engine()).MovePos, stoppedAt);
     const int steps = std::abs(target.x - ball.x);
     tick(Timer::Ruch, 2 * steps + 1 - 2);
     EXPECT_FALSE(engine().TimerOn(Timer::Ruch));
@@ -181,7 +181,7 @@ TEST(WindowTimers, RealTimersFollowTheEngineAndDriveIt) {
     EXPECT_FALSE(form.AnimationTimerRunning(Timer::Ruch));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form.Engine().TimerOn(Timer::PokazNowe); }, 5000));
     EXPECT_FALSE(form.AnimationTimerRunning(Timer::PokazNowe));
-    EXPECT_EQ(BallCount(form.Engine().Game), 5);
+    EXPECT_EQ(BallCount(form.Engine().Game()), 5);
 
     form.Engine().SetTimer(Timer::Podskoki, true);
     form.Engine().Pauza(true);

@@ -59,7 +59,7 @@ TEST_F(ToolbarTest, AClickNeedsTheReleaseOverTheButton) {
         ImageButton* scores = toolbar(5);
         QTest::mousePress(scores, Qt::RightButton, Qt::NoModifier, {24, 24});
         QTest::mouseRelease(scores, Qt::RightButton, Qt::NoModifier, c.release);
-        EXPECT_EQ(panels().FrameVisible(), c.opens);
+        EXPECT_EQ(panels().Frames().FrameVisible(), c.opens);
         EXPECT_EQ(scores->isEnabled(), !c.opens);
     }
 }
@@ -84,7 +84,7 @@ TEST_F(ToolbarTest, EnteringAButtonLightsItWithASoundAndItsTooltipShows) {
 
 TEST_F(ToolbarTest, WhileAFrameIsVisibleButtonsStayDarkSilentAndWithoutTooltips) {
     click(toolbar(9));  // About
-    ASSERT_TRUE(panels().FrameVisible());
+    ASSERT_TRUE(panels().Frames().FrameVisible());
     QSignalSpy sounds(&form().Sounds(), &SoundPlayer::played);
     const QImage& normal = Picture(sprites(), 1, ButtonState::Normal);
     EXPECT_EQ(toolbar(9)->picture(), Picture(sprites(), 8, ButtonState::Normal));
@@ -102,7 +102,7 @@ TEST_F(ToolbarTest, WhileAFrameIsVisibleButtonsStayDarkSilentAndWithoutTooltips)
 
     // The tooltip comes back at the first notification after the panel closes.
     panels().infookClick();
-    ASSERT_FALSE(panels().FrameVisible());
+    ASSERT_FALSE(panels().Frames().FrameVisible());
     hover(toolbar(2), false);
     EXPECT_EQ(toolbar(2)->toolTip(), "New Game");
 }
@@ -132,7 +132,7 @@ TEST_F(ToolbarTest, PanelButtonsOpenTheirPanelsAndPause) {
         QSignalSpy sounds(&form().Sounds(), &SoundPlayer::played);
         click(toolbar(c.image));
         EXPECT_EQ(panels().State(), c.state);
-        EXPECT_TRUE(panels().FrameVisible());
+        EXPECT_TRUE(panels().Frames().FrameVisible());
         EXPECT_FALSE(toolbar(2)->isEnabled());
         ASSERT_GE(sounds.count(), 1);
         EXPECT_EQ(sounds[0][0].toString(), "klik");
@@ -142,7 +142,7 @@ TEST_F(ToolbarTest, PanelButtonsOpenTheirPanelsAndPause) {
 TEST_F(ToolbarTest, SaveOnAnEmptyBoardOnlyClicks) {
     QSignalSpy sounds(&form().Sounds(), &SoundPlayer::played);
     click(toolbar(4));
-    EXPECT_FALSE(panels().FrameVisible());
+    EXPECT_FALSE(panels().Frames().FrameVisible());
     EXPECT_TRUE(toolbar(2)->isEnabled());
     EXPECT_EQ(sounds.count(), 1);
 

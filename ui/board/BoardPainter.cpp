@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "BoardCells.h"
 #include "sprites/Assets.h"
 #include "sprites/SpriteSet.h"
 
@@ -13,15 +14,24 @@ constexpr QRgb Silver = qRgb(192, 192, 192);
 constexpr int BallInset = 2;
 }  // namespace
 
-BoardPainter::BoardPainter(const SpriteSet& sprites, const TGra& game)
+BoardPainter::BoardPainter(const SpriteSet& sprites, const TGra& game, qreal ratio)
     : sprites_(sprites),
       game_(game),
-      board_(BoardPixels, BoardPixels, QImage::Format_RGB32),
-      preview_(PreviewWidth, CellPixels, QImage::Format_RGB32),
-      ScratchBitmap(CellPixels, CellPixels, QImage::Format_RGB32) {
-    board_.fill(Silver);
-    preview_.fill(Silver);
+      ratio_(ratio),
+      board_(std::make_shared<QImage>(Canvas(BoardPixels, BoardPixels))),
+      preview_(std::make_shared<QImage>(Canvas(PreviewWidth, CellPixels))),
+      ScratchBitmap(Canvas(CellPixels, CellPixels)) {
+    board_->fill(Silver);
+    preview_->fill(Silver);
     ScratchBitmap.fill(Silver);
+}
+
+// A picture of `width` x `height` pixels of the layout, with as many device pixels as the screen
+// shows there.
+QImage BoardPainter::Canvas(int width, int height) const {
+    QImage canvas((QSizeF(width, height) * ratio_).toSize(), QImage::Format_RGB32);
+    canvas.setDevicePixelRatio(ratio_);
+    return canvas;
 }
 
 void BoardPainter::Attach(QWidget* boardView, QWidget* previewView) {
@@ -36,22 +46,22 @@ void BoardPainter::Draw(QImage& target, QWidget* view, int x, int y, const QImag
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(x, y, sprite);
     }
-    if (view) view->update(QRect(QPoint(x, y), sprite.size()));
+    if (view) view->update(QRectF(QPointF(x, y), sprite.deviceIndependentSize()).toAlignedRect());
 }
 
 void BoardPainter::Zamaluj(int X, int Y, int Colour, int Frame, std::string_view Mode) {
     if (Colour == 0 && Frame == 0) {
         if (Mode.empty()) {
-            Draw(board_, boardView_, X, Y, sprites_.Empty(X / CellPixels, Y / CellPixels));
+            Draw(*board_, boardView_, X, Y, sprites_.Empty(X / CellPixels, Y / CellPixels));
         } else if (Mode == "ev" || Mode == "eh") {
-            Draw(board_, boardView_, X + BallInset, Y + BallInset, sprites_.Erase(Mode == "ev"));
+            Draw(*board_, boardView_, X + BallInset, Y + BallInset, sprites_.Erase(Mode == "ev"));
         }
         return;
     }
     if (Mode.empty()) {
-        Draw(board_, boardView_, X + BallInset, Y + BallInset, sprites_.Ball(Colour, Frame));
+        Draw(*board_, boardView_, X + BallInset, Y + BallInset, sprites_.Ball(Colour, Frame));
     } else if (Mode == "v" || Mode == "h") {
-        Draw(board_, boardView_, X + BallInset, Y + BallInset, sprites_.Half(Colour, Mode == "v"));
+        Draw(*board_, boardView_, X + BallInset, Y + BallInset, sprites_.Half(Colour, Mode == "v"));
     }
 }
 
@@ -62,7 +72,7 @@ void BoardPainter::Zamaluj3(int Column, int Row, int Colour, int Frame) {
 void BoardPainter::Zamaluj2(int Frame) {
     if (!game_.ShowNext) return;
     for (int i = 1; i <= 3; ++i) {
-        Draw(preview_, previewView_, CellPixels * (3 - i) + BallInset, BallInset,
+        Draw(*preview_, previewView_, CellPixels * (3 - i) + BallInset, BallInset,
              sprites_.Ball(game_.Next[i], Frame));
     }
 }
@@ -70,18 +80,26 @@ void BoardPainter::Zamaluj2(int Frame) {
 void BoardPainter::WyczyscPlansze() {
     // Copied into the board's own pixels: the picture is the program's read-only data, and the
     // board keeps its buffer for the whole run.
-    Draw(board_, nullptr, 0, 0, LoadBitmapAsset(u"siatka"));
-    ScratchBitmap = QImage(PreviewWidth, CellPixels, QImage::Format_RGB32);
+    Draw(*board_, nullptr, 0, 0, LoadScreenPicture(u"siatka", ratio_));
+    ScratchBitmap = Canvas(PreviewWidth, CellPixels);
     ScratchBitmap.fill(Silver);
-    preview_ = ScratchBitmap;
-    ScratchBitmap = QImage(CellPixels, CellPixels, QImage::Format_RGB32);
+    *preview_ = ScratchBitmap;
+    ScratchBitmap = Canvas(CellPixels, CellPixels);
     if (boardView_) boardView_->update();
     if (previewView_) previewView_->update();
 }
 
 void BoardPainter::NoNextShow() {
     for (int slot = 0; slot < 3; ++slot) {
-        Draw(preview_, previewView_, slot * CellPixels, 0, sprites_.NoNext());
+        Draw(*preview_, previewView_, slot * CellPixels, 0, sprites_.NoNext());
+    }
+}
+
+// Next[1] leftmost, unlike the regular drawing, until the preview is next drawn.
+void BoardPainter::ZamalujLoadedNext() {
+    for (int i = 1; i <= 3; ++i) {
+        Draw(*preview_, previewView_, CellPixels * (i - 1) + BallInset, BallInset,
+             sprites_.Ball(game_.Next[i], RestFrame));
     }
 }
 

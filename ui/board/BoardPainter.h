@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <memory>
 #include <string_view>
 
 #include "Game.h"
@@ -18,10 +19,16 @@ public:
     static constexpr int BoardPixels = BoardSize * CellPixels;  // 405
     static constexpr int PreviewWidth = 3 * CellPixels;         // 135
 
-    BoardPainter(const SpriteSet& sprites, const TGra& game);
+    // `ratio` is the screen's device pixels per pixel; the pictures have that many more pixels
+    // and carry it as their device pixel ratio, while every position here stays in the layout's
+    // pixels.
+    BoardPainter(const SpriteSet& sprites, const TGra& game, qreal ratio = 1);
 
-    const QImage& Board() const { return board_; }
-    const QImage& Preview() const { return preview_; }
+    const QImage& Board() const { return *board_; }
+    const QImage& Preview() const { return *preview_; }
+    // The pictures for the controls that show them, which keep them as long as they live.
+    std::shared_ptr<const QImage> SharedBoard() const { return board_; }
+    std::shared_ptr<const QImage> SharedPreview() const { return preview_; }
     // The controls that show Board() and Preview(); either may be null.
     void Attach(QWidget* boardView, QWidget* previewView);
 
@@ -30,14 +37,17 @@ public:
     void Zamaluj2(int Frame);
     void WyczyscPlansze();
     void NoNextShow();
+    void ZamalujLoadedNext();
 
 private:
     void Draw(QImage& target, QWidget* view, int x, int y, const QImage& sprite);
+    QImage Canvas(int width, int height) const;
 
     const SpriteSet& sprites_;
     const TGra& game_;
-    QImage board_;
-    QImage preview_;
+    qreal ratio_;
+    std::shared_ptr<QImage> board_;
+    std::shared_ptr<QImage> preview_;
     QImage ScratchBitmap;
     QWidget* boardView_ = nullptr;
     QWidget* previewView_ = nullptr;

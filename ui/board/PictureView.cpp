@@ -4,10 +4,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "controls/PaintExposed.h"
+
 namespace rondelo {
 
-PictureView::PictureView(QWidget* parent, const QImage& picture)
-    : QWidget(parent), picture_(picture) {
+PictureView::PictureView(QWidget* parent, std::shared_ptr<const QImage> picture)
+    : QWidget(parent), picture_(std::move(picture)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -15,7 +17,7 @@ void PictureView::paintEvent(QPaintEvent* event) {
     // Only the changed cells, not the box around them: a removed diagonal line would otherwise
     // copy a large part of the board.
     QPainter painter(this);
-    for (const QRect& area : event->region()) painter.drawImage(area.topLeft(), picture_, area);
+    PaintExposed(painter, *picture_, event->region());
 }
 
 void PictureView::mousePressEvent(QMouseEvent* event) {

@@ -1,17 +1,17 @@
-// A control that shows a picture owned by someone else, who paints on it and names the changed
-// area.
+// A control that shows a picture someone else paints on; that painter names the changed area.
 #pragma once
 
 #include <QImage>
 #include <QWidget>
+#include <memory>
 
 namespace rondelo {
 
 class PictureView : public QWidget {
     Q_OBJECT
 public:
-    // `picture` must outlive the control; it is shown as it is at each repaint.
-    PictureView(QWidget* parent, const QImage& picture);
+    // The control shares `picture`, so it never outlives it; it is shown as it is at each repaint.
+    PictureView(QWidget* parent, std::shared_ptr<const QImage> picture);
 
 signals:
     // Any button, at a pixel of the picture; the second press of a double click counts too.
@@ -23,7 +23,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    const QImage& picture_;
+    std::shared_ptr<const QImage> picture_;
 };
 
 }  // namespace rondelo

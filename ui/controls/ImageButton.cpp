@@ -1,7 +1,10 @@
 #include "ImageButton.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+
+#include "PaintExposed.h"
 
 namespace rondelo {
 
@@ -32,16 +35,16 @@ void ImageButton::setPicture(const QImage& picture, bool transparent) {
     setAttribute(Qt::WA_OpaquePaintEvent, !transparent);
     // A control placed without an explicit size takes its picture's size.
     if (!testAttribute(Qt::WA_Resized)) {
-        resize(picture.size());
+        resize(picture.deviceIndependentSize().toSize());
         setAttribute(Qt::WA_Resized, false);
     }
     update();
 }
 
-void ImageButton::paintEvent(QPaintEvent*) {
+void ImageButton::paintEvent(QPaintEvent* event) {
     if (shown_.isNull()) return;
     QPainter painter(this);
-    painter.drawImage(0, 0, shown_);
+    PaintExposed(painter, shown_, event->region());
 }
 
 void ImageButton::mousePressEvent(QMouseEvent* event) {

@@ -1,4 +1,4 @@
-// One entry of the text table as the controls show it.
+// The entries of the text table the game shows, by name, and their look-up.
 #pragma once
 
 #include <QString>
@@ -7,10 +7,44 @@
 
 namespace rondelo {
 
+// Positions in the language file; the toolbar hints are entries 2..12, one per button image.
+enum class TextId : int {
+    ScoreLabel = 0,
+    NextLabel = 1,
+    LoadGameCaption = 3,
+    SaveGameCaption = 4,
+    HighScoresCaption = 5,
+    Confirmation = 13,
+    NewGameQuestion = 14,
+    DeleteScoresHint = 15,
+    DeleteScoresQuestion = 16,
+    OptionsCaption = 17,
+    PlaySounds = 18,
+    ShowNextColors = 19,
+    NumberOfColors = 20,
+    LanguageLabel = 21,
+    AboutCaption = 22,
+    AboutText = 23,  // 23, 24 and 25 make the About text
+    AboutTextLast = 25,
+    CloseQuestion = 26,
+    NewHighScoreCaption = 27,
+    NewHighScoreText = 28,
+    GameOverQuestion = 29,
+    Error = 30,
+    NotASaveFile = 31,
+    HelpMissing = 32,
+    SaveAs = 33,
+    OverwriteQuestion = 34,
+};
+
 // A loaded table always holds every entry the game asks for; a number outside it gives "".
 inline QString TextAt(const TextTable& texts, int number) {
     if (number < 0 || number >= static_cast<int>(texts.size())) return {};
     return QString::fromStdString(texts[number]);
+}
+
+inline QString TextAt(const TextTable& texts, TextId id) {
+    return TextAt(texts, static_cast<int>(id));
 }
 
 }  // namespace rondelo

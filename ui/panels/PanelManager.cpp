@@ -1,147 +1,173 @@
 #include "PanelManager.h"
 
-#include <QLabel>
-#include <QLineEdit>
-
 #include "controls/ImageButton.h"
-#include "controls/TextLookup.h"
 
 namespace rondelo {
 
-PanelManager::PanelManager(PanelContext context)
-    : ctx_(std::move(context)), c_(BuildPanelControls(ctx_.window)) {
-    ConnectButtons();
+PanelManager::PanelManager(const PanelContext& context)
+    : frames_(context, [this] { return PanelState_; }),
+      messages_(frames_, *this),
+      highScores_(frames_, *this),
+      options_(frames_),
+      about_(frames_),
+      saveLoad_(frames_, *this) {
+    const std::pair<PanelState, PanelFamily*> opens[] = {
+        {psConfirmNewGame, &messages_},
+        {psHighscores, &highScores_},
+        {psNewHighscore, &highScores_},
+        {psOptions, &options_},
+        {psAbout, &about_},
+        {psHelpMissing, &messages_},
+        {psConfirmClose, &messages_},
+        {psGameOver, &messages_},
+        {psConfirmDeleteScores, &highScores_},
+        {psNotASaveFile, &saveLoad_},
+        {psLoadGame, &saveLoad_},
+        {psSaveGame, &saveLoad_},
+        {psConfirmOverwrite, &saveLoad_},
+    };
+    for (const auto& [state, family] : opens) families_[state] = family;
+    BuildInStackingOrder();
+    ConnectClicks();
 }
 
-bool PanelManager::FrameVisible() const {
-    return !c_.Okno1->isHidden() || !c_.okno2->isHidden();
+// Later controls lie above earlier ones, and the edit boxes above them all: the small frame
+// covers a large panel's controls built before it, but not the large frame's buttons (row 422,
+// below the small frame) nor anything built after it.
+void PanelManager::BuildInStackingOrder() {
+    frames_.BuildLargeFrame();
+    about_.Build();
+    frames_.BuildLargeButtons();
+    highScores_.BuildList();
+    options_.Build();
+    saveLoad_.BuildRows();
+    frames_.BuildCaptionAndSmallFrame();
+    highScores_.BuildNameText();
+    saveLoad_.BuildSaveAs();
+    saveLoad_.BuildNameEdit();
+    highScores_.BuildNameEdit();
 }
 
-bool PanelManager::BothFramesVisible() const {
-    return !c_.Okno1->isHidden() && !c_.okno2->isHidden();
-}
-
-QString PanelManager::Text(int number) const {
-    return TextAt(*ctx_.texts, number);
+void PanelManager::ConnectClicks() {
+    const FrameControls& c = frames_.Controls();
+    const std::pair<ImageButton*, void (PanelManager::*)()> clicks[] = {
+        {c.okno2ok, &PanelManager::okno2okClick},
+        {c.okno2anuluj, &PanelManager::okno2anulujClick},
+        {c.NewScoreOK, &PanelManager::NewScoreOKClick},
+        {c.ScoreOK, &PanelManager::ScoreOKClick},
+        {c.ScoreDelete, &PanelManager::ScoreDeleteClick},
+        {c.infook, &PanelManager::infookClick},
+    };
+    for (const auto& [button, handler] : clicks)
+        connect(button, &ImageButton::clicked, this, handler);
 }
 
 void PanelManager::PokazOkno() {
+    if (PanelState_ < families_.size()) families_[PanelState_]->Open(PanelState_);
+}
+
+void PanelManager::RouteHover(QWidget* control, bool entered) {
+    if (frames_.Buttons().Hover(control, entered)) return;
+    for (PanelFamily* family : families_) {
+        if (family->Hover(control, entered)) return;
+    }
+}
+
+// Each handler plays the click and hands the open panel's row to its family.
+void PanelManager::okno2okClick() {
+    frames_.Context().playSound("klik");
     switch (PanelState_) {
         case psConfirmNewGame:
-            OpenSmallFrame(13, 14, true);
-            break;
         case psConfirmClose:
-            OpenSmallFrame(13, 26, true);
-            break;
         case psGameOver:
-            OpenSmallFrame(13, 29, true);
+            messages_.QuestionOk();
             break;
         case psConfirmDeleteScores:
-            OpenSmallFrame(13, 16, true);
-            SetLargeButtonsEnabled(false);
-            SetScoreDeleteHint(false);
+            highScores_.DeleteConfirmed();
             break;
         case psConfirmOverwrite:
-            OpenSmallFrame(30, 34, true);
-            SetLargeButtonsEnabled(false);
-            break;
-        case psHelpMissing:
-            OpenSmallFrame(30, 32, false);
-            break;
-        case psNotASaveFile:
-            OpenSmallFrame(30, 31, false);
-            c_.infook->setEnabled(false);
-            break;
-        case psNewHighscore:
-            OpenNameEntry();
-            break;
-        case psHighscores:
-            OpenHighScores();
-            break;
-        case psOptions:
-            OpenLargeFrame(17);
-            ShowLargeButtons();
-            break;
-        case psAbout:
-        case psLoadGame:
-            OpenLargeFrame(PanelState_ == psAbout ? 22 : 3);
-            ShowButton(c_.infook, FamilyOf(c_.infook));
-            break;
-        case psSaveGame:
-            OpenLargeFrame(4);
-            ShowLargeButtons();
+            saveLoad_.OverwriteConfirmed();
             break;
         default:
             break;
     }
 }
 
-// A question has OK and Cancel; a note has the single OK.
-void PanelManager::OpenSmallFrame(int caption, int text, bool question) {
-    if (question) {
-        ShowButton(c_.okno2ok, Family::Ok);
-        ShowButton(c_.okno2anuluj, Family::Cancel);
-    } else {
-        ShowButton(c_.NewScoreOK, Family::Ok);
+void PanelManager::okno2anulujClick() {
+    frames_.Context().playSound("klik");
+    switch (PanelState_) {
+        case psConfirmNewGame:
+        case psConfirmClose:
+        case psGameOver:
+            messages_.QuestionCancel();
+            break;
+        case psConfirmDeleteScores:
+            highScores_.DeleteCancelled();
+            break;
+        case psConfirmOverwrite:
+            saveLoad_.OverwriteCancelled();
+            break;
+        default:
+            break;
     }
-    c_.okno2->show();
-    ShowText(c_.okno2caption, caption);
-    ShowText(c_.okno2tekst, text);
 }
 
-void PanelManager::OpenNameEntry() {
-    ShowButton(c_.NewScoreOK, Family::Ok);
-    c_.okno2->show();
-    ShowText(c_.okno2caption, 27);
-    ShowText(c_.NewScoreText, 28);
-    c_.NewScoreEdit->show();
-    c_.NewScoreEdit->setFocus();
+void PanelManager::NewScoreOKClick() {
+    frames_.Context().playSound("klik");
+    switch (PanelState_) {
+        case psHelpMissing:
+            messages_.NoteOk();
+            break;
+        case psNotASaveFile:
+            saveLoad_.NotASaveFileClosed();
+            break;
+        default:
+            highScores_.NameEntered();
+            break;
+    }
 }
 
-void PanelManager::OpenLargeFrame(int caption) {
-    c_.Okno1->show();
-    ShowText(c_.oknocaption, caption);
+void PanelManager::ScoreOKClick() {
+    frames_.Context().playSound("klik");
+    switch (PanelState_) {
+        case psHighscores:
+            highScores_.ListOk();
+            break;
+        case psOptions:
+            options_.OkClicked();
+            break;
+        default:
+            break;
+    }
 }
 
-void PanelManager::ShowLargeButtons() {
-    ShowButton(c_.ScoreOK, Family::Ok);
-    ShowButton(c_.ScoreDelete, Family::Cancel);
+void PanelManager::ScoreDeleteClick() {
+    frames_.Context().playSound("klik");
+    switch (PanelState_) {
+        case psHighscores:
+            highScores_.DeleteAsked();
+            break;
+        case psOptions:
+            options_.CancelClicked();
+            break;
+        case psSaveGame:
+            saveLoad_.SaveCancelled();
+            break;
+        default:
+            break;
+    }
 }
 
-// Every panel opens its buttons with their normal picture.
-void PanelManager::ShowButton(ImageButton* button, Family family) {
-    SetPicture(button, family, ButtonState::Normal);
-    button->show();
-}
-
-// Texts are looked up when a panel opens, so it always speaks the current language.
-void PanelManager::ShowText(QLabel* label, int number) {
-    label->setText(Text(number));
-    label->show();
-}
-
-void PanelManager::OpenHighScores() {
-    c_.ScoreList->clear();
-    c_.ScorePoints->clear();
-    OpenLargeFrame(5);
-    ShowLargeButtons();
-    scoreDeleteHint_ = Text(15);
-    SetScoreDeleteHint(true);
-    c_.ScoreList->show();
-    c_.ScorePoints->show();
-    ShowHighScores();
-}
-
-void PanelManager::ShowHighScores() {
-    const HighScoreColumns columns = ShowHighScoresTexts(*ctx_.highScores);
-    c_.ScoreList->setText(QString::fromStdString(columns.Names));
-    c_.ScoreList->adjustSize();
-    c_.ScorePoints->setText(QString::fromStdString(columns.Points));
-}
-
-void PanelManager::SetLargeButtonsEnabled(bool enabled) {
-    c_.ScoreDelete->setEnabled(enabled);
-    c_.ScoreOK->setEnabled(enabled);
+void PanelManager::infookClick() {
+    frames_.Context().playSound("klik");
+    switch (PanelState_) {
+        case psAbout:
+            about_.OkClicked();
+            break;
+        default:
+            saveLoad_.LoadCancelled();
+            break;
+    }
 }
 
 }  // namespace rondelo

@@ -1,58 +1,33 @@
-// The overlay panels drawn over the board: which one is open, opening, and their buttons.
+// The overlay panels drawn over the board: which one is open, opening it, and the frame buttons.
 #pragma once
 
 #include <QObject>
-#include <QString>
-#include <functional>
-#include <string_view>
+#include <array>
 
-#include "GameEngine.h"
-#include "HighScores.h"
-#include "LanguageTexts.h"
-#include "PanelControls.h"
-#include "PanelState.h"
-#include "sprites/SpriteSet.h"
-
-class QWidget;
+#include "AboutPanel.h"
+#include "HighScorePanels.h"
+#include "MessagePanels.h"
+#include "OptionsPanel.h"
+#include "PanelFrames.h"
+#include "SaveLoadPanel.h"
 
 namespace rondelo {
 
-class ImageButton;
-
-// What the panels need from the window around them.
-struct PanelContext {
-    QWidget* window = nullptr;  // parent of every panel control
-    GameEngine* engine = nullptr;
-    const SpriteSet* sprites = nullptr;
-    const TextTable* texts = nullptr;  // the current language
-    HighScoreTable* highScores = nullptr;
-    std::function<void(std::string_view)> playSound;  // GrajDzwiek
-    std::function<void(bool)> setToolbarEnabled;
-    std::function<void()> saveHighScores;  // writes the table to its file
-    std::function<void()> closeGame;  // writes the scores, releases the sprites, ends the program
-    // The window's one router of pointer enter/leave; without a window the panels route their
-    // buttons themselves.
-    std::function<void(QWidget*, bool)> routeHover;
-};
-
-class PanelManager : public QObject {
+class PanelManager : public QObject, public PanelFlow {
     Q_OBJECT
 public:
     // Creates every (hidden) panel control as a child of context.window, in stacking order.
-    explicit PanelManager(PanelContext context);
+    explicit PanelManager(const PanelContext& context);
 
-    PanelState State() const { return PanelState_; }
-    void SetState(PanelState state) { PanelState_ = state; }
-    void PokazOkno();           // shows the panel that State() names
-    bool FrameVisible() const;  // the large or the small frame is visible
+    PanelState State() const override { return PanelState_; }
+    void SetState(PanelState state) override { PanelState_ = state; }
+    void PokazOkno() override;  // shows the panel that State() names
 
-    // The panel buttons' rows of the pointer enter/leave routing; other controls are ignored.
+    PanelFrames& Frames() { return frames_; }
+    // Pointer enter/leave of a panel control, handed on by the window's router.
     void RouteHover(QWidget* control, bool entered);
-    void ChangeColorOk(ImageButton* control, bool entered);
-    void ChangeColorAnuluj(ImageButton* control, bool entered);
 
-    // Button handlers (public so the window's tests can drive them).
-    void Okno2P1klik();
+    // The frame buttons' click handlers (public so the window's tests can drive them).
     void okno2okClick();
     void okno2anulujClick();
     void NewScoreOKClick();
@@ -61,43 +36,18 @@ public:
     void infookClick();
 
 private:
-    enum class Family { Ok, Cancel };
+    void BuildInStackingOrder();
+    void ConnectClicks();
 
-    void ConnectButtons();
-    Family FamilyOf(const ImageButton* button) const;
-    void SetPicture(ImageButton* button, Family family, ButtonState state);
-    QString Text(int number) const;
-
-    void ButtonMouseDown(ImageButton* button);
-    void ButtonMouseUp(ImageButton* button);
-
-    bool BothFramesVisible() const;
-    void OpenSmallFrame(int caption, int text, bool question);
-    void OpenNameEntry();
-    void OpenLargeFrame(int caption);
-    void ShowLargeButtons();
-    void ShowButton(ImageButton* button, Family family);
-    void ShowText(QLabel* label, int number);
-    void OpenHighScores();
-    void ShowHighScores();
-    void SetLargeButtonsEnabled(bool enabled);
-    void SetScoreDeleteHint(bool on);
-    void CloseSmallNote();
-    void CloseOverwriteQuestion();
-    void ReturnToHighScores();
-    void HideLargeFrame();
-    void HideLargeFrameWithButtons();
-    void CloseHighScores();
-    void InfoClose();
-    void UkryjUstawienia();
-    void UkryjZapisz();
-    void SaveHighScores();
-    void Resume();
-
-    PanelContext ctx_;
     PanelState PanelState_ = 0;
-    PanelControls c_;
-    QString scoreDeleteHint_;  // set only while the high-score list is open
+    PanelFrames frames_;
+    MessagePanels messages_;
+    HighScorePanels highScores_;
+    OptionsPanel options_;
+    AboutPanel about_;
+    SaveLoadPanel saveLoad_;
+    // The family that opens each state, indexed by PanelState.
+    std::array<PanelFamily*, psConfirmOverwrite + 1> families_{};
 };
 
 }  // namespace rondelo

@@ -16,13 +16,20 @@ static void InitAssetResources() {
     Q_INIT_RESOURCE(assets);
 }
 
+// The 2x pictures are registered only when a screen asks for them.
+static void InitDoubleResources() {
+    Q_INIT_RESOURCE(pictures2x);
+}
+
 namespace rondelo {
 
 namespace {
 
+constexpr QRgb Magenta = qRgb(255, 0, 255);
+
 // Asset names are short runs of letters and digits; anything else (a path separator, a dot) is
 // refused before it can reach into other parts of the resource tree.
-QString ResourcePath(QStringView name, QStringView suffix) {
+QString ResourcePath(QStringView name, QStringView suffix, int scale = 1) {
     const bool wellFormed =
         !name.isEmpty() && name.size() <= 16 && std::all_of(name.begin(), name.end(), [](QChar c) {
             return c.unicode() < 128 && c.isLetterOrNumber();
@@ -30,13 +37,32 @@ QString ResourcePath(QStringView name, QStringView suffix) {
     if (!wellFormed) return {};
     static const bool initialised = (InitAssetResources(), true);
     Q_UNUSED(initialised);
-    QString path = QStringLiteral(":/assets/") + name.toString().toUpper();
+    if (scale == DoubleScale) {
+        static const bool doubleInitialised = (InitDoubleResources(), true);
+        Q_UNUSED(doubleInitialised);
+    } else if (scale != 1) {
+        return {};
+    }
+    QString path = scale == 1 ? QStringLiteral(":/assets/") : QStringLiteral(":/assets2x/");
+    path += name.toString().toUpper();
     path += suffix;
     return path;
 }
 
-// A plain-stored 32-bit top-down BMP whose rows are laid out as Format_RGB32 is shown straight
-// from the program's data: no decoding, no copy. Anything else is left to the image reader.
+// The channel masks of a version 4 header: red, green, blue and alpha as Format_ARGB32 holds them.
+bool HasArgbMasks(const uchar* data, quint32 offset) {
+    constexpr int V4HeaderEnd = 14 + 108;
+    if (offset < V4HeaderEnd || qFromLittleEndian<quint32>(data + 14) < 108) return false;
+    const quint32 masks[] = {0x00ff0000u, 0x0000ff00u, 0x000000ffu, 0xff000000u};
+    for (int i = 0; i < 4; ++i) {
+        if (qFromLittleEndian<quint32>(data + 54 + 4 * i) != masks[i]) return false;
+    }
+    return true;
+}
+
+// A plain-stored 32-bit top-down BMP whose rows are laid out as Format_RGB32, or with channel
+// masks as Format_ARGB32, is shown straight from the program's data: no decoding, no copy.
+// Anything else is left to the image reader.
 QImage PictureInPlace(const QResource& resource) {
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
         return {};
@@ -50,32 +76,75 @@ QImage PictureInPlace(const QResource& resource) {
     const auto height = qFromLittleEndian<qint32>(data + 22);
     const auto bits = qFromLittleEndian<quint16>(data + 28);
     const auto compression = qFromLittleEndian<quint32>(data + 30);
-    const bool layoutFits = bits == 32 && compression == 0 && width > 0 && height < 0 &&
-                            offset >= InfoHeaderEnd &&
+    const bool layoutFits = bits == 32 && width > 0 && height < 0 && offset >= InfoHeaderEnd &&
                             offset + qint64(width) * -qint64(height) * 4 <= size;
     const bool aligned = reinterpret_cast<quintptr>(data + offset) % alignof(quint32) == 0;
     if (!layoutFits || !aligned || QSysInfo::ByteOrder != QSysInfo::LittleEndian) return {};
-    return QImage(data + offset, width, -height, width * 4, QImage::Format_RGB32);
+    if (compression == 0) {
+        return QImage(data + offset, width, -height, width * 4, QImage::Format_RGB32);
+    }
+    if (compression == 3 && HasArgbMasks(data, offset)) {
+        return QImage(data + offset, width, -height, width * 4, QImage::Format_ARGB32);
+    }
+    return {};
+}
+
+// Smooth resampling would blend the key colour into the outline's edge; the key is made
+// transparent first and restored after, so edge pixels keep the outline's own colour.
+QImage KeyedResample(const QImage& picture, QSize size) {
+    QImage keyed = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < keyed.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        for (int x = 0; x < keyed.width(); ++x) {
+            if (line[x] == (Magenta | 0xff000000u)) line[x] = 0;
+        }
+    }
+    QImage scaled = keyed.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                        .convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < scaled.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(scaled.scanLine(y));
+        for (int x = 0; x < scaled.width(); ++x) {
+            line[x] = qAlpha(line[x]) < 128 ? Magenta : line[x] | 0xff000000u;
+        }
+    }
+    return scaled.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage Resampled(const QImage& picture, QSize size) {
+    const bool keyed = !picture.hasAlphaChannel() &&
+                       (picture.pixel(0, picture.height() - 1) & RGB_MASK) == (Magenta & RGB_MASK);
+    if (keyed) return KeyedResample(picture, size);
+    const QImage scaled = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return scaled.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                            : QImage::Format_RGB32);
 }
 
 }  // namespace
 
-QImage LoadBitmapAsset(QStringView name) {
-    // Opaque pictures are stored as BMP, pictures with alpha as PNG. Only a picture that exists
-    // goes to the image reader: a failed read costs a search through every image plugin.
-    const QString bmp = ResourcePath(name, u".bmp");
+QImage LoadBitmapAsset(QStringView name, int scale) {
+    // Only a picture that exists goes to the image reader: a failed read costs a search through
+    // every image plugin.
+    const QString bmp = ResourcePath(name, u".bmp", scale);
     if (bmp.isEmpty()) return {};
-    QImage image;
-    if (const QResource resource(bmp); resource.isValid()) {
-        image = PictureInPlace(resource);
-        if (image.isNull() && image.load(bmp, "BMP")) {
-            image.convertTo(QImage::Format_RGB32);
-        }
-        return image;
+    const QResource resource(bmp);
+    if (!resource.isValid()) return {};
+    QImage image = PictureInPlace(resource);
+    if (image.isNull() && image.load(bmp, "BMP") && !image.hasAlphaChannel()) {
+        image.convertTo(QImage::Format_RGB32);
     }
-    const QString png = ResourcePath(name, u".png");
-    if (QResource(png).isValid()) image.load(png, "PNG");
     return image;
+}
+
+QImage LoadScreenPicture(QStringView name, qreal ratio) {
+    if (ratio <= 1) return LoadBitmapAsset(name);
+    QImage picture = LoadBitmapAsset(name, DoubleScale);
+    if (picture.isNull()) return picture;
+    if (ratio != DoubleScale) {
+        picture = Resampled(picture, (QSizeF(picture.size()) * ratio / DoubleScale).toSize());
+    }
+    picture.setDevicePixelRatio(ratio);
+    return picture;
 }
 
 QUrl SoundAsset(QStringView name) {
@@ -84,8 +153,8 @@ QUrl SoundAsset(QStringView name) {
     return QUrl(QStringLiteral("qrc") + path);
 }
 
-QCursor LoadCursorAsset() {
-    return QCursor(QPixmap::fromImage(LoadBitmapAsset(u"KURSOR")), 4, 2);
+QCursor LoadCursorAsset(qreal ratio) {
+    return QCursor(QPixmap::fromImage(LoadScreenPicture(u"KURSOR", ratio)), 4, 2);
 }
 
 QIcon LoadMainIcon() {

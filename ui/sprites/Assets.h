@@ -11,14 +11,24 @@ namespace rondelo {
 // The built-in pictures and sounds, found by asset name without regard to case ("b32h" finds
 // B32H). An unknown or malformed name gives a null image or an empty URL.
 
-// Opaque pictures come back as QImage::Format_RGB32, the pointer and icons with alpha.
-QImage LoadBitmapAsset(QStringView name);
+// Pictures are drawn at two scales: as the game lays them out, and at twice that for screens of
+// double density.
+inline constexpr int DoubleScale = 2;
+
+// The picture at `scale` (1 or DoubleScale) as drawn. Opaque pictures come back as
+// QImage::Format_RGB32, the pointer and icons with alpha.
+QImage LoadBitmapAsset(QStringView name, int scale = 1);
+
+// The picture for a screen of `ratio` device pixels per pixel, carrying that device pixel
+// ratio: the 1x picture up to ratio 1, the 2x picture above, smoothly downscaled (once, here)
+// for ratios between 1 and 2.
+QImage LoadScreenPicture(QStringView name, qreal ratio);
 
 // The qrc URL of a wave sound, e.g. "klik" -> qrc:/assets/KLIK.wav.
 QUrl SoundAsset(QStringView name);
 
-// The game's pointer, KURSOR, with its hot spot at the arrow's tip (4, 2).
-QCursor LoadCursorAsset();
+// The game's pointer, KURSOR, for a screen of `ratio`, with its hot spot at the arrow's tip (4, 2).
+QCursor LoadCursorAsset(qreal ratio = 1);
 
 // The application icon in all the sizes it is drawn in.
 QIcon LoadMainIcon();

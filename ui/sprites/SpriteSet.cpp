@@ -16,62 +16,45 @@ const QImage& At(const Table& table, int index) {
     return index >= 0 && index < static_cast<int>(table.size()) ? table[index] : NoImage();
 }
 
-QImage Picture(const QString& name) {
-    return LoadBitmapAsset(name);
-}
-
-// Toolbar pictures are stored {pressed, over, normal}; OK and Cancel pictures the other way.
-int ToolbarIndex(ButtonState state) {
-    return 2 - static_cast<int>(state);
-}
-
 }  // namespace
 
-void SpriteSet::Load() {
-    HintIcon = Picture("hint");
+void SpriteSet::Load(qreal ratio) {
+    const auto picture = [ratio](const QString& name) { return LoadScreenPicture(name, ratio); };
+    HintIcon = picture("hint");
 
     const char* const emptyNames[] = {"pusty", "pustylg", "pustypg", "pustyld", "pustypd"};
-    for (int kind = 0; kind < 5; ++kind) EmptySprites[kind] = Picture(emptyNames[kind]);
-    NoNextSprite = Picture("nok");
+    for (int kind = 0; kind < 5; ++kind) EmptySprites[kind] = picture(emptyNames[kind]);
+    NoNextSprite = picture("nok");
 
-    const char* const states[] = {"L", "E", "D"};
-    for (int state = 0; state < 3; ++state) {
-        OkSprites[state] = Picture(QStringLiteral("OK") + states[state]);
+    for (int state = 0; state < ButtonStateCount; ++state) {
+        const auto look = static_cast<ButtonState>(state);
+        OkSprites[state] = picture(OkAssetName(look));
+        CancelSprites[state] = picture(CancelAssetName(look));
+        for (int number = 1; number <= ToolbarPictureCount; ++number) {
+            ToolbarSprites[number - 1][state] = picture(ToolbarAssetName(number, look));
+        }
     }
-    for (int state = 0; state < 3; ++state) {
-        CancelSprites[state] = Picture(QStringLiteral("AN") + states[state]);
-    }
-    CheckSprites[0] = Picture("CHECK0");
-    CheckSprites[1] = Picture("CHECK1");
+    CheckSprites[0] = picture("CHECK0");
+    CheckSprites[1] = picture("CHECK1");
 
     for (int colour = 1; colour <= 9; ++colour) {
-        HalfSprites[colour - 1][0] = Picture(QStringLiteral("b%1").arg(colour) + "2h");
-        HalfSprites[colour - 1][1] = Picture(QStringLiteral("b%1").arg(colour) + "2v");
+        HalfSprites[colour - 1][0] = picture(QStringLiteral("b%1").arg(colour) + "2h");
+        HalfSprites[colour - 1][1] = picture(QStringLiteral("b%1").arg(colour) + "2v");
     }
-    EraseHSprite = Picture("eh");
-    EraseVSprite = Picture("ev");
+    EraseHSprite = picture("eh");
+    EraseVSprite = picture("ev");
 
-    const char directions[] = {'D', 'U', 'L', 'R'};
-    const char arrowStates[] = {'D', 'U', 'G'};
-    for (int direction = 0; direction < 4; ++direction) {
-        for (int state = 0; state < 3; ++state) {
-            ArrowSprites[direction][state] =
-                Picture(QString(QChar(directions[direction])) + QChar(arrowStates[state]));
+    for (int direction = 0; direction < ArrowDirectionCount; ++direction) {
+        for (int state = 0; state < ArrowStateCount; ++state) {
+            ArrowSprites[direction][state] = picture(ArrowAssetName(
+                static_cast<ArrowDirection>(direction), static_cast<ArrowState>(state)));
         }
     }
 
     for (int colour = 1; colour <= 9; ++colour) {
         for (int frame = 1; frame <= 5; ++frame) {
             BallSprites[colour - 1][frame - 1] =
-                Picture(QStringLiteral("b%1%2").arg(colour).arg(frame));
-        }
-    }
-
-    const char* const toolbarStates[] = {"D", "E", "L"};
-    for (int number = 1; number <= 11; ++number) {
-        for (int state = 0; state < 3; ++state) {
-            ToolbarSprites[number - 1][state] =
-                Picture(toolbarStates[state] + QString::number(number));
+                picture(QStringLiteral("b%1%2").arg(colour).arg(frame));
         }
     }
 }
@@ -103,8 +86,9 @@ const QImage& SpriteSet::NoNext() const {
 }
 
 const QImage& SpriteSet::Toolbar(int number, ButtonState state) const {
-    return number < 1 || number > 11 ? NoImage()
-                                     : At(ToolbarSprites[number - 1], ToolbarIndex(state));
+    return number < 1 || number > ToolbarPictureCount
+               ? NoImage()
+               : At(ToolbarSprites[number - 1], static_cast<int>(state));
 }
 
 const QImage& SpriteSet::Ok(ButtonState state) const {
@@ -121,7 +105,9 @@ const QImage& SpriteSet::Check(bool ticked) const {
 
 const QImage& SpriteSet::Arrow(ArrowDirection direction, ArrowState state) const {
     const int index = static_cast<int>(direction);
-    return index < 0 || index > 3 ? NoImage() : At(ArrowSprites[index], static_cast<int>(state));
+    return index < 0 || index >= ArrowDirectionCount
+               ? NoImage()
+               : At(ArrowSprites[index], static_cast<int>(state));
 }
 
 const QImage& SpriteSet::Hint() const {

@@ -3,17 +3,16 @@
 #include <QImage>
 #include <array>
 
+#include "AssetNames.h"
+
 namespace rondelo {
 
-enum class ButtonState { Normal, Over, Pressed };
-enum class ArrowDirection { Down, Up, Left, Right };
-enum class ArrowState { Pressed, Normal, Grey };
-
 // The sprites the board, the preview, the buttons and the tooltips draw with, loaded once at
-// start-up. A look-up outside the tables returns a null image, which painters skip.
+// start-up for the window's device pixel ratio (see LoadScreenPicture). A look-up outside the
+// tables returns a null image, which painters skip.
 class SpriteSet {
 public:
-    void Load();
+    void Load(qreal ratio = 1);
 
     const QImage& Ball(int colour, int frame) const;      // colour 1..9, frame 1..5
     const QImage& Half(int colour, bool vertical) const;  // medium ball across a grid line
@@ -28,20 +27,20 @@ public:
     const QImage& Hint() const;
 
 private:
-    // Indexed as the game names them: colours and button numbers from 0 for 1, toolbar states
-    // {pressed, over, normal}, OK and Cancel states {normal, over, pressed}, empty cells {plain,
-    // top-left, top-right, bottom-left, bottom-right}, half steps {horizontal, vertical}.
+    // Colours and button numbers from 0 for 1, button and arrow looks by their enums, empty
+    // cells {plain, top-left, top-right, bottom-left, bottom-right}, half steps {horizontal,
+    // vertical}.
     std::array<std::array<QImage, 5>, 9> BallSprites;
     std::array<std::array<QImage, 2>, 9> HalfSprites;
     QImage EraseHSprite;
     QImage EraseVSprite;
     std::array<QImage, 5> EmptySprites;
     QImage NoNextSprite;
-    std::array<std::array<QImage, 3>, 11> ToolbarSprites;
-    std::array<QImage, 3> OkSprites;
-    std::array<QImage, 3> CancelSprites;
+    std::array<std::array<QImage, ButtonStateCount>, ToolbarPictureCount> ToolbarSprites;
+    std::array<QImage, ButtonStateCount> OkSprites;
+    std::array<QImage, ButtonStateCount> CancelSprites;
     std::array<QImage, 2> CheckSprites;
-    std::array<std::array<QImage, 3>, 4> ArrowSprites;
+    std::array<std::array<QImage, ArrowStateCount>, ArrowDirectionCount> ArrowSprites;
     QImage HintIcon;
 };
 

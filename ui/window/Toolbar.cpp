@@ -2,25 +2,22 @@
 
 #include <algorithm>
 
+#include "WindowGeometry.h"
 #include "controls/ImageButton.h"
 
 namespace rondelo {
 
-namespace {
-constexpr int ButtonSize = 48;
-// Left edges of Image2 .. Image12; the two window buttons stand apart on the right.
-constexpr std::array<int, Toolbar::ButtonCount> ButtonLeft{33,  83,  133, 183, 233, 283,
-                                                           333, 383, 433, 527, 577};
-constexpr int RowTop = 70;
-}  // namespace
+namespace geo = window_geometry;
+static_assert(geo::ToolbarLeft.size() == Toolbar::ButtonCount);
 
 Toolbar::Toolbar(QWidget& window, const SpriteSet& sprites) : sprites_(sprites) {
     for (int i = 0; i < ButtonCount; ++i) {
         auto* button = new ImageButton(&window, i + 1);
         button->setObjectName(QStringLiteral("Image%1").arg(i + FirstImage));
         // Image3 stands one pixel higher than the others.
-        const int top = (i + FirstImage == 3) ? RowTop - 1 : RowTop;
-        button->setGeometry(ButtonLeft[i], top, ButtonSize, ButtonSize);
+        const int top = (i + FirstImage == 3) ? geo::ToolbarTop - 1 : geo::ToolbarTop;
+        button->setGeometry(geo::ToolbarLeft[i], top, geo::ToolbarButtonSize,
+                            geo::ToolbarButtonSize);
         buttons_[i] = button;
         tooltipOn_[i] = true;
     }

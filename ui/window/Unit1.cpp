@@ -9,23 +9,26 @@
 #include <QWindow>
 
 #include "AnimationTimers.h"
-#include "board/BoardPainter.h"
 #include "FileError.h"
-#include "controls/ImageButton.h"
-#include "panels/PanelManager.h"
-#include "board/PictureView.h"
 #include "Settings.h"
-#include "sound/SoundPlayer.h"
-#include "controls/TGraphicHintWindow.h"
-#include "controls/TextLookup.h"
 #include "Toolbar.h"
-#include "controls/TooltipFilter.h"
 #include "TrayHider.h"
+#include "WindowGeometry.h"
 #include "WindowMover.h"
 #include "WindowShape.h"
+#include "board/BoardPainter.h"
+#include "board/PictureView.h"
+#include "controls/ImageButton.h"
+#include "controls/TGraphicHintWindow.h"
+#include "controls/TextLookup.h"
+#include "controls/TooltipFilter.h"
+#include "panels/PanelManager.h"
+#include "sound/SoundPlayer.h"
 #include "sprites/Assets.h"
 
 namespace rondelo {
+
+namespace geo = window_geometry;
 
 namespace {
 
@@ -35,16 +38,19 @@ std::filesystem::path ExecutableFolder() {
     return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
 }
 
+// The window's labels: blue Arial, centred, drawn antialiased whatever the desktop's smoothing
+// setting.
 QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, int pixelSize, bool italic,
                   bool bold) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
     label->setAlignment(Qt::AlignCenter);
-    QFont font = label->font();
+    QFont font(QStringLiteral("Arial"));
     font.setPixelSize(pixelSize);
     font.setItalic(italic);
     font.setBold(bold);
+    font.setStyleStrategy(QFont::PreferAntialias);
     label->setFont(font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, LabelBlue);
@@ -56,22 +62,16 @@ bool ShapedBySystem() {
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
-// Label text is drawn antialiased whatever the desktop's smoothing setting.
-void DisableFontSmoothing(QLabel* label) {
-    QFont font = label->font();
-    font.setStyleStrategy(QFont::PreferAntialias);
-    label->setFont(font);
-}
-
 }  // namespace
 
 TForm1::TForm1(WindowOptions options)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       programDir_(options.programDir.empty() ? ExecutableFolder() : options.programDir),
+      ratio_(devicePixelRatioF()),
       engine_(*this, options.random ? std::move(options.random) : MakeClockRandom()),
-      painter_(std::make_unique<BoardPainter>(sprites_, engine_.Game)) {
+      painter_(std::make_unique<BoardPainter>(sprites_, engine_.Game(), ratio_)) {
     setWindowTitle(QStringLiteral("Rondelo 2.0"));
-    setFixedSize(654, 575);
+    setFixedSize(geo::Window);
     // X11 cuts the outline from the mask by itself, with or without a compositor; elsewhere
     // (Wayland) only an alpha channel shows the desktop beside the curved corners.
     setAttribute(Qt::WA_TranslucentBackground, !ShapedBySystem());
@@ -83,6 +83,7 @@ TForm1::TForm1(WindowOptions options)
     FormCreate();
     CentreOnScreen();
     winId();  // the native window, so its first expose can be seen
+    if (!deviceShape_.isEmpty() && ShapedBySystem()) SetDeviceShape(*this, deviceShape_);
     windowHandle()->installEventFilter(this);
 }
 
@@ -97,31 +98,37 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 // The pointer and the task-bar icon: decoded pictures the first frame can do without.
 void TForm1::AfterFirstFrame() {
-    setCursor(LoadCursorAsset());
+    setCursor(LoadCursorAsset(ratio_));
     setWindowIcon(LoadMainIcon());
 }
 
-TForm1::~TForm1() = default;
+// The child controls and the panels call back into the engine, the painter and the toolbar, and
+// show their pictures: they go first, while all of those still exist.
+TForm1::~TForm1() {
+    panels_.reset();
+    qDeleteAll(findChildren<QObject*>(Qt::FindDirectChildrenOnly));
+    toolbar_.reset();
+}
 
 void TForm1::CreateControls() {
     image1_ = new ImageButton(this);
     image1_->setObjectName(QStringLiteral("Image1"));
-    image1_->setGeometry(0, 0, 654, 575);
+    image1_->setGeometry(geo::Image1);
     toolbar_ = std::make_unique<Toolbar>(*this, sprites_);
-    plansza_ = new PictureView(this, painter_->Board());
+    plansza_ = new PictureView(this, painter_->SharedBoard());
     plansza_->setObjectName(QStringLiteral("Plansza"));
-    plansza_->setGeometry(211, 141, BoardPainter::BoardPixels, BoardPainter::BoardPixels);
+    plansza_->setGeometry(geo::Plansza);
     connect(plansza_, &PictureView::pressed, this,
             [this](QPoint at) { engine_.PlanszaMouseDown(at.x(), at.y()); });
-    labels_[0] = MakeLabel(this, "Label1", {223, 13, 210, 49}, 24, true, false);
-    labels_[1] = MakeLabel(this, "Label2", {14, 180, 183, 43}, 24, true, false);
-    labels_[2] = MakeLabel(this, "Label3", {14, 359, 183, 43}, 24, true, false);
-    labels_[3] = MakeLabel(this, "Label4", {27, 239, 157, 60}, 27, false, true);
+    labels_[0] = MakeLabel(this, "Label1", geo::Labels[0], 24, true, false);
+    labels_[1] = MakeLabel(this, "Label2", geo::Labels[1], 24, true, false);
+    labels_[2] = MakeLabel(this, "Label3", geo::Labels[2], 24, true, false);
+    labels_[3] = MakeLabel(this, "Label4", geo::Labels[3], 27, false, true);
     labels_[0]->setText(QStringLiteral("Rondelo 2.0"));
     labels_[3]->setText(QStringLiteral("0"));
-    nastepne_ = new PictureView(this, painter_->Preview());
+    nastepne_ = new PictureView(this, painter_->SharedPreview());
     nastepne_->setObjectName(QStringLiteral("Nastepne"));
-    nastepne_->setGeometry(37, 427, BoardPainter::PreviewWidth, CellPixels);
+    nastepne_->setGeometry(geo::Nastepne);
     painter_->Attach(plansza_, nastepne_);
     mover_ = new WindowMover(*labels_[0], *this);
     tray_ = new TrayHider(*this, [this](bool on) { engine_.Pauza(on); });
@@ -130,12 +137,11 @@ void TForm1::CreateControls() {
 void TForm1::FormCreate() {
     InstallHintWindow();
     plansza_->setEnabled(false);
-    sprites_.Load();
+    sprites_.Load(ratio_);
     hintWindow_->SetIcon(sprites_.Hint());
-    const QImage background = LoadBitmapAsset(u"plansza");
+    const QImage background = LoadScreenPicture(u"plansza", ratio_);
     image1_->setPicture(background, !ShapedBySystem());
-    setMask(BuildWindowShape(background, ShapeKey));
-    SetLabelFonts();
+    ShapeWindow(background);
     toolbar_->ShowNormalPictures();
     LoadSettings();
     ZmienJezyk();
@@ -144,40 +150,42 @@ void TForm1::FormCreate() {
     WczytajWyniki();
 }
 
+// At a ratio above 1 the outline is cut in device pixels, so its curves are as fine as the
+// screen; a widget mask would cut it in whole pixels of the layout and make them step.
+void TForm1::ShapeWindow(const QImage& background) {
+    const QRegion shape = BuildWindowShape(background, ShapeKey);
+    if (ratio_ > 1) {
+        deviceShape_ = shape;
+    } else {
+        setMask(shape);
+    }
+}
+
 void TForm1::InstallHintWindow() {
     hintWindow_ = new TGraphicHintWindow(this);
     tooltipFilter_ = new TooltipFilter(*hintWindow_, this);
 }
 
-void TForm1::SetLabelFonts() {
-    // Every label of the window, the panels' included.
-    for (QLabel* label : findChildren<QLabel*>()) {
-        QFont font = label->font();
-        font.setFamily(QStringLiteral("Arial"));
-        label->setFont(font);
-        DisableFontSmoothing(label);
-    }
-}
-
 void TForm1::LoadSettings() {
     const Settings settings = rondelo::LoadSettings(programDir_);
-    TGra& game = engine_.Game;
-    game.ColorCount = settings.Colors;
-    game.ShowNext = settings.NextColors;
-    game.Sound = settings.Sound;
-    game.Language = settings.Language;
+    engine_.ApplyOptions({.Sound = settings.Sound,
+                          .ShowNext = settings.NextColors,
+                          .ColorCount = settings.Colors,
+                          .Language = settings.Language});
 }
 
 // Loads the texts of the current language and applies those the window always shows.
 void TForm1::ZmienJezyk() {
-    texts_ = rondelo::ZmienJezyk(programDir_, engine_.Game.Language);
-    labels_[1]->setText(Text(0));
-    labels_[2]->setText(Text(1));
-    for (int n = Toolbar::FirstImage; n <= Toolbar::LastImage; ++n) toolbar_->SetHint(n, Text(n));
+    texts_ = rondelo::ZmienJezyk(programDir_, engine_.Game().Language);
+    labels_[1]->setText(Text(TextId::ScoreLabel));
+    labels_[2]->setText(Text(TextId::NextLabel));
+    for (int n = Toolbar::FirstImage; n <= Toolbar::LastImage; ++n) {
+        toolbar_->SetHint(n, TextAt(texts_, n));  // each button's hint is the entry of its number
+    }
 }
 
 void TForm1::ListLanguageFiles() {
-    LanguageList list = ListLanguages(programDir_, engine_.Game.Language);
+    LanguageList list = ListLanguages(programDir_, engine_.Game().Language);
     languages_ = std::move(list.Languages);
     PendingOptions.LanguageIndex = list.LanguageIndex;
 }
@@ -236,8 +244,8 @@ void TForm1::CentreOnScreen() {
     move(screen->availableGeometry().center() - rect().center());
 }
 
-QString TForm1::Text(int number) const {
-    return TextAt(texts_, number);
+QString TForm1::Text(TextId id) const {
+    return TextAt(texts_, id);
 }
 
 ImageButton* TForm1::ToolbarButton(int imageNumber) const {

@@ -16,6 +16,7 @@
 #include "HighScores.h"
 #include "LanguageTexts.h"
 #include "Options.h"
+#include "controls/TextLookup.h"
 #include "sprites/SpriteSet.h"
 
 class QLabel;
@@ -48,6 +49,7 @@ public:
 
     // --- Parts, for the panels and the tests.
     GameEngine& Engine() { return engine_; }
+    const GameEngine& Engine() const { return engine_; }
     PanelManager& Panels();
     const SpriteSet& Sprites() const { return sprites_; }
     SoundPlayer& Sounds() { return *sounds_; }
@@ -70,6 +72,10 @@ public:
     const QImage& BoardPicture() const;
     const QImage& PreviewPicture() const;
     bool AnimationTimerRunning(Timer timer) const;
+    // The device pixels per pixel the pictures were loaded for, and above 1 the window's outline
+    // in device pixels (below it the outline is the widget's mask).
+    qreal PixelRatio() const { return ratio_; }
+    const QRegion& DeviceShape() const { return deviceShape_; }
 
     // --- GameHost: what the engine asks of the window.
     void Zamaluj(int X, int Y, int Colour, int Frame, std::string_view Mode) override;
@@ -77,6 +83,7 @@ public:
     void Zamaluj3(int Column, int Row, int Colour, int Frame) override;
     void WyczyscPlansze() override;
     void NoNextShow() override;
+    void ZamalujLoadedNext() override;
     void GrajDzwiek(std::string_view name) override;
     void ShowScore(int32_t score) override;
     void SetBoardEnabled(bool enabled) override;
@@ -113,7 +120,6 @@ private:
     void ConnectToolbar();
     void FormCreate();
     void InstallHintWindow();
-    void SetLabelFonts();
     void LoadSettings();
     void ZmienJezyk();
     void ListLanguageFiles();
@@ -124,10 +130,13 @@ private:
     void CreatePanels();
     void CloseGame();
     void OpenPanel(PanelState state);
-    QString Text(int number) const;
+    QString Text(TextId id) const;
     void CentreOnScreen();
+    void ShapeWindow(const QImage& background);
 
     std::filesystem::path programDir_;
+    qreal ratio_;
+    QRegion deviceShape_;
     GameEngine engine_;
     SpriteSet sprites_;
     TextTable texts_;

@@ -2,13 +2,13 @@
 #include <QLabel>
 
 #include "AnimationTimers.h"
-#include "board/BoardPainter.h"
-#include "panels/PanelManager.h"
-#include "board/PictureView.h"
-#include "sound/SoundPlayer.h"
 #include "Toolbar.h"
-#include "controls/TooltipFilter.h"
 #include "Unit1.h"
+#include "board/BoardPainter.h"
+#include "board/PictureView.h"
+#include "controls/TooltipFilter.h"
+#include "panels/PanelManager.h"
+#include "sound/SoundPlayer.h"
 
 namespace rondelo {
 
@@ -32,8 +32,12 @@ void TForm1::NoNextShow() {
     painter_->NoNextShow();
 }
 
+void TForm1::ZamalujLoadedNext() {
+    painter_->ZamalujLoadedNext();
+}
+
 void TForm1::GrajDzwiek(std::string_view name) {
-    if (engine_.Game.Sound) sounds_->Play(name);
+    if (engine_.Game().Sound) sounds_->Play(name);
 }
 
 void TForm1::ShowScore(int32_t score) {

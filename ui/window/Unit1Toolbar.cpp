@@ -2,11 +2,11 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "controls/ImageButton.h"
-#include "panels/PanelManager.h"
 #include "Toolbar.h"
 #include "TrayHider.h"
 #include "Unit1.h"
+#include "controls/ImageButton.h"
+#include "panels/PanelManager.h"
 
 namespace rondelo {
 
@@ -72,7 +72,7 @@ void TForm1::Image9Click() {
 
 void TForm1::Image10Click() {
     GrajDzwiek("klik");
-    const std::filesystem::path page = HelpPage(programDir_, engine_.Game.Language);
+    const std::filesystem::path page = HelpPage(programDir_, engine_.Game().Language);
     if (page.empty()) {
         OpenPanel(psHelpMissing);
         return;
@@ -100,7 +100,7 @@ void TForm1::MyszGora(ImageButton* control) {
 
 void TForm1::ChangeColor(ImageButton* control, bool entered) {
     if (!toolbar_->Contains(control)) return;
-    if (panels_ && panels_->FrameVisible()) {
+    if (panels_ && panels_->Frames().FrameVisible()) {
         toolbar_->SetTooltipOn(control, false);
         toolbar_->SetPicture(control, ButtonState::Normal);
         return;

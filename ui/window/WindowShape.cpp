@@ -1,5 +1,9 @@
 #include "WindowShape.h"
 
+#include <xcb/shape.h>
+
+#include <QGuiApplication>
+#include <QWidget>
 #include <vector>
 
 namespace rondelo {
@@ -25,6 +29,21 @@ QRegion BuildWindowShape(const QImage& picture, QRgb key) {
     QRegion region;
     region.setRects(runs.data(), int(runs.size()));
     return region;
+}
+
+void SetDeviceShape(QWidget& window, const QRegion& deviceRegion) {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) return;
+    std::vector<xcb_rectangle_t> rects;
+    rects.reserve(deviceRegion.rectCount());
+    for (const QRect& rect : deviceRegion) {
+        rects.push_back({int16_t(rect.x()), int16_t(rect.y()), uint16_t(rect.width()),
+                         uint16_t(rect.height())});
+    }
+    xcb_shape_rectangles(x11->connection(), XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING,
+                         XCB_CLIP_ORDERING_YX_BANDED, xcb_window_t(window.winId()), 0, 0,
+                         uint32_t(rects.size()), rects.data());
+    xcb_flush(x11->connection());
 }
 
 }  // namespace rondelo

@@ -1,0 +1,144 @@
+#include "HighScorePanels.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "NameCharacterFilter.h"
+#include "PanelGeometry.h"
+#include "PanelWidgets.h"
+#include "ScoreNames.h"
+#include "controls/ImageButton.h"
+
+namespace rondelo {
+
+namespace geo = panel_geometry;
+
+void HighScorePanels::BuildList() {
+    QWidget* w = frames_.Context().window;
+    const QFont listFont = ArialPixels(16, true, false);
+    ScoreList = MakeLabel(w, "ScoreList", geo::ScoreList, listFont, Qt::AlignLeft | Qt::AlignTop);
+    ScorePoints =
+        MakeLabel(w, "ScorePoints", geo::ScorePoints, listFont, Qt::AlignRight | Qt::AlignTop);
+}
+
+void HighScorePanels::BuildNameText() {
+    NewScoreText = MakeLabel(frames_.Context().window, "NewScoreText", geo::NewScoreText,
+                             ArialPixels(21, true, false), Qt::AlignCenter);
+}
+
+void HighScorePanels::BuildNameEdit() {
+    NewScoreEdit = MakeEdit(frames_.Context().window, "NewScoreEdit", geo::NewScoreEdit,
+                            static_cast<int>(MaxScoreNameLength));
+    NewScoreEdit->setValidator(new NameCharacterFilter(NewScoreEdit));
+}
+
+void HighScorePanels::Open(PanelState state) {
+    switch (state) {
+        case psHighscores:
+            OpenList();
+            break;
+        case psNewHighscore:
+            OpenNameEntry();
+            break;
+        case psConfirmDeleteScores:
+            frames_.OpenQuestion(TextId::Confirmation, TextId::DeleteScoresQuestion);
+            frames_.SetLargeButtonsEnabled(false);
+            SetDeleteHint(false);
+            break;
+        default:
+            break;
+    }
+}
+
+void HighScorePanels::OpenList() {
+    ScoreList->clear();
+    ScorePoints->clear();
+    frames_.OpenLarge(TextId::HighScoresCaption);
+    frames_.ShowLargeButtons();
+    deleteHint_ = frames_.Text(TextId::DeleteScoresHint);
+    SetDeleteHint(true);
+    ScoreList->show();
+    ScorePoints->show();
+    ShowScores();
+}
+
+void HighScorePanels::OpenNameEntry() {
+    frames_.Buttons().Show(frames_.Controls().NewScoreOK);
+    frames_.OpenSmall(TextId::NewHighScoreCaption);
+    frames_.ShowText(NewScoreText, TextId::NewHighScoreText);
+    NewScoreEdit->show();
+    NewScoreEdit->setFocus();
+}
+
+void HighScorePanels::ShowScores() {
+    const HighScoreColumns columns = ShowHighScoresTexts(*frames_.Context().highScores);
+    ScoreList->setText(QString::fromStdString(columns.Names));
+    ScoreList->adjustSize();
+    ScorePoints->setText(QString::fromStdString(columns.Points));
+}
+
+void HighScorePanels::ListOk() {
+    CloseList();
+    GameEngine& engine = *frames_.Context().engine;
+    if (engine.Game().NewHighScore) {
+        engine.ClearNewHighScore();
+        flow_.SetState(psGameOver);
+        flow_.PokazOkno();
+    } else {
+        frames_.Resume();
+    }
+}
+
+void HighScorePanels::DeleteAsked() {
+    flow_.SetState(psConfirmDeleteScores);
+    flow_.PokazOkno();
+}
+
+// Every change of the table is written at once, so the file never lags behind.
+void HighScorePanels::DeleteConfirmed() {
+    frames_.Context().highScores->KasujWyniki();
+    frames_.Context().saveHighScores();
+    ShowScores();
+    frames_.Okno2P1klik();
+    ReturnToList();
+}
+
+void HighScorePanels::DeleteCancelled() {
+    frames_.Okno2P1klik();
+    ReturnToList();
+}
+
+void HighScorePanels::NameEntered() {
+    const PanelContext& ctx = frames_.Context();
+    ctx.highScores->Insert(NewScoreEdit->text().toStdString(), ctx.engine->Game().Score);
+    ctx.saveHighScores();
+    const FrameControls& c = frames_.Controls();
+    c.NewScoreOK->hide();
+    c.okno2->hide();
+    c.okno2caption->hide();
+    NewScoreText->hide();
+    NewScoreEdit->hide();
+    flow_.SetState(psHighscores);
+    flow_.PokazOkno();
+}
+
+void HighScorePanels::ReturnToList() {
+    frames_.SetLargeButtonsEnabled(true);
+    SetDeleteHint(true);
+    flow_.SetState(psHighscores);
+}
+
+void HighScorePanels::CloseList() {
+    frames_.HideLargeWithButtons();
+    ScoreList->hide();
+    ScorePoints->hide();
+    deleteHint_.clear();
+    SetDeleteHint(true);
+}
+
+// The hint of ScoreDelete follows the panels: the delete question takes it away.
+void HighScorePanels::SetDeleteHint(bool on) {
+    frames_.Controls().ScoreDelete->setToolTip(on ? deleteHint_ : QString());
+}
+
+}  // namespace rondelo

@@ -1,0 +1,44 @@
+// The high-score list, the question before deleting it, and the name entry of a new high score.
+#pragma once
+
+#include <QString>
+
+#include "PanelFrames.h"
+
+class QLineEdit;
+
+namespace rondelo {
+
+class HighScorePanels : public PanelFamily {
+public:
+    HighScorePanels(PanelFrames& frames, PanelFlow& flow) : frames_(frames), flow_(flow) {}
+
+    void BuildList();      // ScoreList, ScorePoints
+    void BuildNameText();  // NewScoreText
+    void BuildNameEdit();  // NewScoreEdit, a windowed control above all the others
+
+    void Open(PanelState state) override;
+    void ListOk();
+    void DeleteAsked();
+    void DeleteConfirmed();
+    void DeleteCancelled();
+    void NameEntered();
+
+private:
+    void OpenList();
+    void OpenNameEntry();
+    void ShowScores();
+    void ReturnToList();
+    void CloseList();
+    void SetDeleteHint(bool on);
+
+    PanelFrames& frames_;
+    PanelFlow& flow_;
+    QLabel* ScoreList = nullptr;
+    QLabel* ScorePoints = nullptr;
+    QLabel* NewScoreText = nullptr;
+    QLineEdit* NewScoreEdit = nullptr;
+    QString deleteHint_;  // set only while the list is open
+};
+
+}  // namespace rondelo

@@ -1,0 +1,23 @@
+// The questions and notes of the small frame that belong to the game itself: new game, close,
+// game over, and the missing help file.
+#pragma once
+
+#include "PanelFrames.h"
+
+namespace rondelo {
+
+class MessagePanels : public PanelFamily {
+public:
+    MessagePanels(PanelFrames& frames, PanelFlow& flow) : frames_(frames), flow_(flow) {}
+
+    void Open(PanelState state) override;
+    void QuestionOk();
+    void QuestionCancel();
+    void NoteOk();
+
+private:
+    PanelFrames& frames_;
+    PanelFlow& flow_;
+};
+
+}  // namespace rondelo

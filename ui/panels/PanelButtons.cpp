@@ -1,0 +1,85 @@
+#include "PanelButtons.h"
+
+#include "PanelFrames.h"
+#include "controls/ImageButton.h"
+
+namespace rondelo {
+
+PanelButtons::PanelButtons(const FrameControls& controls, const SpriteSet& sprites,
+                           std::function<PanelState()> state,
+                           std::function<void(QWidget*, bool)> routeHover)
+    : c_(controls),
+      sprites_(sprites),
+      state_(std::move(state)),
+      routeHover_(std::move(routeHover)) {}
+
+void PanelButtons::Attach(ImageButton* button) {
+    // A hidden infook cannot be pressed, so a missing family never reaches these.
+    connect(button, &ImageButton::mouseDown, this, [this, button] {
+        SetPicture(button, FamilyOf(button).value_or(ButtonFamily::Cancel), ButtonState::Pressed);
+    });
+    // After a release the pointer is still over the button.
+    connect(button, &ImageButton::mouseUp, this, [this, button] {
+        SetPicture(button, FamilyOf(button).value_or(ButtonFamily::Cancel), ButtonState::Over);
+    });
+    connect(button, &ImageButton::entered, this, [this, button] { routeHover_(button, true); });
+    connect(button, &ImageButton::left, this, [this, button] { routeHover_(button, false); });
+}
+
+void PanelButtons::Show(ImageButton* button) {
+    SetPicture(button, FamilyOf(button).value_or(ButtonFamily::Cancel), ButtonState::Normal);
+    button->show();
+}
+
+std::optional<ButtonFamily> PanelButtons::FamilyOf(const ImageButton* button) const {
+    if (button == c_.okno2ok || button == c_.ScoreOK || button == c_.NewScoreOK)
+        return ButtonFamily::Ok;
+    if (button == c_.okno2anuluj || button == c_.ScoreDelete) return ButtonFamily::Cancel;
+    if (button == c_.infook && state_() == psAbout) return ButtonFamily::Ok;
+    if (button == c_.infook && state_() == psLoadGame) return ButtonFamily::Cancel;
+    return std::nullopt;
+}
+
+bool PanelButtons::Hover(QWidget* control, bool entered) {
+    auto* button = qobject_cast<ImageButton*>(control);
+    const std::optional<ButtonFamily> family = button ? FamilyOf(button) : std::nullopt;
+    if (!family) return false;
+    if (*family == ButtonFamily::Ok) ChangeColorOk(button, entered);
+    if (*family == ButtonFamily::Cancel) ChangeColorAnuluj(button, entered);
+    return true;
+}
+
+bool PanelButtons::LargeButtonsCovered() const {
+    return !c_.Okno1->isHidden() && !c_.okno2->isHidden();
+}
+
+void PanelButtons::ChangeColorOk(ImageButton* control, bool entered) {
+    ChangeColor(control, ButtonFamily::Ok, entered);
+}
+
+void PanelButtons::ChangeColorAnuluj(ImageButton* control, bool entered) {
+    ChangeColor(control, ButtonFamily::Cancel, entered);
+}
+
+// While the small frame covers a large panel, the large frame's button of the family stays unlit.
+void PanelButtons::ChangeColor(ImageButton* control, ButtonFamily family, bool entered) {
+    if (!control) return;
+    if (LargeButtonsCovered()) {
+        ImageButton* covered = family == ButtonFamily::Ok ? c_.ScoreOK : c_.ScoreDelete;
+        SetPicture(covered, family, ButtonState::Normal);
+        if (control == covered) return;
+    }
+    SetPicture(control, family, entered ? ButtonState::Over : ButtonState::Normal);
+}
+
+// The large frame's buttons and NewScoreOK leave out their silver background so the frame
+// shows around the picture.
+void PanelButtons::SetPicture(ImageButton* button, ButtonFamily family, ButtonState state) {
+    const QImage& picture =
+        family == ButtonFamily::Ok ? sprites_.Ok(state) : sprites_.Cancel(state);
+    const bool transparent =
+        button == c_.ScoreOK || button == c_.ScoreDelete || button == c_.NewScoreOK;
+    button->setPicture(picture, transparent);
+}
+
+}  // namespace rondelo

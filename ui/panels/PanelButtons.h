@@ -1,0 +1,49 @@
+// The OK and Cancel pictures of the frame buttons: normal, under the pointer, pressed.
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <optional>
+
+#include "PanelState.h"
+#include "sprites/SpriteSet.h"
+
+class QWidget;
+
+namespace rondelo {
+
+class ImageButton;
+struct FrameControls;
+
+enum class ButtonFamily { Ok, Cancel };
+
+class PanelButtons : public QObject {
+    Q_OBJECT
+public:
+    PanelButtons(const FrameControls& controls, const SpriteSet& sprites,
+                 std::function<PanelState()> state, std::function<void(QWidget*, bool)> routeHover);
+
+    // Press and release swap the picture; enter and leave go to the window's router.
+    void Attach(ImageButton* button);
+    // Opening a panel always gives its buttons the normal picture.
+    void Show(ImageButton* button);
+
+    // The pointer over a frame button, as the window's router hands it on; false for others.
+    bool Hover(QWidget* control, bool entered);
+    void ChangeColorOk(ImageButton* control, bool entered);
+    void ChangeColorAnuluj(ImageButton* control, bool entered);
+
+private:
+    // infook is the About panel's OK and the load panel's Cancel, and no button elsewhere.
+    std::optional<ButtonFamily> FamilyOf(const ImageButton* button) const;
+    void ChangeColor(ImageButton* control, ButtonFamily family, bool entered);
+    void SetPicture(ImageButton* button, ButtonFamily family, ButtonState state);
+    bool LargeButtonsCovered() const;
+
+    const FrameControls& c_;
+    const SpriteSet& sprites_;
+    std::function<PanelState()> state_;
+    std::function<void(QWidget*, bool)> routeHover_;
+};
+
+}  // namespace rondelo

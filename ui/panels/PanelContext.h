@@ -1,0 +1,53 @@
+// What every panel family gets: the window around the panels and the way between panels.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "GameEngine.h"
+#include "HighScores.h"
+#include "LanguageTexts.h"
+#include "PanelState.h"
+
+class QWidget;
+
+namespace rondelo {
+
+class SpriteSet;
+
+// What the panels need from the window around them.
+struct PanelContext {
+    QWidget* window = nullptr;  // parent of every panel control
+    GameEngine* engine = nullptr;
+    const SpriteSet* sprites = nullptr;
+    const TextTable* texts = nullptr;  // the current language
+    HighScoreTable* highScores = nullptr;
+    std::function<void(std::string_view)> playSound;  // GrajDzwiek
+    std::function<void(bool)> setToolbarEnabled;
+    std::function<void()> saveHighScores;  // writes the table to its file
+    std::function<void()> closeGame;  // writes the scores, releases the sprites, ends the program
+    std::function<void(QWidget*, bool)> routeHover;  // the window's one router of enter/leave
+};
+
+// The open panel's code, as the families read and change it.
+class PanelFlow {
+public:
+    virtual PanelState State() const = 0;
+    virtual void SetState(PanelState state) = 0;
+    virtual void PokazOkno() = 0;  // shows the panel that State() names
+
+protected:
+    ~PanelFlow() = default;
+};
+
+// One family of panels: builds its controls, opens the panels of its states and answers their
+// clicks (through handlers of its own that the frame buttons' dispatch calls).
+class PanelFamily {
+public:
+    virtual ~PanelFamily() = default;
+    virtual void Open(PanelState state) = 0;
+    // Pointer enter/leave of a control of this family; false when the control is not its own.
+    virtual bool Hover(QWidget* /*control*/, bool /*entered*/) { return false; }
+};
+
+}  // namespace rondelo

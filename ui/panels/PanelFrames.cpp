@@ -1,0 +1,119 @@
+#include "PanelFrames.h"
+
+#include <QLabel>
+
+#include "PanelGeometry.h"
+#include "PanelWidgets.h"
+#include "controls/ImageButton.h"
+
+namespace rondelo {
+
+namespace geo = panel_geometry;
+
+PanelFrames::PanelFrames(const PanelContext& context, std::function<PanelState()> state)
+    : ctx_(context), buttons_(c_, *ctx_.sprites, std::move(state), ctx_.routeHover) {}
+
+void PanelFrames::BuildLargeFrame() {
+    c_.Okno1 = MakeFrame(ctx_.window, "Okno1", u"okienko", geo::Okno1);
+    c_.infook = MakeButton(ctx_.window, "infook", geo::infook);
+    buttons_.Attach(c_.infook);
+}
+
+void PanelFrames::BuildLargeButtons() {
+    c_.ScoreDelete = MakeButton(ctx_.window, "ScoreDelete", geo::ScoreDelete);
+    c_.ScoreOK = MakeButton(ctx_.window, "ScoreOK", geo::ScoreOK);
+    buttons_.Attach(c_.ScoreDelete);
+    buttons_.Attach(c_.ScoreOK);
+}
+
+void PanelFrames::BuildCaptionAndSmallFrame() {
+    QWidget* w = ctx_.window;
+    c_.oknocaption = MakeCaption(w, "oknocaption", geo::oknocaption);
+    c_.okno2 = MakeFrame(w, "okno2", u"okienko2", geo::okno2);
+    c_.okno2caption = MakeCaption(w, "okno2caption", geo::okno2caption);
+    c_.okno2tekst =
+        MakeLabel(w, "okno2tekst", geo::okno2tekst, ArialPixels(21, false, false), Qt::AlignCenter);
+    c_.okno2tekst->setWordWrap(true);
+    c_.NewScoreOK = MakeButton(w, "NewScoreOK", geo::NewScoreOK);
+    c_.okno2ok = MakeButton(w, "okno2ok", geo::okno2ok);
+    c_.okno2anuluj = MakeButton(w, "okno2anuluj", geo::okno2anuluj);
+    for (ImageButton* button : {c_.NewScoreOK, c_.okno2ok, c_.okno2anuluj}) buttons_.Attach(button);
+}
+
+bool PanelFrames::FrameVisible() const {
+    return !c_.Okno1->isHidden() || !c_.okno2->isHidden();
+}
+
+QString PanelFrames::Text(TextId id) const {
+    return TextAt(*ctx_.texts, id);
+}
+
+void PanelFrames::ShowText(QLabel* label, TextId id) {
+    label->setText(Text(id));
+    label->show();
+}
+
+void PanelFrames::OpenLarge(TextId caption) {
+    c_.Okno1->show();
+    ShowText(c_.oknocaption, caption);
+}
+
+void PanelFrames::ShowLargeButtons() {
+    buttons_.Show(c_.ScoreOK);
+    buttons_.Show(c_.ScoreDelete);
+}
+
+void PanelFrames::SetLargeButtonsEnabled(bool enabled) {
+    c_.ScoreDelete->setEnabled(enabled);
+    c_.ScoreOK->setEnabled(enabled);
+}
+
+void PanelFrames::HideLarge() {
+    c_.Okno1->hide();
+    c_.oknocaption->hide();
+}
+
+void PanelFrames::HideLargeWithButtons() {
+    HideLarge();
+    c_.ScoreOK->hide();
+    c_.ScoreDelete->hide();
+}
+
+void PanelFrames::OpenQuestion(TextId caption, TextId text) {
+    buttons_.Show(c_.okno2ok);
+    buttons_.Show(c_.okno2anuluj);
+    OpenSmall(caption);
+    ShowText(c_.okno2tekst, text);
+}
+
+void PanelFrames::OpenNote(TextId caption, TextId text) {
+    buttons_.Show(c_.NewScoreOK);
+    OpenSmall(caption);
+    ShowText(c_.okno2tekst, text);
+}
+
+void PanelFrames::OpenSmall(TextId caption) {
+    c_.okno2->show();
+    ShowText(c_.okno2caption, caption);
+}
+
+void PanelFrames::Okno2P1klik() {
+    c_.okno2ok->hide();
+    c_.okno2anuluj->hide();
+    c_.okno2->hide();
+    c_.okno2caption->hide();
+    c_.okno2tekst->hide();
+}
+
+void PanelFrames::CloseNote() {
+    c_.NewScoreOK->hide();
+    c_.okno2->hide();
+    c_.okno2caption->hide();
+    c_.okno2tekst->hide();
+}
+
+void PanelFrames::Resume() {
+    ctx_.engine->Pauza(false);
+}
+
+}  // namespace rondelo

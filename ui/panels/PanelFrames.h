@@ -1,0 +1,70 @@
+// The two frames every panel is drawn in, with the buttons and captions they share.
+#pragma once
+
+#include <QString>
+
+#include "PanelButtons.h"
+#include "PanelContext.h"
+#include "controls/TextLookup.h"
+
+class QLabel;
+
+namespace rondelo {
+
+struct FrameControls {
+    // The large frame, its caption and its buttons.
+    ImageButton* Okno1 = nullptr;
+    ImageButton* infook = nullptr;
+    ImageButton* ScoreDelete = nullptr;
+    ImageButton* ScoreOK = nullptr;
+    QLabel* oknocaption = nullptr;
+    // The small frame, drawn over the large one.
+    ImageButton* okno2 = nullptr;
+    QLabel* okno2caption = nullptr;
+    QLabel* okno2tekst = nullptr;
+    ImageButton* NewScoreOK = nullptr;
+    ImageButton* okno2ok = nullptr;
+    ImageButton* okno2anuluj = nullptr;
+};
+
+class PanelFrames {
+public:
+    PanelFrames(const PanelContext& context, std::function<PanelState()> state);
+
+    // The shared controls in their three places of the stacking order (see PanelManager).
+    void BuildLargeFrame();            // Okno1, infook
+    void BuildLargeButtons();          // ScoreDelete, ScoreOK
+    void BuildCaptionAndSmallFrame();  // oknocaption, okno2 and its caption, text and buttons
+
+    const FrameControls& Controls() const { return c_; }
+    PanelButtons& Buttons() { return buttons_; }
+    const PanelContext& Context() const { return ctx_; }
+
+    bool FrameVisible() const;  // the large or the small frame is visible
+
+    // Texts are looked up when a panel opens, so it always speaks the current language.
+    QString Text(TextId id) const;
+    void ShowText(QLabel* label, TextId id);
+
+    void OpenLarge(TextId caption);
+    void ShowLargeButtons();  // ScoreOK and ScoreDelete
+    void SetLargeButtonsEnabled(bool enabled);
+    void HideLarge();
+    void HideLargeWithButtons();
+
+    // A question has OK and Cancel; a note has the single OK.
+    void OpenQuestion(TextId caption, TextId text);
+    void OpenNote(TextId caption, TextId text);
+    void OpenSmall(TextId caption);  // the frame and its caption only
+    void Okno2P1klik();              // closes the question
+    void CloseNote();
+
+    void Resume();  // the game goes on where the panel stopped it
+
+private:
+    PanelContext ctx_;
+    FrameControls c_;
+    PanelButtons buttons_;
+};
+
+}  // namespace rondelo

@@ -1,0 +1,33 @@
+// Where the panel controls sit in the window, in window pixels.
+#pragma once
+
+#include <QRect>
+
+namespace rondelo::panel_geometry {
+
+inline constexpr int ButtonSize = 48;
+
+// The large frame and its row of buttons.
+inline constexpr QRect Okno1{177, 88, 300, 400};
+inline constexpr QRect oknocaption{200, 98, 255, 30};
+inline constexpr QRect infook{303, 422, ButtonSize, ButtonSize};
+inline constexpr QRect ScoreDelete{351, 422, ButtonSize, ButtonSize};
+inline constexpr QRect ScoreOK{254, 422, ButtonSize, ButtonSize};
+
+// The high-score list; ScoreList takes the width of its names.
+inline constexpr QRect ScoreList{190, 180, 0, 0};
+inline constexpr QRect ScorePoints{387, 180, 77, 230};
+
+// The small frame, drawn over the large one.
+inline constexpr QRect okno2{177, 178, 300, 219};
+inline constexpr QRect okno2caption{200, 188, 255, 30};
+inline constexpr QRect okno2tekst{185, 225, 283, 110};
+inline constexpr QRect NewScoreOK{303, 333, ButtonSize, ButtonSize};
+inline constexpr QRect okno2ok{254, 333, ButtonSize, ButtonSize};
+inline constexpr QRect okno2anuluj{351, 333, ButtonSize, ButtonSize};
+
+// The new-score name entry.
+inline constexpr QRect NewScoreText{186, 243, 283, 43};
+inline constexpr QRect NewScoreEdit{232, 288, 191, 26};
+
+}  // namespace rondelo::panel_geometry

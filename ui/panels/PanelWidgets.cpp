@@ -1,0 +1,72 @@
+#include "PanelWidgets.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "controls/ImageButton.h"
+#include "sprites/Assets.h"
+
+namespace rondelo {
+namespace {
+
+template <typename Control>
+Control* Hidden(Control* control, const char* name, const QRect& geometry) {
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(geometry);
+    control->hide();
+    return control;
+}
+
+}  // namespace
+
+QFont ArialPixels(int pixelSize, bool bold, bool italic) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+ImageButton* MakeFrame(QWidget* window, const char* name, QStringView asset,
+                       const QRect& geometry) {
+    auto* frame = Hidden(new ImageButton(window), name, geometry);
+    frame->setPicture(LoadScreenPicture(asset, frame->devicePixelRatioF()), true);
+    return frame;
+}
+
+ImageButton* MakeButton(QWidget* window, const char* name, const QRect& geometry) {
+    return Hidden(new ImageButton(window), name, geometry);
+}
+
+QLabel* MakeLabel(QWidget* window, const char* name, const QRect& geometry, const QFont& font,
+                  Qt::Alignment alignment) {
+    auto* label = Hidden(new QLabel(window), name, geometry);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    label->setAutoFillBackground(false);
+    return label;
+}
+
+QLabel* MakeCaption(QWidget* window, const char* name, const QRect& geometry) {
+    auto* caption =
+        MakeLabel(window, name, geometry, ArialPixels(21, false, true), Qt::AlignCenter);
+    QPalette palette = caption->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    caption->setPalette(palette);
+    return caption;
+}
+
+QLineEdit* MakeEdit(QWidget* window, const char* name, const QRect& geometry, int maxLength) {
+    auto* edit = Hidden(new QLineEdit(window), name, geometry);
+    edit->setMaxLength(maxLength);
+    edit->setFont(ArialPixels(16, true, false));
+    edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // A flat box with a lowered inner bevel: dark above and left, light below and right.
+    edit->setStyleSheet(QStringLiteral(
+        "QLineEdit { background: rgb(234,234,255); border: 1px solid;"
+        " border-color: rgb(128,128,128) rgb(255,255,255) rgb(255,255,255) rgb(128,128,128); }"));
+    return edit;
+}
+
+}  // namespace rondelo

@@ -1,0 +1,29 @@
+// Makers of the panel controls: each is created hidden, named after its control and placed.
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QStringView>
+#include <Qt>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace rondelo {
+
+class ImageButton;
+
+// Arial at a size in pixels, drawn antialiased.
+QFont ArialPixels(int pixelSize, bool bold, bool italic);
+
+ImageButton* MakeFrame(QWidget* window, const char* name, QStringView asset, const QRect& geometry);
+ImageButton* MakeButton(QWidget* window, const char* name, const QRect& geometry);
+QLabel* MakeLabel(QWidget* window, const char* name, const QRect& geometry, const QFont& font,
+                  Qt::Alignment alignment);
+// A frame caption: white italic text, centred.
+QLabel* MakeCaption(QWidget* window, const char* name, const QRect& geometry);
+// An edit box with the panels' flat, lowered look.
+QLineEdit* MakeEdit(QWidget* window, const char* name, const QRect& geometry, int maxLength);
+
+}  // namespace rondelo

@@ -1,0 +1,27 @@
+// Where the window's own controls sit, in window pixels, and the window's size.
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <array>
+
+#include "board/BoardPainter.h"
+
+namespace rondelo::window_geometry {
+
+inline constexpr QSize Window{654, 575};
+inline constexpr QRect Image1{0, 0, 654, 575};
+inline constexpr QRect Plansza{211, 141, BoardPainter::BoardPixels, BoardPainter::BoardPixels};
+inline constexpr QRect Nastepne{37, 427, BoardPainter::PreviewWidth, CellPixels};
+
+// Label1 (the title) .. Label4 (the score).
+inline constexpr std::array<QRect, 4> Labels{QRect{223, 13, 210, 49}, QRect{14, 180, 183, 43},
+                                             QRect{14, 359, 183, 43}, QRect{27, 239, 157, 60}};
+
+// The toolbar: left edges of Image2 .. Image12; the two window buttons stand apart on the right.
+inline constexpr int ToolbarButtonSize = 48;
+inline constexpr std::array<int, 11> ToolbarLeft{33,  83,  133, 183, 233, 283,
+                                                 333, 383, 433, 527, 577};
+inline constexpr int ToolbarTop = 70;
+
+}  // namespace rondelo::window_geometry
