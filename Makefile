@@ -1,54 +1,61 @@
-# The front door: everything a fresh Debian 12 machine needs, then the job asked for.
+# The front door: what a fresh Debian 12 machine needs for the job asked for, then the job.
 BUILD ?= build
+PACKAGE_BUILD ?= build-package
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps deps-clang configure build run test bench sanitize fuzz clean
+.PHONY: all run test bench package sanitize fuzz clean
 
-all: build
+all:
+	@$(MAKE) --no-print-directory build-in DIR=$(BUILD) GROUPS=build
 
-deps:
-	@bash scripts/install-deps.sh
-
-# Only the sanitizer build and the fuzz targets need clang.
-deps-clang:
-	@bash scripts/install-deps.sh clang
-
-configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-
-build: configure
-	@cmake --build $(BUILD) --parallel $(JOBS)
-
-run: build
+run: all
 	@$(BUILD)/rondelo
 
-test: build
+test:
+	@$(MAKE) --no-print-directory build-in DIR=$(BUILD) GROUPS="build test" FLAGS=-DBUILD_TESTING=ON
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
 
-bench: build
+bench:
+	@$(MAKE) --no-print-directory build-in DIR=$(BUILD) GROUPS="build bench" FLAGS=-DRONDELO_BUILD_BENCH=ON
 	@cmake --build $(BUILD) --target bench
 
-# The whole suite built by clang with AddressSanitizer and UndefinedBehaviorSanitizer. Only
-# Qt's own leaks are suppressed.
-sanitize: deps deps-clang
-	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DCMAKE_CXX_COMPILER=clang++ -DRONDELO_SANITIZE=ON >/dev/null
-	@cmake --build $(SANITIZE_BUILD) --parallel $(JOBS)
-	@cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen \
-		ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
-		LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-qt.supp:print_suppressions=0 \
-		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-		ctest --output-on-failure --parallel $(JOBS)
+# A package build of its own: installed under /usr with the game in /usr/games, as Debian keeps
+# games, without tests or benches; lintian must find no error in it.
+package:
+	@$(MAKE) --no-print-directory build-in DIR=$(PACKAGE_BUILD) GROUPS="build package" \
+	  FLAGS="-DBUILD_TESTING=OFF -DRONDELO_BUILD_BENCH=OFF -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games"
+	@cd $(PACKAGE_BUILD) && cpack -G DEB
+	@lintian --info $(PACKAGE_BUILD)/rondelo_*.deb
 
-# Every reader's fuzz target for FUZZ_SECONDS each.
-fuzz: deps-clang
-	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DCMAKE_CXX_COMPILER=clang++ -DRONDELO_FUZZ=ON >/dev/null
-	@cmake --build $(FUZZ_BUILD) --parallel $(JOBS)
+# The whole suite built by clang with AddressSanitizer and UndefinedBehaviorSanitizer, in a build
+# of its own. Only Qt's own leaks are suppressed.
+sanitize:
+	@$(MAKE) --no-print-directory build-in DIR=$(SANITIZE_BUILD) GROUPS="build test clang" \
+	  FLAGS="-DBUILD_TESTING=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DRONDELO_SANITIZE=ON"
+	@cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-qt.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure --parallel $(JOBS)
+
+# Every file reader's fuzz target for FUZZ_SECONDS each; the build holds only storage and them.
+fuzz:
+	@$(MAKE) --no-print-directory build-in DIR=$(FUZZ_BUILD) GROUPS="build clang" \
+	  FLAGS="-DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DRONDELO_FUZZ=ON"
 	@bash scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
+# The configure step's own chatter goes to a log; its warnings and errors stay on the terminal,
+# and a failure shows the log as well.
+.PHONY: build-in
+build-in:
+	@bash scripts/install-deps.sh $(GROUPS)
+	@mkdir -p $(DIR)
+	@cmake -S . -B $(DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release $(FLAGS) >$(DIR)/configure.log \
+	  || { cat $(DIR)/configure.log; echo "Configuring failed; the log is $(DIR)/configure.log" >&2; exit 1; }
+	@cmake --build $(DIR) --parallel $(JOBS)
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(PACKAGE_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

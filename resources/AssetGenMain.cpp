@@ -2,6 +2,7 @@
 //   rondelo-assetgen OUTDIR              writes each asset as OUTDIR/NAME.bmp or .wav, and the
 //                                        pictures drawn at 2x as OUTDIR/2x/NAME.bmp
 //   rondelo-assetgen --sheet FILE.png    writes one labelled contact sheet of all pictures
+//   rondelo-assetgen --icons DIR NAME    writes the desktop icons as DIR/NxN/apps/NAME.png
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include "AssetCatalog.h"
 #include "BmpWriter.h"
 #include "ContactSheet.h"
+#include "DesktopIcons.h"
 
 namespace {
 
@@ -76,9 +78,15 @@ int main(int argc, char* argv[]) {
         QTextStream(stderr) << "rondelo-assetgen: cannot write " << args[1] << "\n";
         return 1;
     }
+    if (args.size() == 3 && args[0] == "--icons") {
+        if (rondelo::WriteDesktopIcons(args[1], args[2])) return 0;
+        QTextStream(stderr) << "rondelo-assetgen: cannot write the icons into " << args[1] << "\n";
+        return 1;
+    }
     if (args.size() == 1 && !args[0].startsWith("--")) return WriteAll(args[0]);
 
     QTextStream(stderr) << "usage: rondelo-assetgen OUTDIR\n"
-                           "       rondelo-assetgen --sheet FILE.png\n";
+                           "       rondelo-assetgen --sheet FILE.png\n"
+                           "       rondelo-assetgen --icons DIR NAME\n";
     return 2;
 }

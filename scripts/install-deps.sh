@@ -1,32 +1,34 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing rondelo need.
-# Only missing packages are installed, so a second run costs nothing.
-# With the argument "clang" it installs instead what the sanitizer build and the fuzz targets
-# need (clang, its sanitizer and libFuzzer runtimes, llvm-symbolizer for readable reports).
+# Installs the Debian packages rondelo needs, by group, only those still missing, so a second run
+# costs nothing.
+#   install-deps.sh [GROUP...]    groups: build (the default), test, bench, package, clang
 set -euo pipefail
 
-case "${1:-game}" in
-  game)
-    packages=(
-      build-essential cmake ninja-build pkg-config
-      qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev libfontconfig-dev
-      libgtest-dev
-      fonts-liberation
-      xvfb xauth xdotool imagemagick
-      libxcb-shape0-dev
-    )
-    ;;
-  clang)
-    packages=(clang libclang-rt-14-dev llvm)
-    ;;
-  *)
-    echo "usage: install-deps.sh [game|clang]" >&2
+declare -A groups=(
+  # Building and playing.
+  [build]="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
+           qt6-multimedia-dev libgl-dev libfontconfig-dev libxcb-shape0-dev fonts-liberation"
+  # The tests, the install test's validators, and the tools to look at the game under Xvfb.
+  [test]="libgtest-dev desktop-file-utils appstream xvfb xauth xdotool imagemagick"
+  [bench]="xvfb xauth"
+  [package]="dpkg-dev file fakeroot lintian"
+  # The sanitizer build and the fuzz targets: clang, its sanitizer and libFuzzer runtimes, and
+  # llvm-symbolizer for readable reports.
+  [clang]="clang libclang-rt-14-dev llvm"
+)
+
+wanted=()
+for group in "${@:-build}"; do
+  if [ -z "${groups[$group]+set}" ]; then
+    echo "install-deps.sh: unknown group '$group' (build, test, bench, package, clang)" >&2
     exit 2
-    ;;
-esac
+  fi
+  read -r -a names <<<"$(echo ${groups[$group]})"
+  wanted+=("${names[@]}")
+done
 
 missing=()
-for p in "${packages[@]}"; do
+for p in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed'; then
     missing+=("$p")
   fi

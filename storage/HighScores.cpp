@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "GameFolders.h"
 #include "IntegerText.h"
 #include "ScoreNames.h"
 #include "ScrambledFile.h"
@@ -40,8 +41,8 @@ HighScoreRow RowFromLine(std::string_view line, std::size_t row) {
     return ParseSettingsInteger(parsed.Points) ? parsed : DefaultRow(row);
 }
 
-fs::path HighScorePath(const fs::path& programDir) {
-    return programDir / "wyniki.dat";
+fs::path HighScorePath(const fs::path& playerDir) {
+    return playerDir / "wyniki.dat";
 }
 
 }  // namespace
@@ -80,24 +81,25 @@ HighScoreTable HighScoresFromLines(const LineList& lines) {
 }
 
 // An over-size file is damaged: the default table, which the next write puts in its place.
-HighScoreTable WczytajWyniki(const fs::path& programDir) {
-    const fs::path path = HighScorePath(programDir);
+HighScoreTable WczytajWyniki(const fs::path& playerDir) {
+    const fs::path path = HighScorePath(playerDir);
     std::error_code ec;
     if (!fs::exists(path, ec)) {
         HighScoreTable table;
-        ZapiszWyniki(programDir, table);
+        ZapiszWyniki(playerDir, table);
         return table;
     }
     const auto lines = ReadScrambledLines(path, FileKind::HighScores);
     return lines ? HighScoresFromLines(*lines) : HighScoreTable();
 }
 
-void ZapiszWyniki(const fs::path& programDir, const HighScoreTable& table) {
+void ZapiszWyniki(const fs::path& playerDir, const HighScoreTable& table) {
     LineList lines;
     for (const HighScoreRow& row : table.Rows) {
         lines.push_back(LineSafeText(row.Name) + ";" + LineSafeText(row.Points));
     }
-    WriteScrambledLines(HighScorePath(programDir), lines);
+    CreateFolderOnFirstNeed(playerDir);
+    WriteScrambledLines(HighScorePath(playerDir), lines);
 }
 
 HighScoreColumns ShowHighScoresTexts(const HighScoreTable& table) {

@@ -35,12 +35,12 @@ public:
 // Lines after the tenth are ignored.
 HighScoreTable HighScoresFromLines(const LineList& lines);
 
-// Reads programDir/wyniki.dat; creates it with the default table when missing. An over-size file
+// Reads playerDir/wyniki.dat; creates it with the default table when missing. An over-size file
 // reads as the default table. Throws FileError when the file cannot be read or created.
-HighScoreTable WczytajWyniki(const std::filesystem::path& programDir);
+HighScoreTable WczytajWyniki(const std::filesystem::path& playerDir);
 // Throws FileError; a failed write leaves the old file untouched. Bytes that would break a row
 // (CR, LF, NUL) are left out of the names.
-void ZapiszWyniki(const std::filesystem::path& programDir, const HighScoreTable& table);
+void ZapiszWyniki(const std::filesystem::path& playerDir, const HighScoreTable& table);
 
 // The two columns of the high-score panel: "01. Name" .. "10. Name" and the points, one row a
 // line, joined by CR LF.

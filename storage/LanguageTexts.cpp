@@ -77,9 +77,9 @@ TextTable TextsFromBytes(std::string_view bytes) {
 
 // A file that cannot be read counts as missing and an over-size one as damaged, so the game still
 // starts at once with readable texts.
-TextTable ZmienJezyk(const fs::path& programDir, const std::string& language) {
+TextTable ZmienJezyk(const fs::path& dataDir, const std::string& language) {
     if (!IsLanguageFileName(language)) return BuiltInTexts();
-    const auto path = ExistingFile(programDir / "lang" / (language + ".txt"));
+    const auto path = ExistingFile(dataDir / "lang" / (language + ".txt"));
     if (!path) return BuiltInTexts();
     try {
         const auto bytes = ReadFileBytes(*path, FileKind::LanguageText);
@@ -89,9 +89,9 @@ TextTable ZmienJezyk(const fs::path& programDir, const std::string& language) {
     }
 }
 
-LanguageList ListLanguages(const fs::path& programDir, const std::string& language) {
+LanguageList ListLanguages(const fs::path& dataDir, const std::string& language) {
     LanguageList list;
-    list.Languages = ListNamesByExtension(programDir / "lang", ".txt");
+    list.Languages = ListNamesByExtension(dataDir / "lang", ".txt");
     for (std::size_t i = 0; i < list.Languages.size(); ++i) {
         if (list.Languages[i] == language) list.LanguageIndex = static_cast<int>(i);
     }
@@ -99,8 +99,8 @@ LanguageList ListLanguages(const fs::path& programDir, const std::string& langua
     return list;
 }
 
-fs::path HelpPage(const fs::path& programDir, const std::string& language) {
-    const fs::path folder = programDir / "help";
+fs::path HelpPage(const fs::path& dataDir, const std::string& language) {
+    const fs::path folder = dataDir / "help";
     if (IsLanguageFileName(language)) {
         if (auto page = ExistingFile(folder / (language + ".htm"))) return *page;
     }

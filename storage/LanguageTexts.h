@@ -23,10 +23,10 @@ bool IsLanguageFileName(const std::string& language);
 // read as Windows-1250.
 TextTable TextsFromBytes(std::string_view bytes);
 
-// Texts for `language` from programDir/lang/<language>.txt, one entry a line, or the built-in
+// Texts for `language` from dataDir/lang/<language>.txt, one entry a line, or the built-in
 // table when there is no such file or the name is not a bare file name. A file that is not valid
 // UTF-8 is read as Windows-1250.
-TextTable ZmienJezyk(const std::filesystem::path& programDir, const std::string& language);
+TextTable ZmienJezyk(const std::filesystem::path& dataDir, const std::string& language);
 
 struct LanguageList {
     std::vector<std::string> Languages;  // never empty
@@ -34,10 +34,9 @@ struct LanguageList {
 };
 // The names of lang/*.txt in folder order ("English" when there are none), and the position of
 // the one equal to `language`.
-LanguageList ListLanguages(const std::filesystem::path& programDir, const std::string& language);
+LanguageList ListLanguages(const std::filesystem::path& dataDir, const std::string& language);
 
 // help/<language>.htm, else help/english.htm, else an empty path.
-std::filesystem::path HelpPage(const std::filesystem::path& programDir,
-                               const std::string& language);
+std::filesystem::path HelpPage(const std::filesystem::path& dataDir, const std::string& language);
 
 }  // namespace rondelo

@@ -4,6 +4,7 @@
 
 #include "FileError.h"
 #include "FolderListing.h"
+#include "GameFolders.h"
 #include "ScrambledFile.h"
 
 namespace rondelo {
@@ -13,14 +14,13 @@ namespace {
 
 constexpr std::string_view Extension = ".rlo";
 
-fs::path SaveFilePath(const fs::path& programDir, std::string_view name) {
-    return SaveFolder(programDir) / (std::string(name) + std::string(Extension));
+fs::path SaveFilePath(const fs::path& playerDir, std::string_view name) {
+    return SaveFolder(playerDir) / (std::string(name) + std::string(Extension));
 }
 
 // A folder that cannot be created shows up as a failed write or as no games.
-void CreateSaveFolder(const fs::path& programDir) {
-    std::error_code ec;
-    fs::create_directory(SaveFolder(programDir), ec);
+void CreateSaveFolder(const fs::path& playerDir) {
+    CreateFolderOnFirstNeed(SaveFolder(playerDir));
 }
 
 bool BoardHasBalls(const SavedGame& game) {
@@ -31,39 +31,39 @@ bool BoardHasBalls(const SavedGame& game) {
 
 }  // namespace
 
-fs::path SaveFolder(const fs::path& programDir) {
-    return programDir / "save";
+fs::path SaveFolder(const fs::path& playerDir) {
+    return playerDir / "save";
 }
 
 bool IsValidSaveName(std::string_view name) {
     return !name.empty() && name.find_first_of(std::string_view("/\\:\0", 4)) == name.npos;
 }
 
-std::vector<std::string> ListSavedGames(const fs::path& programDir) {
-    CreateSaveFolder(programDir);
-    return ListNamesByExtension(SaveFolder(programDir), Extension);
+std::vector<std::string> ListSavedGames(const fs::path& playerDir) {
+    CreateSaveFolder(playerDir);
+    return ListNamesByExtension(SaveFolder(playerDir), Extension);
 }
 
-bool SaveExists(const fs::path& programDir, std::string_view name) {
+bool SaveExists(const fs::path& playerDir, std::string_view name) {
     std::error_code ec;
-    return IsValidSaveName(name) && fs::exists(SaveFilePath(programDir, name), ec);
+    return IsValidSaveName(name) && fs::exists(SaveFilePath(playerDir, name), ec);
 }
 
-void ZapiszGre(const fs::path& programDir, std::string_view name, const SavedGame& game) {
+void ZapiszGre(const fs::path& playerDir, std::string_view name, const SavedGame& game) {
     if (!BoardHasBalls(game)) return;
-    const fs::path path = SaveFilePath(programDir, name);
+    const fs::path path = SaveFilePath(playerDir, name);
     if (!IsValidSaveName(name)) {
         throw FileError("Cannot create file \"" + path.string() + "\". " +
                         std::make_error_code(std::errc::invalid_argument).message());
     }
-    CreateSaveFolder(programDir);
+    CreateSaveFolder(playerDir);
     WriteScrambledLines(path, SavedGameLines(game));
 }
 
-LoadedGame WczytajGre(const fs::path& programDir, std::string_view name) {
-    CreateSaveFolder(programDir);
+LoadedGame WczytajGre(const fs::path& playerDir, std::string_view name) {
+    CreateSaveFolder(playerDir);
     if (!IsValidSaveName(name)) return {LoadOutcome::NotASaveFile, {}};
-    const fs::path path = SaveFilePath(programDir, name);
+    const fs::path path = SaveFilePath(playerDir, name);
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return {};
     // An over-size file is damaged, like one that does not parse.

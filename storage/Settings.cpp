@@ -2,6 +2,7 @@
 
 #include "FileAccess.h"
 #include "FileError.h"
+#include "GameFolders.h"
 #include "IniFile.h"
 
 namespace rondelo {
@@ -11,12 +12,12 @@ namespace {
 constexpr std::string_view Section = "SETTINGS";
 }
 
-fs::path SettingsPath(const fs::path& programDir) {
-    return programDir / "settings.ini";
+fs::path SettingsPath(const fs::path& configDir) {
+    return configDir / "settings.ini";
 }
 
-Settings LoadSettings(const fs::path& programDir) {
-    const fs::path path = SettingsPath(programDir);
+Settings LoadSettings(const fs::path& configDir) {
+    const fs::path path = SettingsPath(configDir);
     IniFile ini;
     try {
         std::error_code ec;
@@ -34,8 +35,8 @@ Settings LoadSettings(const fs::path& programDir) {
     return settings;
 }
 
-void SaveSettings(const fs::path& programDir, const TOpcje& options) {
-    const fs::path path = SettingsPath(programDir);
+void SaveSettings(const fs::path& configDir, const TOpcje& options) {
+    const fs::path path = SettingsPath(configDir);
     try {
         // A file that exists but cannot be read must not be replaced by the four keys alone; an
         // over-size one is damaged and is.
@@ -46,6 +47,7 @@ void SaveSettings(const fs::path& programDir, const TOpcje& options) {
         ini.WriteString(Section, "next_colors", options.NextColors ? "1" : "0");
         ini.WriteString(Section, "SOUND", options.Sound ? "1" : "0");
         ini.WriteString(Section, "language", options.Language);
+        CreateFolderOnFirstNeed(configDir);
         WriteFileReplacing(path, ini.Text());
     } catch (const FileError&) {
         throw FileError("Unable to write to " + path.string());

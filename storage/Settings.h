@@ -1,4 +1,4 @@
-// The four options kept from one run to the next in "settings.ini" beside the program.
+// The four options kept from one run to the next in "settings.ini" of the settings folder.
 #pragma once
 
 #include <cstdint>
@@ -16,14 +16,14 @@ struct Settings {
     std::string Language = "English";
 };
 
-std::filesystem::path SettingsPath(const std::filesystem::path& programDir);
+std::filesystem::path SettingsPath(const std::filesystem::path& configDir);
 
 // Missing or unreadable file, section or key, or a value that is not a number: the defaults.
-Settings LoadSettings(const std::filesystem::path& programDir);
+Settings LoadSettings(const std::filesystem::path& configDir);
 
 // Writes "colors", "next_colors", "SOUND" and "language" of section "SETTINGS", leaving every
 // other line of the file as it was. Throws FileError "Unable to write to PATH" and then leaves
 // the file untouched.
-void SaveSettings(const std::filesystem::path& programDir, const TOpcje& options);
+void SaveSettings(const std::filesystem::path& configDir, const TOpcje& options);
 
 }  // namespace rondelo

@@ -61,7 +61,7 @@ private:
         const long threads = StatusKb("Threads");
         if (idleMs_ <= 0) return Print(frameUs, rss, hwm, threads, -1);
         // Idle is measured once the start is over: a second after the first frame.
-        QTimer::singleShot(1000, this, [=] {
+        QTimer::singleShot(1000, this, [=, this] {
             const long long cpuBefore = CpuMs();
             QTimer::singleShot(idleMs_, this,
                                [=] { Print(frameUs, rss, hwm, threads, CpuMs() - cpuBefore); });

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "FirstFrameProbe.h"
+#include "app/DataFolders.h"
 #include "app/FontWarmup.h"
 #include "window/Unit1.h"
 
@@ -10,7 +11,9 @@ int main(int argc, char* argv[]) {
     rondelo::FontWarmup fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Rondelo 2.0"));
-    rondelo::TForm1 form;
+    rondelo::WindowOptions options;
+    options.folders = rondelo::FoldersForThisRun();
+    rondelo::TForm1 form(std::move(options));
     rondelo::bench::WatchFirstFrame(form, start, argc > 1 ? std::atoi(argv[1]) : 0);
     form.show();
     return app.exec();

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/DataFolders.h"
 #include "board/PictureView.h"
 #include "window/Unit1.h"
 
@@ -91,6 +92,7 @@ bool StartMove(GameEngine& engine, TickTimes& bouncing) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     rondelo::WindowOptions options;
+    options.folders = rondelo::FoldersForThisRun();
     options.random = rondelo::MakeSeededRandom(7);
     options.runTimers = false;
     rondelo::TForm1 form(std::move(options));

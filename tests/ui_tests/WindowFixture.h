@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         WindowOptions options;
-        options.programDir = std::filesystem::path(dir_.path().toStdString());
+        options.folders = PortableFolders(dir_.path().toStdString());
         options.random = MakeSeededRandom(Seed);
         options.runTimers = false;
         form_ = std::make_unique<TForm1>(std::move(options));
@@ -40,7 +40,7 @@ protected:
     TGra& game() { return EngineProbe(form_->Engine()).Game; }
     PanelManager& panels() { return form_->Panels(); }
     const SpriteSet& sprites() { return form_->Sprites(); }
-    std::filesystem::path programDir() const { return form_->ProgramDir(); }
+    std::filesystem::path playerDir() const { return form_->Folders().player; }
 
     // Image2 .. Image12 by their number.
     ImageButton* toolbar(int imageNumber) { return form_->ToolbarButton(imageNumber); }

@@ -42,7 +42,7 @@ TEST_F(NameEntry, PastedControlCharactersAreDropped) {
     QGuiApplication::clipboard()->setText(QStringLiteral("Eve\r\nMal;999"));
     edit->paste();
     click(button("NewScoreOK"));
-    const HighScoreTable reread = WczytajWyniki(programDir());
+    const HighScoreTable reread = WczytajWyniki(playerDir());
     EXPECT_EQ(reread.Rows[1].Name, "EveMal;999");
     EXPECT_EQ(reread.Rows[1].Points, "95");
     EXPECT_EQ(reread.Rows[9].Points, "20");

@@ -11,6 +11,11 @@ struct ButtonCase {
     bool okFamily;
 };
 
+// Case names in test listings rather than raw bytes.
+void PrintTo(const ButtonCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class PanelButtonPictures : public PanelFixture, public ::testing::WithParamInterface<ButtonCase> {
 protected:
     const QImage& picture(ButtonState state) {

@@ -18,6 +18,11 @@ struct QuestionAnswer {
     bool resumed;
 };
 
+// Case names in test listings rather than raw bytes.
+void PrintTo(const QuestionAnswer& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class SmallQuestion : public PanelFixture, public ::testing::WithParamInterface<QuestionAnswer> {};
 
 TEST_P(SmallQuestion, AnswerClosesTheFrameAndActs) {

@@ -1,5 +1,5 @@
-// The window at start-up reads its options, texts and scores from the files beside the program,
-// and writes the score table when the player confirms closing.
+// The window at start-up reads its options, texts and scores from the folders it is given, and
+// writes the score table when the player confirms closing.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -26,9 +26,11 @@ protected:
         std::ofstream(dir() / relative, std::ios::binary) << bytes;
     }
 
-    TForm1& open() {
+    TForm1& open() { return open(PortableFolders(dir())); }
+
+    TForm1& open(GameFolders folders) {
         WindowOptions options;
-        options.programDir = dir();
+        options.folders = std::move(folders);
         options.random = MakeSeededRandom(1);
         options.runTimers = false;
         form_ = std::make_unique<TForm1>(std::move(options));
@@ -93,6 +95,28 @@ TEST_F(WindowFilesTest, TheStoredTableDecidesQualificationAndClosingWritesIt) {
     const HighScoreTable written = WczytajWyniki(dir());
     EXPECT_EQ(written.Rows[0].Name, "Changed");
     EXPECT_EQ(written.Rows[9].Points, "500");
+}
+
+// An installed copy: texts from the data folder, which is never written; settings from the
+// config folder; the score table in the player's folder, created when missing.
+TEST_F(WindowFilesTest, InstalledLayoutKeepsThePlayersFilesApart) {
+    write("share/lang/Polski.txt", "Wynik\r\n");
+    write("share/lang/English.txt", "Score\r\n");
+    write("config/settings.ini", "[SETTINGS]\r\nlanguage=Polski\r\n");
+    write("settings.ini", "[SETTINGS]\r\nlanguage=English\r\n");
+    const GameFolders folders{dir() / "share", dir() / "config", dir() / "data" / "rondelo",
+                              dir() / "modules"};
+
+    TForm1& form = open(folders);
+
+    EXPECT_EQ(form.Label(2)->text(), "Wynik");
+    EXPECT_TRUE(std::filesystem::exists(folders.player / "wyniki.dat"));
+    EXPECT_FALSE(std::filesystem::exists(dir() / "wyniki.dat"));
+    EXPECT_FALSE(std::filesystem::exists(folders.data / "wyniki.dat"));
+    form.HighScores().Rows[0].Name = "Mine";
+    form.Image12Click();
+    form.Panels().okno2okClick();
+    EXPECT_EQ(WczytajWyniki(folders.player).Rows[0].Name, "Mine");
 }
 
 }  // namespace

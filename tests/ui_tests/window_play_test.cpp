@@ -172,7 +172,7 @@ TEST_F(PlayTest, TicksRepaintOnlyTheCellsTheyChange) {
 TEST(WindowTimers, RealTimersFollowTheEngineAndDriveIt) {
     QTemporaryDir dir;
     WindowOptions options;
-    options.programDir = dir.path().toStdString();
+    options.folders = PortableFolders(dir.path().toStdString());
     options.random = MakeSeededRandom(3);
     TForm1 form(std::move(options));
     form.show();

@@ -1,6 +1,5 @@
 #include "SoundPlayer.h"
 
-#include <QCoreApplication>
 #include <QLibrary>
 #include <QUrl>
 
@@ -13,18 +12,19 @@ namespace {
 constexpr const char* SoundNames[] = {"klik", "enter", "pokaz", "noway", "usun"};
 }
 
-SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {}
+SoundPlayer::SoundPlayer(const std::filesystem::path& moduleDir, QObject* parent)
+    : QObject(parent),
+      modulePath_(QString::fromStdString((moduleDir / SoundBackendModuleName).string())) {}
 
 SoundPlayer::~SoundPlayer() = default;
 
-// The module sits beside the program; without it the game is simply silent. It comes up with
+// Without the module the game is simply silent. It comes up with
 // the first sound, so a game played without sounds never loads the audio stack at all, and
 // then opens every sound at once so that the later ones start without delay.
 SoundBackend* SoundPlayer::Backend() {
     if (backendTried_) return backend_.get();
     backendTried_ = true;
-    QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                    QLatin1String(SoundBackendModuleName));
+    QLibrary module(modulePath_);
     const auto create =
         reinterpret_cast<SoundBackendFactory>(module.resolve(SoundBackendFactoryName));
     if (!create) return nullptr;

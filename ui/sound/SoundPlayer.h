@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -13,7 +14,8 @@ class SoundBackend;
 class SoundPlayer : public QObject {
     Q_OBJECT
 public:
-    explicit SoundPlayer(QObject* parent = nullptr);
+    // The sound module is looked for in `moduleDir`.
+    explicit SoundPlayer(const std::filesystem::path& moduleDir, QObject* parent = nullptr);
     ~SoundPlayer() override;
 
     // An unknown name plays nothing; a missing sound module, playback errors and missing devices
@@ -27,6 +29,7 @@ private:
     SoundBackend* Backend();
 
     std::unique_ptr<SoundBackend> backend_;
+    QString modulePath_;
     bool backendTried_ = false;
 };
 

@@ -34,6 +34,7 @@ void TrayHider::Hide() {
 }
 
 void TrayHider::Restore() {
+    if (!icon_) return;
     window_.show();
     pause_(false);
     icon_->hide();

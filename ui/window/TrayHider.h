@@ -17,14 +17,14 @@ public:
     TrayHider(QWidget& window, std::function<void(bool)> pause);
 
     void Hide();
+    // Back from the notification area; nothing when the game is not hidden there.
+    void Restore();
     bool IconShown() const { return icon_ != nullptr; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Restore();
-
     QWidget& window_;
     std::function<void(bool)> pause_;
     QSystemTrayIcon* icon_ = nullptr;

@@ -34,10 +34,6 @@ namespace {
 
 constexpr QColor LabelBlue(0, 0, 255);
 
-std::filesystem::path ExecutableFolder() {
-    return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
-}
-
 // The window's labels: blue Arial, centred, drawn antialiased whatever the desktop's smoothing
 // setting.
 QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, int pixelSize, bool italic,
@@ -66,7 +62,7 @@ bool ShapedBySystem() {
 
 TForm1::TForm1(WindowOptions options)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      programDir_(options.programDir.empty() ? ExecutableFolder() : options.programDir),
+      folders_(std::move(options.folders)),
       ratio_(devicePixelRatioF()),
       engine_(*this, options.random ? std::move(options.random) : MakeClockRandom()),
       painter_(std::make_unique<BoardPainter>(sprites_, engine_.Game(), ratio_)) {
@@ -75,7 +71,7 @@ TForm1::TForm1(WindowOptions options)
     // X11 cuts the outline from the mask by itself, with or without a compositor; elsewhere
     // (Wayland) only an alpha channel shows the desktop beside the curved corners.
     setAttribute(Qt::WA_TranslucentBackground, !ShapedBySystem());
-    sounds_ = new SoundPlayer(this);
+    sounds_ = new SoundPlayer(folders_.modules, this);
     timers_ =
         new AnimationTimers([this](Timer timer) { engine_.Tick(timer); }, options.runTimers, this);
     CreateControls();
@@ -167,7 +163,7 @@ void TForm1::InstallHintWindow() {
 }
 
 void TForm1::LoadSettings() {
-    const Settings settings = rondelo::LoadSettings(programDir_);
+    const Settings settings = rondelo::LoadSettings(folders_.config);
     engine_.ApplyOptions({.Sound = settings.Sound,
                           .ShowNext = settings.NextColors,
                           .ColorCount = settings.Colors,
@@ -176,7 +172,7 @@ void TForm1::LoadSettings() {
 
 // Loads the texts of the current language and applies those the window always shows.
 void TForm1::ZmienJezyk() {
-    texts_ = rondelo::ZmienJezyk(programDir_, engine_.Game().Language);
+    texts_ = rondelo::ZmienJezyk(folders_.data, engine_.Game().Language);
     labels_[1]->setText(Text(TextId::ScoreLabel));
     labels_[2]->setText(Text(TextId::NextLabel));
     for (int n = Toolbar::FirstImage; n <= Toolbar::LastImage; ++n) {
@@ -185,18 +181,18 @@ void TForm1::ZmienJezyk() {
 }
 
 void TForm1::ListLanguageFiles() {
-    LanguageList list = ListLanguages(programDir_, engine_.Game().Language);
+    LanguageList list = ListLanguages(folders_.data, engine_.Game().Language);
     languages_ = std::move(list.Languages);
     PendingOptions.LanguageIndex = list.LanguageIndex;
 }
 
 void TForm1::WczytajWyniki() {
     // An unreadable table is reported; the game goes on with the default rows in memory.
-    ReportFileErrors([this] { highScores_ = rondelo::WczytajWyniki(programDir_); });
+    ReportFileErrors([this] { highScores_ = rondelo::WczytajWyniki(folders_.player); });
 }
 
 void TForm1::ZapiszWyniki() {
-    ReportFileErrors([this] { rondelo::ZapiszWyniki(programDir_, highScores_); });
+    ReportFileErrors([this] { rondelo::ZapiszWyniki(folders_.player, highScores_); });
 }
 
 bool TForm1::ReportFileErrors(const std::function<void()>& fileWork) {
@@ -234,6 +230,7 @@ void TForm1::CloseGame() {
     // The table was written at every change already; a failure here is reported and the game
     // still ends, so the player is never kept from closing it.
     ZapiszWyniki();
+    ending_ = true;
     close();
     QCoreApplication::quit();
 }

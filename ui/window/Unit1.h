@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "GameEngine.h"
+#include "GameFolders.h"
 #include "GameHost.h"
 #include "HighScores.h"
 #include "LanguageTexts.h"
@@ -36,7 +37,7 @@ class Toolbar;
 class WindowMover;
 
 struct WindowOptions {
-    std::filesystem::path programDir;      // empty: the executable's folder
+    GameFolders folders;                   // from ChooseGameFolders at start, or the tests'
     std::unique_ptr<RandomSource> random;  // null: seeded from the clock
     bool runTimers = true;                 // false: ticks come only through Engine().Tick (tests)
 };
@@ -44,7 +45,7 @@ struct WindowOptions {
 class TForm1 : public QWidget, public GameHost {
     Q_OBJECT
 public:
-    explicit TForm1(WindowOptions options = {});
+    explicit TForm1(WindowOptions options);
     ~TForm1() override;
 
     // --- Parts, for the panels and the tests.
@@ -54,7 +55,7 @@ public:
     const SpriteSet& Sprites() const { return sprites_; }
     SoundPlayer& Sounds() { return *sounds_; }
     TGraphicHintWindow& HintWindow() { return *hintWindow_; }
-    const std::filesystem::path& ProgramDir() const { return programDir_; }
+    const GameFolders& Folders() const { return folders_; }
     const TextTable& Texts() const { return texts_; }
     HighScoreTable& HighScores() { return highScores_; }
     const std::vector<std::string>& Languages() const { return languages_; }
@@ -111,8 +112,20 @@ public:
     // Pointer enter/leave of a child control, dispatched to its hover handler.
     void RouteHover(QWidget* control, bool entered);
 
+    // --- The desktop's requests.
+    // Another start of the game asked for this one: back from the notification area or the task
+    // bar, in front and focused.
+    void BringToFront();
+    // Logout or a termination signal: the score table is written and the game ends unasked.
+    void EndSession();
+    // The session manager's call to keep the data: nobody is there to read an error box, so a
+    // failed write is dropped.
+    void WriteScoresQuietly();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The window manager's close (Alt+F4, the task bar) asks like the close button.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void AfterFirstFrame();
@@ -134,7 +147,7 @@ private:
     void CentreOnScreen();
     void ShapeWindow(const QImage& background);
 
-    std::filesystem::path programDir_;
+    GameFolders folders_;
     qreal ratio_;
     QRegion deviceShape_;
     GameEngine engine_;
@@ -157,6 +170,7 @@ private:
     WindowMover* mover_ = nullptr;
     TrayHider* tray_ = nullptr;
     std::unique_ptr<PanelManager> panels_;
+    bool ending_ = false;  // the game is ending: a close goes through unasked
 };
 
 }  // namespace rondelo

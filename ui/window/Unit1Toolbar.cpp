@@ -72,7 +72,7 @@ void TForm1::Image9Click() {
 
 void TForm1::Image10Click() {
     GrajDzwiek("klik");
-    const std::filesystem::path page = HelpPage(programDir_, engine_.Game().Language);
+    const std::filesystem::path page = HelpPage(folders_.data, engine_.Game().Language);
     if (page.empty()) {
         OpenPanel(psHelpMissing);
         return;

@@ -1,0 +1,12 @@
+// The one place that decides where this run's files live, from the executable's folder, the
+// folders fixed when the game was built and the XDG variables.
+#pragma once
+
+#include "GameFolders.h"
+
+namespace rondelo {
+
+// Needs the application object (for the executable's folder).
+GameFolders FoldersForThisRun();
+
+}  // namespace rondelo

@@ -1,0 +1,47 @@
+// The requests that come from the desktop rather than from the game's own controls.
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include "FileError.h"
+#include "HighScores.h"
+#include "Toolbar.h"
+#include "TrayHider.h"
+#include "Unit1.h"
+#include "controls/ImageButton.h"
+
+namespace rondelo {
+
+void TForm1::BringToFront() {
+    tray_->Restore();
+    if (isMinimized() || isHidden()) showNormal();
+    raise();
+    activateWindow();
+}
+
+void TForm1::WriteScoresQuietly() {
+    try {
+        rondelo::ZapiszWyniki(folders_.player, highScores_);
+    } catch (const FileError&) {
+    }
+}
+
+void TForm1::EndSession() {
+    WriteScoresQuietly();
+    ending_ = true;
+    close();
+    QCoreApplication::quit();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (ending_ || qGuiApp->isSavingSession()) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    BringToFront();
+    // While a panel is open the close button is off, and so is this way of asking.
+    if (ToolbarButton(Toolbar::LastImage)->isEnabled()) Image12Click();
+}
+
+}  // namespace rondelo
