@@ -7,10 +7,12 @@ set -euo pipefail
 declare -A groups=(
   # Building and playing.
   [build]="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
-           qt6-multimedia-dev libgl-dev libfontconfig-dev libxcb-shape0-dev fonts-liberation"
-  # The tests, the install test's validators, and the tools to look at the game under Xvfb.
-  [test]="libgtest-dev desktop-file-utils appstream xvfb xauth xdotool imagemagick"
-  [bench]="xvfb xauth"
+           libpulse-dev libgl-dev libfontconfig-dev libxcb-shape0-dev fonts-liberation"
+  # The tests, the install test's validators, the tools to look at the game under Xvfb, and a
+  # sound server with a recorder to hear its sounds.
+  [test]="libgtest-dev desktop-file-utils appstream xvfb xauth xdotool imagemagick
+          pulseaudio pulseaudio-utils"
+  [bench]="xvfb xauth pulseaudio pulseaudio-utils"
   [package]="dpkg-dev file fakeroot lintian"
   # The sanitizer build and the fuzz targets: clang, its sanitizer and libFuzzer runtimes, and
   # llvm-symbolizer for readable reports.

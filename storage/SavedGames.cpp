@@ -14,13 +14,13 @@ namespace {
 
 constexpr std::string_view Extension = ".rlo";
 
-fs::path SaveFilePath(const fs::path& playerDir, std::string_view name) {
-    return SaveFolder(playerDir) / (std::string(name) + std::string(Extension));
+fs::path SaveFilePath(const fs::path& saveFolder, std::string_view name) {
+    return saveFolder / (std::string(name) + std::string(Extension));
 }
 
 // A folder that cannot be created shows up as a failed write or as no games.
-void CreateSaveFolder(const fs::path& playerDir) {
-    CreateFolderOnFirstNeed(SaveFolder(playerDir));
+void CreateSaveFolder(const fs::path& saveFolder) {
+    CreateFolderOnFirstNeed(saveFolder);
 }
 
 bool BoardHasBalls(const SavedGame& game) {
@@ -35,35 +35,38 @@ fs::path SaveFolder(const fs::path& playerDir) {
     return playerDir / "save";
 }
 
+// "." and ".." name the folder and its parent, never a game, even though the extension would
+// keep them inside.
 bool IsValidSaveName(std::string_view name) {
-    return !name.empty() && name.find_first_of(std::string_view("/\\:\0", 4)) == name.npos;
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\\:\0", 4)) == name.npos;
 }
 
-std::vector<std::string> ListSavedGames(const fs::path& playerDir) {
-    CreateSaveFolder(playerDir);
-    return ListNamesByExtension(SaveFolder(playerDir), Extension);
+std::vector<std::string> ListSavedGames(const fs::path& saveFolder) {
+    CreateSaveFolder(saveFolder);
+    return ListNamesByExtension(saveFolder, Extension);
 }
 
-bool SaveExists(const fs::path& playerDir, std::string_view name) {
+bool SaveExists(const fs::path& saveFolder, std::string_view name) {
     std::error_code ec;
-    return IsValidSaveName(name) && fs::exists(SaveFilePath(playerDir, name), ec);
+    return IsValidSaveName(name) && fs::exists(SaveFilePath(saveFolder, name), ec);
 }
 
-void ZapiszGre(const fs::path& playerDir, std::string_view name, const SavedGame& game) {
+void ZapiszGre(const fs::path& saveFolder, std::string_view name, const SavedGame& game) {
     if (!BoardHasBalls(game)) return;
-    const fs::path path = SaveFilePath(playerDir, name);
+    const fs::path path = SaveFilePath(saveFolder, name);
     if (!IsValidSaveName(name)) {
         throw FileError("Cannot create file \"" + path.string() + "\". " +
                         std::make_error_code(std::errc::invalid_argument).message());
     }
-    CreateSaveFolder(playerDir);
+    CreateSaveFolder(saveFolder);
     WriteScrambledLines(path, SavedGameLines(game));
 }
 
-LoadedGame WczytajGre(const fs::path& playerDir, std::string_view name) {
-    CreateSaveFolder(playerDir);
+LoadedGame WczytajGre(const fs::path& saveFolder, std::string_view name) {
+    CreateSaveFolder(saveFolder);
     if (!IsValidSaveName(name)) return {LoadOutcome::NotASaveFile, {}};
-    const fs::path path = SaveFilePath(playerDir, name);
+    const fs::path path = SaveFilePath(saveFolder, name);
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return {};
     // An over-size file is damaged, like one that does not parse.

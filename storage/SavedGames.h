@@ -1,4 +1,4 @@
-// Saved games: one scrambled file NAME.rlo per game in the folder "save" of the player's folder.
+// Saved games: one scrambled file NAME.rlo per game in one folder, "save" of the player's folder.
 #pragma once
 
 #include <filesystem>
@@ -12,20 +12,21 @@ namespace rondelo {
 
 std::filesystem::path SaveFolder(const std::filesystem::path& playerDir);
 
-// Empty names and names with "/", "\" or ":" (or a NUL) are refused. The name is not trimmed.
+// Empty names, "." and "..", and names with "/", "\" or ":" (or a NUL) are refused. The name is
+// not trimmed.
 bool IsValidSaveName(std::string_view name);
 
 // The names shown in the load and save panels (SaveNames), in folder order. Creates the folder
 // when missing.
-std::vector<std::string> ListSavedGames(const std::filesystem::path& playerDir);
+std::vector<std::string> ListSavedGames(const std::filesystem::path& saveFolder);
 
-// Whether save/NAME.rlo exists; false for a refused name.
-bool SaveExists(const std::filesystem::path& playerDir, std::string_view name);
+// Whether NAME.rlo exists in the folder; false for a refused name.
+bool SaveExists(const std::filesystem::path& saveFolder, std::string_view name);
 
-// Writes save/NAME.rlo, creating the folder when missing; an empty board writes nothing.
+// Writes NAME.rlo, creating the folder when missing; an empty board writes nothing.
 // Throws FileError "Cannot create file ..." (also for a refused name); a failed write leaves an
 // existing file untouched.
-void ZapiszGre(const std::filesystem::path& playerDir, std::string_view name,
+void ZapiszGre(const std::filesystem::path& saveFolder, std::string_view name,
                const SavedGame& game);
 
 enum class LoadOutcome {
@@ -38,8 +39,8 @@ struct LoadedGame {
     SavedGame Game;  // only meaningful when Loaded
 };
 
-// Reads and checks save/NAME.rlo completely. Throws FileError "Cannot open file ..." when the
+// Reads and checks NAME.rlo completely. Throws FileError "Cannot open file ..." when the
 // file exists but cannot be read.
-LoadedGame WczytajGre(const std::filesystem::path& playerDir, std::string_view name);
+LoadedGame WczytajGre(const std::filesystem::path& saveFolder, std::string_view name);
 
 }  // namespace rondelo

@@ -32,6 +32,38 @@ void Report(QTextStream& out, const QString& what, const std::function<void()>& 
         << QString::number(times[kRuns / 2], 'f', 2) << " ms\n";
 }
 
+// Every picture of a fresh set, as a game that has shown every board, button and panel has.
+void LookUpEverySprite() {
+    using namespace rondelo;
+    const SpriteSet sprites;
+    for (int colour = 1; colour <= 9; ++colour) {
+        for (int frame = 1; frame <= 5; ++frame) sprites.Ball(colour, frame);
+        sprites.Half(colour, false);
+        sprites.Half(colour, true);
+    }
+    for (int corner = 0; corner < 9; corner += 8) {
+        sprites.Empty(corner, 0);
+        sprites.Empty(corner, 8);
+    }
+    sprites.Empty(4, 4);
+    for (const bool flag : {false, true}) {
+        sprites.Erase(flag);
+        sprites.Check(flag);
+    }
+    for (const auto state : {ButtonState::Normal, ButtonState::Over, ButtonState::Pressed}) {
+        for (int number = 1; number <= 11; ++number) sprites.Toolbar(number, state);
+        sprites.Ok(state);
+        sprites.Cancel(state);
+    }
+    for (int direction = 0; direction < 4; ++direction) {
+        for (const auto state : {ArrowState::Pressed, ArrowState::Normal, ArrowState::Grey}) {
+            sprites.Arrow(static_cast<ArrowDirection>(direction), state);
+        }
+    }
+    sprites.NoNext();
+    sprites.Hint();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -39,7 +71,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     QTextStream out(stdout);
     out << "sprite loading (" << kRuns << " runs after the first)\n";
-    Report(out, "SpriteSet::Load()", [] { rondelo::SpriteSet().Load(); });
+    Report(out, "every sprite looked up", LookUpEverySprite);
     for (const char* name : {"PLANSZA", "SIATKA", "OKIENKO", "OKIENKO2"}) {
         Report(out, QString("LoadBitmapAsset(%1)").arg(name),
                [name] { rondelo::LoadBitmapAsset(QString(name)); });

@@ -47,6 +47,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Expose && !seen_) {
             seen_ = true;
+            mapUs_ = (MonotonicNs() - startNs_) / 1000;  // on the screen, not yet painted
             // The expose handler paints and flushes synchronously; measure right after it.
             QTimer::singleShot(0, this, [this] { Report(); });
         }
@@ -59,24 +60,28 @@ private:
         const long rss = StatusKb("VmRSS");
         const long hwm = StatusKb("VmHWM");
         const long threads = StatusKb("Threads");
-        if (idleMs_ <= 0) return Print(frameUs, rss, hwm, threads, -1);
+        if (idleMs_ <= 0) return Print(mapUs_, frameUs, rss, hwm, threads, -1);
         // Idle is measured once the start is over: a second after the first frame.
         QTimer::singleShot(1000, this, [=, this] {
             const long long cpuBefore = CpuMs();
-            QTimer::singleShot(idleMs_, this,
-                               [=] { Print(frameUs, rss, hwm, threads, CpuMs() - cpuBefore); });
+            QTimer::singleShot(idleMs_, this, [=] {
+                Print(mapUs_, frameUs, rss, hwm, threads, CpuMs() - cpuBefore);
+            });
         });
     }
 
-    static void Print(long long frameUs, long rss, long hwm, long threads, long long idleCpuMs) {
-        std::printf("frame_us=%lld rss_kb=%ld hwm_kb=%ld threads=%ld idle_cpu_ms=%lld\n", frameUs,
-                    rss, hwm, threads, idleCpuMs);
+    static void Print(long long mapUs, long long frameUs, long rss, long hwm, long threads,
+                      long long idleCpuMs) {
+        std::printf(
+            "map_us=%lld frame_us=%lld rss_kb=%ld hwm_kb=%ld threads=%ld idle_cpu_ms=%lld\n", mapUs,
+            frameUs, rss, hwm, threads, idleCpuMs);
         std::fflush(stdout);
         QCoreApplication::exit(0);
     }
 
     long long startNs_;
     int idleMs_;
+    long long mapUs_ = -1;
     bool seen_ = false;
 };
 

@@ -13,6 +13,7 @@
 namespace {
 
 struct Sample {
+    long long mapUs = -1;
     long long frameUs = -1;
     long rssKb = -1;
     long hwmKb = -1;
@@ -47,8 +48,9 @@ Sample RunOnce(const std::string& program, int idleMs) {
     close(fds[0]);
     waitpid(pid, nullptr, 0);
     Sample s;
-    std::sscanf(out.c_str(), "frame_us=%lld rss_kb=%ld hwm_kb=%ld threads=%ld idle_cpu_ms=%lld",
-                &s.frameUs, &s.rssKb, &s.hwmKb, &s.threads, &s.idleCpuMs);
+    std::sscanf(out.c_str(),
+                "map_us=%lld frame_us=%lld rss_kb=%ld hwm_kb=%ld threads=%ld idle_cpu_ms=%lld",
+                &s.mapUs, &s.frameUs, &s.rssKb, &s.hwmKb, &s.threads, &s.idleCpuMs);
     return s;
 }
 
@@ -63,10 +65,12 @@ void Compare(const std::string& bare, const std::string& game, int runs, const c
     setenv("QT_SCALE_FACTOR", scale, 1);
     RunOnce(bare, 0);  // warm the file cache for both before measuring
     RunOnce(game, 0);
-    std::vector<long long> bareUs, gameUs;
+    std::vector<long long> bareMapUs, gameMapUs, bareUs, gameUs;
     std::vector<long> bareHwm, gameHwm, bareThreads, gameThreads;
     for (int i = 0; i < runs; ++i) {
         const Sample b = RunOnce(bare, 0), g = RunOnce(game, 0);
+        bareMapUs.push_back(b.mapUs);
+        gameMapUs.push_back(g.mapUs);
         bareUs.push_back(b.frameUs);
         gameUs.push_back(g.frameUs);
         bareHwm.push_back(b.hwmKb);
@@ -76,13 +80,16 @@ void Compare(const std::string& bare, const std::string& game, int runs, const c
     }
     const Sample bareIdle = RunOnce(bare, 5000), gameIdle = RunOnce(game, 5000);
 
+    const double bmt = Median(bareMapUs) / 1000.0, gmt = Median(gameMapUs) / 1000.0;
     const double bt = Median(bareUs) / 1000.0, gt = Median(gameUs) / 1000.0;
     const long bm = Median(bareHwm), gm = Median(gameHwm);
-    std::printf("at screen scale %s:\n", scale);
+    std::printf("at screen scale %s (medians of %d runs):\n", scale, runs);
     std::printf(
-        "  start to first frame (median of %d): bare %.1f ms, game %.1f ms, ratio %.2f (goal <= "
+        "  start to map:                       bare %.1f ms, game %.1f ms, ratio %.2f (goal <= "
         "1.05)\n",
-        runs, bt, gt, gt / bt);
+        bmt, gmt, gmt / bmt);
+    std::printf("  start to first frame:               bare %.1f ms, game %.1f ms, ratio %.2f\n",
+                bt, gt, gt / bt);
     std::printf(
         "  peak resident memory after start:   bare %ld KiB, game %ld KiB, ratio %.2f (goal <= "
         "1.10)\n",

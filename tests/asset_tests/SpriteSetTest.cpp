@@ -1,4 +1,4 @@
-// The loaded sprite tables: each look-up finds its asset, the corner rule, and safe misses.
+// The sprite tables: each look-up finds its asset, the corner rule, and safe misses.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@ namespace {
 
 class SpriteSetTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() { sprites.Load(); }
     static SpriteSet sprites;
 };
 

@@ -82,7 +82,7 @@ TEST_F(GameFolderChoice, PlayerFoldersAreCreatedOnFirstWrite) {
     SaveSettings(folders.config, TOpcje{});
     EXPECT_TRUE(fs::is_regular_file(folders.player / "wyniki.dat"));
     EXPECT_TRUE(fs::is_regular_file(folders.config / "settings.ini"));
-    EXPECT_TRUE(ListSavedGames(folders.player).empty());
+    EXPECT_TRUE(ListSavedGames(SaveFolder(folders.player)).empty());
     EXPECT_TRUE(fs::is_directory(folders.player / "save"));
     EXPECT_TRUE(fs::is_empty(dir_ / "prefix" / "share" / "rondelo" / "lang"));
     EXPECT_TRUE(fs::is_empty(dir_ / "prefix" / "bin"));

@@ -40,29 +40,29 @@ void ExpectSameGame(const SavedGame& a, const SavedGame& b) {
 }
 
 TEST_F(SavedGameFile, ExactBytesAndRoundTrip) {
-    ZapiszGre(dir_, "my game", SampleGame());
+    ZapiszGre(SaveFolder(dir_), "my game", SampleGame());
     EXPECT_EQ(ReadBytes(dir_ / "save" / "my game.rlo"), XorA5(SampleText) + "\r\n");
-    const LoadedGame loaded = WczytajGre(dir_, "my game");
+    const LoadedGame loaded = WczytajGre(SaveFolder(dir_), "my game");
     ASSERT_EQ(loaded.Outcome, LoadOutcome::Loaded);
     ExpectSameGame(loaded.Game, SampleGame());
 }
 
 TEST_F(SavedGameFile, NameIsUsedUntrimmed) {
-    ZapiszGre(dir_, " spaced ", SampleGame());
+    ZapiszGre(SaveFolder(dir_), " spaced ", SampleGame());
     EXPECT_TRUE(fs::exists(dir_ / "save" / " spaced .rlo"));
-    EXPECT_TRUE(SaveExists(dir_, " spaced "));
-    EXPECT_FALSE(SaveExists(dir_, "spaced"));
-    EXPECT_EQ(WczytajGre(dir_, "spaced").Outcome, LoadOutcome::FileMissing);
+    EXPECT_TRUE(SaveExists(SaveFolder(dir_), " spaced "));
+    EXPECT_FALSE(SaveExists(SaveFolder(dir_), "spaced"));
+    EXPECT_EQ(WczytajGre(SaveFolder(dir_), "spaced").Outcome, LoadOutcome::FileMissing);
 }
 
 TEST_F(SavedGameFile, RefusedNamesWriteNothing) {
     fs::create_directories(dir_ / "save" / "sub");
     using namespace std::string_literals;
-    for (const std::string& name : {""s, "a/b"s, "sub/x"s, "a\\b"s, "c:d"s, "n\0x"s}) {
+    for (const std::string& name : {""s, "."s, ".."s, "a/b"s, "sub/x"s, "a\\b"s, "c:d"s, "n\0x"s}) {
         EXPECT_FALSE(IsValidSaveName(name)) << name;
-        EXPECT_THROW(ZapiszGre(dir_, name, SampleGame()), FileError) << name;
-        EXPECT_FALSE(SaveExists(dir_, name)) << name;
-        EXPECT_EQ(WczytajGre(dir_, name).Outcome, LoadOutcome::NotASaveFile) << name;
+        EXPECT_THROW(ZapiszGre(SaveFolder(dir_), name, SampleGame()), FileError) << name;
+        EXPECT_FALSE(SaveExists(SaveFolder(dir_), name)) << name;
+        EXPECT_EQ(WczytajGre(SaveFolder(dir_), name).Outcome, LoadOutcome::NotASaveFile) << name;
     }
     EXPECT_TRUE(fs::is_empty(dir_ / "save" / "sub"));
     EXPECT_FALSE(fs::exists(dir_ / "save" / ".rlo"));
@@ -71,30 +71,30 @@ TEST_F(SavedGameFile, RefusedNamesWriteNothing) {
 TEST_F(SavedGameFile, EmptyBoardIsNotSaved) {
     SavedGame game = SampleGame();
     game.Board = {};
-    ZapiszGre(dir_, "empty", game);
-    EXPECT_FALSE(SaveExists(dir_, "empty"));
+    ZapiszGre(SaveFolder(dir_), "empty", game);
+    EXPECT_FALSE(SaveExists(SaveFolder(dir_), "empty"));
 }
 
 TEST_F(SavedGameFile, FailedOverwriteKeepsTheOldSave) {
-    ZapiszGre(dir_, "kept", SampleGame());
+    ZapiszGre(SaveFolder(dir_), "kept", SampleGame());
     const fs::path path = dir_ / "save" / "kept.rlo";
     const std::string old = ReadBytes(path);
     fs::permissions(path, fs::perms::owner_read);
     SavedGame other = SampleGame();
     other.Score = 1;
-    EXPECT_THROW(ZapiszGre(dir_, "kept", other), FileError);
+    EXPECT_THROW(ZapiszGre(SaveFolder(dir_), "kept", other), FileError);
     EXPECT_EQ(ReadBytes(path), old);
 }
 
 TEST_F(SavedGameFile, MissingForeignAndEmptyFiles) {
-    EXPECT_EQ(WczytajGre(dir_, "none").Outcome, LoadOutcome::FileMissing);
+    EXPECT_EQ(WczytajGre(SaveFolder(dir_), "none").Outcome, LoadOutcome::FileMissing);
     EXPECT_TRUE(fs::is_directory(dir_ / "save"));
     WriteBytes(dir_ / "save" / "foreign.rlo", "just some text\r\n");
-    EXPECT_EQ(WczytajGre(dir_, "foreign").Outcome, LoadOutcome::NotASaveFile);
+    EXPECT_EQ(WczytajGre(SaveFolder(dir_), "foreign").Outcome, LoadOutcome::NotASaveFile);
     WriteBytes(dir_ / "save" / "empty.rlo", "");
-    EXPECT_EQ(WczytajGre(dir_, "empty").Outcome, LoadOutcome::NotASaveFile);
+    EXPECT_EQ(WczytajGre(SaveFolder(dir_), "empty").Outcome, LoadOutcome::NotASaveFile);
     fs::create_directory(dir_ / "save" / "folder.rlo");
-    EXPECT_EQ(WczytajGre(dir_, "folder").Outcome, LoadOutcome::FileMissing);
+    EXPECT_EQ(WczytajGre(SaveFolder(dir_), "folder").Outcome, LoadOutcome::FileMissing);
 }
 
 std::string Replaced(std::string text, std::string_view from, std::string_view to) {
@@ -193,22 +193,22 @@ TEST_F(SavedGameFile, ListingFollowsTheExtensionRules) {
         WriteBytes(save / file, "x");
     }
     fs::create_directory(save / "folder.rlo");
-    std::vector<std::string> names = ListSavedGames(dir_);
+    std::vector<std::string> names = ListSavedGames(SaveFolder(dir_));
     std::ranges::sort(names);
     EXPECT_EQ(names, (std::vector<std::string>{".hidden", "b", "c", "d", "folder"}));
 }
 
 TEST_F(SavedGameFile, ListingKeepsFolderOrderAndCreatesTheFolder) {
-    EXPECT_TRUE(ListSavedGames(dir_).empty());
+    EXPECT_TRUE(ListSavedGames(SaveFolder(dir_)).empty());
     EXPECT_TRUE(fs::is_directory(dir_ / "save"));
     for (const char* name : {"zeta", "alpha", "mid", "beta", "omega"}) {
-        ZapiszGre(dir_, name, SampleGame());
+        ZapiszGre(SaveFolder(dir_), name, SampleGame());
     }
     std::vector<std::string> folderOrder;
     for (const auto& entry : fs::directory_iterator(dir_ / "save")) {
         folderOrder.push_back(entry.path().stem().string());
     }
-    EXPECT_EQ(ListSavedGames(dir_), folderOrder);
+    EXPECT_EQ(ListSavedGames(SaveFolder(dir_)), folderOrder);
 }
 
 }  // namespace

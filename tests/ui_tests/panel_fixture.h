@@ -31,10 +31,13 @@ protected:
 
     // The panel controls that are not hidden.
     Names shownPanelControls() {
-        static const char* const all[] = {"Okno1",        "infook",       "ScoreDelete", "ScoreOK",
-                                          "ScoreList",    "ScorePoints",  "oknocaption", "okno2",
-                                          "okno2caption", "okno2tekst",   "NewScoreOK",  "okno2ok",
-                                          "okno2anuluj",  "NewScoreText", "NewScoreEdit"};
+        static const char* const all[] = {
+            "Okno1",       "infook",      "ScoreDelete", "ScoreOK",      "ScoreList",
+            "ScorePoints", "oknocaption", "okno2",       "okno2caption", "okno2tekst",
+            "NewScoreOK",  "okno2ok",     "okno2anuluj", "NewScoreText", "NewScoreEdit",
+            "OS1",         "OS2",         "OS3",         "OS4",          "OS5",
+            "OS6",         "OS7",         "OS8",         "OS9",          "OSUp",
+            "OSDown",      "SaveAs",      "SaveName"};
         Names shown;
         for (const char* name : all) {
             QWidget* widget = control(name);

@@ -87,7 +87,9 @@ TEST_F(PanelFlow, CloseConfirmedEndsTheProgramAndStatesWithoutARowOnlyClick) {
                          .setToolbarEnabled = [](bool) {},
                          .saveHighScores = [] {},
                          .closeGame = [&] { ++closes; },
-                         .routeHover = {}};
+                         .routeHover = {},
+                         .saveFolder = {},
+                         .reportFileErrors = {}};
     PanelManager manager(std::move(context));
     const auto shown = [&] {
         int count = 0;

@@ -1,8 +1,10 @@
 // What each painting operation leaves on the board and preview pictures, and what it repaints.
 #include <QPaintEvent>
+#include <QPainter>
 
 #include "PixelChecks.h"
 #include "WindowFixture.h"
+#include "sprites/Assets.h"
 
 namespace rondelo::testing {
 namespace {
@@ -118,6 +120,15 @@ TEST_F(PaintingTest, EachCallDrawsItsSpriteAtItsCorner) {
         form().Zamaluj(c.x, c.y, c.colour, c.frame, c.mode);
         EXPECT_TRUE(Shows(form().BoardPicture(), c.at, c.sprite(sprites())));
     }
+}
+
+TEST_F(PaintingTest, TheBoardStartsAsTheGridAndKeepsItAroundAPaintedCell) {
+    const QImage grid = LoadBitmapAsset(u"SIATKA");
+    EXPECT_EQ(form().BoardPicture().convertToFormat(QImage::Format_RGB32), grid);
+    form().Zamaluj(90, 135, 4, 3, "");
+    QImage expected = grid.copy();
+    QPainter(&expected).drawImage(92, 137, sprites().Ball(4, 3));
+    EXPECT_EQ(form().BoardPicture().convertToFormat(QImage::Format_RGB32), expected);
 }
 
 TEST_F(PaintingTest, CellNumbersDrawLikePixels) {

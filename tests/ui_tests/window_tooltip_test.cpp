@@ -1,9 +1,12 @@
 // The game's tooltip window: where it goes and how it is drawn.
+#include <QCursor>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QScreen>
+#include <QTimer>
 
-#include "controls/TGraphicHintWindow.h"
 #include "WindowFixture.h"
+#include "controls/TGraphicHintWindow.h"
 
 namespace rondelo::testing {
 namespace {
@@ -69,6 +72,37 @@ TEST_F(TooltipTest, TheProposalSitsBelowThePointerAndFitsTheText) {
     EXPECT_EQ(shortText.left(), 200);
     EXPECT_GT(shortText.top(), 200);
     EXPECT_GT(longText.width(), shortText.width());
+}
+
+TEST_F(TooltipTest, NearTheBottomEdgeATipNeverCoversThePointer) {
+    // Pulled up over the pointer, the tip would take it from the button, which would see the
+    // pointer leave and hide the tip at once.
+    const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
+    TGraphicHintWindow& hint = form().HintWindow();
+    for (int fromBottom : {5, 20, 40}) {
+        SCOPED_TRACE(fromBottom);
+        const QPoint pointer(desk.left() + 50, desk.bottom() - fromBottom);
+        QCursor::setPos(pointer);
+        ASSERT_EQ(QCursor::pos(), pointer);
+        hint.ActivateHint(hint.ProposedBounds(pointer, "Undo"), "Undo");
+        EXPECT_FALSE(hint.geometry().contains(pointer));
+        EXPECT_TRUE(desk.contains(hint.geometry()));
+    }
+}
+
+TEST_F(TooltipTest, ATipGoesAwayByItselfAfterTenSeconds) {
+    QWidget* button = toolbar(5);
+    const QPoint local = button->rect().center();
+    QHelpEvent ask(QEvent::ToolTip, local, button->mapToGlobal(local));
+    QCoreApplication::sendEvent(button, &ask);
+    TGraphicHintWindow& hint = form().HintWindow();
+    ASSERT_TRUE(hint.isVisible());
+    auto* expiry = form().findChild<QTimer*>("TooltipExpiry");
+    ASSERT_NE(expiry, nullptr);
+    EXPECT_TRUE(expiry->isActive());
+    EXPECT_EQ(expiry->interval(), 10000);
+    expiry->start(1);  // the ten seconds, shortened
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !hint.isVisible(); }, 1000));
 }
 
 }  // namespace

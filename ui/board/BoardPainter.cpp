@@ -18,10 +18,9 @@ BoardPainter::BoardPainter(const SpriteSet& sprites, const TGra& game, qreal rat
     : sprites_(sprites),
       game_(game),
       ratio_(ratio),
-      board_(std::make_shared<QImage>(Canvas(BoardPixels, BoardPixels))),
+      board_(std::make_shared<QImage>(EmptyGrid())),
       preview_(std::make_shared<QImage>(Canvas(PreviewWidth, CellPixels))),
       ScratchBitmap(Canvas(CellPixels, CellPixels)) {
-    board_->fill(Silver);
     preview_->fill(Silver);
     ScratchBitmap.fill(Silver);
 }
@@ -32,6 +31,25 @@ QImage BoardPainter::Canvas(int width, int height) const {
     QImage canvas((QSizeF(width, height) * ratio_).toSize(), QImage::Format_RGB32);
     canvas.setDevicePixelRatio(ratio_);
     return canvas;
+}
+
+// The empty grid. The window's background holds it at the board's place, so where the background
+// is shown as drawn, straight from the program's data, the board starts as a window onto it that
+// keeps the background alive, and has no pixels of its own until the first cell painted on it
+// copies them. A resampled background differs from the resampled grid along the board's edge, so
+// there the grid is loaded itself.
+QImage BoardPainter::EmptyGrid() const {
+    QImage background = DrawnForRatio(ratio_) ? LoadScreenPicture(u"plansza", ratio_) : QImage();
+    if (background.depth() != 32) return LoadScreenPicture(u"siatka", ratio_);
+    const qreal scale = background.devicePixelRatio();
+    const QRect area(Origin * scale, QSize(BoardPixels, BoardPixels) * scale);
+    auto* owner = new QImage(std::move(background));
+    QImage grid(
+        owner->constScanLine(area.top()) + area.left() * sizeof(QRgb), area.width(), area.height(),
+        owner->bytesPerLine(), owner->format(),
+        [](void* image) { delete static_cast<QImage*>(image); }, owner);
+    grid.setDevicePixelRatio(scale);
+    return grid;
 }
 
 void BoardPainter::Attach(QWidget* boardView, QWidget* previewView) {
@@ -78,9 +96,7 @@ void BoardPainter::Zamaluj2(int Frame) {
 }
 
 void BoardPainter::WyczyscPlansze() {
-    // Copied into the board's own pixels: the picture is the program's read-only data, and the
-    // board keeps its buffer for the whole run.
-    Draw(*board_, nullptr, 0, 0, LoadScreenPicture(u"siatka", ratio_));
+    *board_ = EmptyGrid();
     ScratchBitmap = Canvas(PreviewWidth, CellPixels);
     ScratchBitmap.fill(Silver);
     *preview_ = ScratchBitmap;

@@ -18,6 +18,7 @@ class BoardPainter {
 public:
     static constexpr int BoardPixels = BoardSize * CellPixels;  // 405
     static constexpr int PreviewWidth = 3 * CellPixels;         // 135
+    static constexpr QPoint Origin{211, 141};  // the board's place on the window's background
 
     // `ratio` is the screen's device pixels per pixel; the pictures have that many more pixels
     // and carry it as their device pixel ratio, while every position here stays in the layout's
@@ -42,6 +43,7 @@ public:
 private:
     void Draw(QImage& target, QWidget* view, int x, int y, const QImage& sprite);
     QImage Canvas(int width, int height) const;
+    QImage EmptyGrid() const;
 
     const SpriteSet& sprites_;
     const TGra& game_;

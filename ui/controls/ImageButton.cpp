@@ -47,22 +47,26 @@ void ImageButton::paintEvent(QPaintEvent* event) {
     PaintExposed(painter, shown_, event->region());
 }
 
+// Every button moves the pictures; only the left one clicks.
 void ImageButton::mousePressEvent(QMouseEvent* event) {
-    pressed_ = true;
+    if (event->button() == Qt::LeftButton) pressed_ = true;
     emit mouseDown(event->button());
 }
 
 void ImageButton::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && rect().contains(event->position().toPoint());
-    pressed_ = false;
+    const bool left = event->button() == Qt::LeftButton;
+    const bool click = left && pressed_ && rect().contains(event->position().toPoint());
+    if (left) pressed_ = false;
     emit mouseUp(event->button());
     if (click) emit clicked();
 }
 
 void ImageButton::mouseDoubleClickEvent(QMouseEvent* event) {
     // The second press of a double click is a press of its own but no second click.
-    pressed_ = false;
-    emit doubleClicked();
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = false;
+        emit doubleClicked();
+    }
     emit mouseDown(event->button());
 }
 

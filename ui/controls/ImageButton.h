@@ -20,7 +20,7 @@ public:
 signals:
     void mouseDown(Qt::MouseButton button);
     void mouseUp(Qt::MouseButton button);
-    void clicked();  // press and release on the control
+    void clicked();  // left press and release on the control
     void doubleClicked();
     void entered();
     void left();

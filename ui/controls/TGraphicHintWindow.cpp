@@ -1,10 +1,12 @@
 #include "TGraphicHintWindow.h"
 
+#include <QCursor>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QToolTip>
+#include <algorithm>
 
 namespace rondelo {
 
@@ -12,6 +14,7 @@ namespace {
 constexpr QColor Silver(192, 192, 192);
 constexpr QColor Grey(128, 128, 128);
 constexpr int PointerHeight = 20;  // the tip opens below the pointer's arrow
+constexpr int PointerGap = 4;      // between a tip above the pointer and the arrow's tip
 constexpr int TextMarginX = 6;     // the platform's room around a tooltip's text
 constexpr int TextMarginY = 2;
 constexpr int IconSize = 20;
@@ -51,6 +54,11 @@ void TGraphicHintWindow::ActivateHint(QRect bounds, const QString& text) {
         left = desktop.left() + desktop.width() - width;
     if (left < desktop.left()) left = desktop.left();
     if (top < desktop.top()) top = desktop.top();
+    // Pulled up over the pointer near the bottom edge, the tip would take the pointer from its
+    // button and vanish at once: it goes above the pointer instead.
+    const QPoint pointer = QCursor::pos();
+    if (QRect(left, top, width, height).contains(pointer))
+        top = std::max(desktop.top(), pointer.y() - PointerGap - height);
     setGeometry(left, top, width, height);
     show();
     raise();

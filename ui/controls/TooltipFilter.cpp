@@ -8,13 +8,18 @@
 namespace rondelo {
 
 TooltipFilter::TooltipFilter(TGraphicHintWindow& hint, QObject* parent)
-    : QObject(parent), hint_(hint) {
+    : QObject(parent), hint_(hint), expiry_(this) {
+    expiry_.setObjectName(QStringLiteral("TooltipExpiry"));
+    expiry_.setSingleShot(true);
+    expiry_.setInterval(ShownForMs);
+    connect(&expiry_, &QTimer::timeout, this, &TooltipFilter::HideHint);
     qApp->installEventFilter(this);
 }
 
 void TooltipFilter::HideHint() {
     hint_.hide();
     owner_ = nullptr;
+    expiry_.stop();
 }
 
 bool TooltipFilter::eventFilter(QObject* watched, QEvent* event) {
@@ -28,6 +33,7 @@ bool TooltipFilter::eventFilter(QObject* watched, QEvent* event) {
             const QPoint pointer = static_cast<QHelpEvent*>(event)->globalPos();
             hint_.ActivateHint(hint_.ProposedBounds(pointer, text), text);
             owner_ = widget;
+            expiry_.start();
             return true;
         }
         case QEvent::Leave:

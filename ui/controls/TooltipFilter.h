@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace rondelo {
@@ -17,12 +18,16 @@ public:
 
     void HideHint();
 
+    // A tip goes away by itself after this long, as desktops' own tips do.
+    static constexpr int ShownForMs = 10000;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TGraphicHintWindow& hint_;
     QPointer<QWidget> owner_;  // the control whose tooltip is showing
+    QTimer expiry_;
 };
 
 }  // namespace rondelo

@@ -16,6 +16,7 @@ public:
     void BuildList();      // ScoreList, ScorePoints
     void BuildNameText();  // NewScoreText
     void BuildNameEdit();  // NewScoreEdit, a windowed control above all the others
+    QLineEdit* NameEdit() const { return NewScoreEdit; }
 
     void Open(PanelState state) override;
     void ListOk();

@@ -1,6 +1,7 @@
 // What every panel family gets: the window around the panels and the way between panels.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string_view>
 
@@ -27,6 +28,10 @@ struct PanelContext {
     std::function<void()> saveHighScores;  // writes the table to its file
     std::function<void()> closeGame;  // writes the scores, releases the sprites, ends the program
     std::function<void(QWidget*, bool)> routeHover;  // the window's one router of enter/leave
+    std::filesystem::path saveFolder;                // where the saved games are kept
+    // Runs file work; a failure is shown to the player as the window shows file errors, and
+    // reported as false.
+    std::function<bool(const std::function<void()>&)> reportFileErrors;
 };
 
 // The open panel's code, as the families read and change it.

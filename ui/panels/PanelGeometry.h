@@ -30,4 +30,12 @@ inline constexpr QRect okno2anuluj{351, 333, ButtonSize, ButtonSize};
 inline constexpr QRect NewScoreText{186, 243, 283, 43};
 inline constexpr QRect NewScoreEdit{232, 288, 191, 26};
 
+// The saved-game lists: OS1 here, each further row RowStep lower; OSUp beside OS1 and OSDown
+// beside the last row in use, the name entry of the save panel where a ninth row would be.
+inline constexpr QRect OS1{187, 147, 250, 24};
+inline constexpr int RowStep = 30;
+inline constexpr QRect OSUp{443, 147, 25, 25};
+inline constexpr QRect SaveAs{185, 390, 90, 16};
+inline constexpr QRect SaveName{275, 385, 191, 26};
+
 }  // namespace rondelo::panel_geometry

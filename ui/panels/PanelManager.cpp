@@ -29,6 +29,7 @@ PanelManager::PanelManager(const PanelContext& context)
     for (const auto& [state, family] : opens) families_[state] = family;
     BuildInStackingOrder();
     ConnectClicks();
+    keys_.Watch(context.window, saveLoad_.NameEdit(), highScores_.NameEdit());
 }
 
 // Later controls lie above earlier ones, and the edit boxes above them all: the small frame
@@ -135,6 +136,9 @@ void PanelManager::ScoreOKClick() {
             break;
         case psOptions:
             options_.OkClicked();
+            break;
+        case psSaveGame:
+            saveLoad_.SaveOk();
             break;
         default:
             break;

@@ -9,6 +9,7 @@
 #include "MessagePanels.h"
 #include "OptionsPanel.h"
 #include "PanelFrames.h"
+#include "PanelKeys.h"
 #include "SaveLoadPanel.h"
 
 namespace rondelo {
@@ -46,6 +47,7 @@ private:
     OptionsPanel options_;
     AboutPanel about_;
     SaveLoadPanel saveLoad_;
+    PanelKeys keys_{*this};
     // The family that opens each state, indexed by PanelState.
     std::array<PanelFamily*, psConfirmOverwrite + 1> families_{};
 };

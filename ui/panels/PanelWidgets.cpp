@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "controls/FocusReturningEdit.h"
 #include "controls/ImageButton.h"
 #include "sprites/Assets.h"
 
@@ -58,7 +59,7 @@ QLabel* MakeCaption(QWidget* window, const char* name, const QRect& geometry) {
 }
 
 QLineEdit* MakeEdit(QWidget* window, const char* name, const QRect& geometry, int maxLength) {
-    auto* edit = Hidden(new QLineEdit(window), name, geometry);
+    auto* edit = Hidden(new FocusReturningEdit(window), name, geometry);
     edit->setMaxLength(maxLength);
     edit->setFont(ArialPixels(16, true, false));
     edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

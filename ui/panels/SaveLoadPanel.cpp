@@ -1,51 +1,144 @@
 #include "SaveLoadPanel.h"
 
+#include <QLabel>
+#include <QLineEdit>
+
+#include "PanelGeometry.h"
+#include "PanelWidgets.h"
+#include "SavedGames.h"
 #include "controls/ImageButton.h"
 
 namespace rondelo {
 
-// The panels have no controls of their own yet: only the frame, its caption and its buttons.
-void SaveLoadPanel::BuildRows() {}
-void SaveLoadPanel::BuildSaveAs() {}
-void SaveLoadPanel::BuildNameEdit() {}
+namespace geo = panel_geometry;
+
+namespace {
+
+constexpr int LoadRows = 9;
+constexpr int SaveRowCount = 8;       // the name entry lies where the ninth row would be
+constexpr int NameMaxLength = 32767;  // Qt's own limit: a name of any length
+
+}  // namespace
+
+SaveLoadPanel::SaveLoadPanel(PanelFrames& frames, PanelFlow& flow)
+    : frames_(frames),
+      flow_(flow),
+      rows_(
+          frames, [this](QLabel* row) { SaveOSClick(row); },
+          [this](QLabel* row) { SaveLoad(row); }) {}
+
+void SaveLoadPanel::BuildRows() {
+    rows_.Build();
+}
+
+void SaveLoadPanel::BuildSaveAs() {
+    SaveAs = MakeLabel(frames_.Context().window, "SaveAs", geo::SaveAs, ArialPixels(13, true, true),
+                       Qt::AlignCenter);
+}
+
+void SaveLoadPanel::BuildNameEdit() {
+    SaveName = MakeEdit(frames_.Context().window, "SaveName", geo::SaveName, NameMaxLength);
+}
 
 void SaveLoadPanel::Open(PanelState state) {
     switch (state) {
         case psLoadGame:
-            frames_.OpenLarge(TextId::LoadGameCaption);
-            frames_.Buttons().Show(frames_.Controls().infook);
+            OpenLoad();
             break;
         case psSaveGame:
-            frames_.OpenLarge(TextId::SaveGameCaption);
-            frames_.ShowLargeButtons();
+            OpenSave();
             break;
         case psConfirmOverwrite:
-            frames_.OpenQuestion(TextId::Error, TextId::OverwriteQuestion);
-            frames_.SetLargeButtonsEnabled(false);
+            OpenOverwriteQuestion();
             break;
         case psNotASaveFile:
-            frames_.OpenNote(TextId::Error, TextId::NotASaveFile);
-            frames_.Controls().infook->setEnabled(false);
+            OpenNotASaveFile();
             break;
         default:
             break;
     }
 }
 
-void SaveLoadPanel::LoadCancelled() {
-    frames_.HideLarge();
-    frames_.Controls().infook->hide();
-    frames_.Resume();
+void SaveLoadPanel::OpenLoad() {
+    frames_.OpenLarge(TextId::LoadGameCaption);
+    frames_.Buttons().Show(frames_.Controls().infook);
+    rows_.Open(ListSaveNames(), LoadRows);
+}
+
+void SaveLoadPanel::OpenSave() {
+    frames_.OpenLarge(TextId::SaveGameCaption);
+    frames_.ShowLargeButtons();
+    frames_.ShowText(SaveAs, TextId::SaveAs);
+    SaveName->show();
+    SaveName->setFocus();
+    rows_.Open(ListSaveNames(), SaveRowCount);
+}
+
+void SaveLoadPanel::OpenOverwriteQuestion() {
+    frames_.OpenQuestion(TextId::Error, TextId::OverwriteQuestion);
+    frames_.SetLargeButtonsEnabled(false);
+    SaveName->hide();
+    SaveAs->hide();
+    rows_.SetArrowsEnabled(false);
+}
+
+void SaveLoadPanel::OpenNotASaveFile() {
+    frames_.OpenNote(TextId::Error, TextId::NotASaveFile);
+    frames_.Controls().infook->setEnabled(false);
+    rows_.SetArrowsEnabled(false);
+}
+
+// Creates the folder when it is missing; names come in the order the folder lists them.
+std::vector<QString> SaveLoadPanel::ListSaveNames() const {
+    std::vector<QString> names;
+    for (const std::string& name : ListSavedGames(frames_.Context().saveFolder))
+        names.push_back(QString::fromStdString(name));
+    return names;
+}
+
+void SaveLoadPanel::SaveOSClick(QLabel* row) {
+    if (flow_.State() != psSaveGame || row->text().isEmpty()) return;
+    SaveName->setText(row->text());
+    SaveName->setFocus();
+}
+
+// The click before the double click has already put the name into SaveName.
+void SaveLoadPanel::SaveLoad(QLabel* row) {
+    if (row->text().isEmpty()) return;
+    rows_.SetNormalLook(row);
+    if (flow_.State() == psLoadGame) {
+        WczytajGre(row->text().toStdString());
+    } else if (flow_.State() == psSaveGame) {
+        AskOverwrite();
+    }
+}
+
+// A name with a path separator or a colon, an empty one, "." or ".." saves nothing and leaves
+// the panel open.
+void SaveLoadPanel::SaveOk() {
+    const std::string name = SaveName->text().toStdString();
+    if (!IsValidSaveName(name)) return;
+    if (SaveExists(frames_.Context().saveFolder, name)) {
+        AskOverwrite();
+        return;
+    }
+    if (ZapiszGre()) UkryjZapisz();
+}
+
+void SaveLoadPanel::AskOverwrite() {
+    flow_.SetState(psConfirmOverwrite);
+    flow_.PokazOkno();
 }
 
 void SaveLoadPanel::SaveCancelled() {
     UkryjZapisz();
 }
 
-// Writing the game and closing the save panel come with the saved games.
+// A failed write leaves the save panel open and the old file as it was.
 void SaveLoadPanel::OverwriteConfirmed() {
     CloseOverwriteQuestion();
     flow_.SetState(psSaveGame);
+    if (ZapiszGre()) UkryjZapisz();
 }
 
 void SaveLoadPanel::OverwriteCancelled() {
@@ -53,19 +146,65 @@ void SaveLoadPanel::OverwriteCancelled() {
     CloseOverwriteQuestion();
 }
 
+bool SaveLoadPanel::ZapiszGre() {
+    const PanelContext& ctx = frames_.Context();
+    const std::string name = SaveName->text().toStdString();
+    return ctx.reportFileErrors(
+        [&] { rondelo::ZapiszGre(ctx.saveFolder, name, ctx.engine->Snapshot()); });
+}
+
+// Only a file that passes every check replaces the running game; a vanished one changes nothing,
+// and one that cannot be read is reported with the load panel still open.
+void SaveLoadPanel::WczytajGre(const std::string& name) {
+    const PanelContext& ctx = frames_.Context();
+    LoadedGame loaded;
+    if (!ctx.reportFileErrors([&] { loaded = rondelo::WczytajGre(ctx.saveFolder, name); })) return;
+    switch (loaded.Outcome) {
+        case LoadOutcome::FileMissing:
+            break;
+        case LoadOutcome::NotASaveFile:
+            flow_.SetState(psNotASaveFile);
+            flow_.PokazOkno();
+            break;
+        case LoadOutcome::Loaded:
+            CloseLoadPanel();
+            ctx.engine->LoadGame(loaded.Game);
+            break;
+    }
+}
+
+void SaveLoadPanel::LoadCancelled() {
+    CloseLoadPanel();
+    frames_.Resume();
+}
+
+void SaveLoadPanel::CloseLoadPanel() {
+    frames_.HideLarge();
+    frames_.Controls().infook->hide();
+    rows_.Close();
+}
+
 void SaveLoadPanel::NotASaveFileClosed() {
     frames_.CloseNote();
     frames_.Controls().infook->setEnabled(true);
+    rows_.SetArrowsEnabled(true);
     flow_.SetState(psLoadGame);
 }
 
 void SaveLoadPanel::CloseOverwriteQuestion() {
     frames_.Okno2P1klik();
     frames_.SetLargeButtonsEnabled(true);
+    SaveName->show();
+    SaveName->setFocus();
+    SaveAs->show();
+    rows_.SetArrowsEnabled(true);
 }
 
 void SaveLoadPanel::UkryjZapisz() {
     frames_.HideLargeWithButtons();
+    SaveAs->hide();
+    SaveName->hide();
+    rows_.Close();
     frames_.Resume();
 }
 

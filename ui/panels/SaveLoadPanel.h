@@ -2,33 +2,58 @@
 // file that is no saved game.
 #pragma once
 
+#include <string>
+
 #include "PanelFrames.h"
+#include "SaveRows.h"
+
+class QLineEdit;
 
 namespace rondelo {
 
 class SaveLoadPanel : public PanelFamily {
 public:
-    SaveLoadPanel(PanelFrames& frames, PanelFlow& flow) : frames_(frames), flow_(flow) {}
+    SaveLoadPanel(PanelFrames& frames, PanelFlow& flow);
 
     // The panel's own controls, each at its place in the stacking order: the rows and arrows
     // above the options controls, SaveAs above the small frame, the name box above everything.
     void BuildRows();
     void BuildSaveAs();
     void BuildNameEdit();
+    QLineEdit* NameEdit() const { return SaveName; }
 
     void Open(PanelState state) override;
+    bool Hover(QWidget* control, bool entered) override { return rows_.Hover(control, entered); }
+
     void LoadCancelled();       // infook of the load panel
+    void SaveOk();              // ScoreOK of the save panel
     void SaveCancelled();       // ScoreDelete of the save panel
     void OverwriteConfirmed();  // okno2ok
     void OverwriteCancelled();  // okno2anuluj
     void NotASaveFileClosed();  // NewScoreOK
 
 private:
+    void OpenLoad();
+    void OpenSave();
+    void OpenOverwriteQuestion();
+    void OpenNotASaveFile();
+    std::vector<QString> ListSaveNames() const;
+
+    void SaveOSClick(QLabel* row);
+    void SaveLoad(QLabel* row);
+    void AskOverwrite();
+    bool ZapiszGre();  // false when the write failed; the player has seen why
+    void WczytajGre(const std::string& name);
+
+    void CloseLoadPanel();
     void CloseOverwriteQuestion();
     void UkryjZapisz();
 
     PanelFrames& frames_;
     PanelFlow& flow_;
+    SaveRows rows_;
+    QLabel* SaveAs = nullptr;
+    QLineEdit* SaveName = nullptr;  // keeps its text between openings
 };
 
 }  // namespace rondelo

@@ -1,18 +1,20 @@
-// The part of the sound system that needs Qt Multimedia. It lives in a module of its own that
-// the game loads only when sounds are first wanted, so start-up never pays for the audio stack.
+// The part of the sound system that talks to the sound server. It lives in a module of its own
+// that the game loads only when sounds are first wanted, so a game without sounds never loads
+// any audio library.
 #pragma once
 
-#include <QUrl>
+#include <string>
+#include <string_view>
 
 namespace rondelo {
 
 class SoundBackend {
 public:
     virtual ~SoundBackend() = default;
-    // Opens a sound ahead of its first use, so that it starts without delay.
-    virtual void Prepare(const QUrl& source) = 0;
-    // Starts a sound and returns at once; a sound of ours still playing is cut off.
-    virtual void Play(const QUrl& source) = 0;
+    // Hands a wave file over under a name ahead of its first use, so that it starts at once.
+    virtual void Prepare(const std::string& name, std::string_view wave) = 0;
+    // Starts a prepared sound and returns at once; a sound of ours still playing is cut off.
+    virtual void Play(const std::string& name) = 0;
 };
 
 // The module exports this function under the name in SoundBackendFactoryName.

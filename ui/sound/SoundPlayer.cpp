@@ -1,5 +1,6 @@
 #include "SoundPlayer.h"
 
+#include <QFile>
 #include <QLibrary>
 #include <QUrl>
 
@@ -18,9 +19,13 @@ SoundPlayer::SoundPlayer(const std::filesystem::path& moduleDir, QObject* parent
 
 SoundPlayer::~SoundPlayer() = default;
 
-// Without the module the game is simply silent. It comes up with
-// the first sound, so a game played without sounds never loads the audio stack at all, and
-// then opens every sound at once so that the later ones start without delay.
+void SoundPlayer::Open() {
+    Backend();
+}
+
+// The module sits beside the program; without it the game is simply silent. It comes up when
+// sounds are first wanted, so a game played without sounds never loads the audio stack at all,
+// and then hands every sound over at once so that each starts without delay.
 SoundBackend* SoundPlayer::Backend() {
     if (backendTried_) return backend_.get();
     backendTried_ = true;
@@ -30,8 +35,10 @@ SoundBackend* SoundPlayer::Backend() {
     if (!create) return nullptr;
     backend_.reset(create());
     for (const char* name : SoundNames) {
-        const QUrl source = SoundAsset(QString::fromLatin1(name));
-        if (source.isValid()) backend_->Prepare(source);
+        QFile wave(QLatin1Char(':') + SoundAsset(QString::fromLatin1(name)).path());
+        if (!wave.open(QIODevice::ReadOnly)) continue;
+        const QByteArray bytes = wave.readAll();
+        backend_->Prepare(name, std::string_view(bytes.constData(), size_t(bytes.size())));
     }
     return backend_.get();
 }
@@ -40,7 +47,7 @@ void SoundPlayer::Play(std::string_view name) {
     const QString key = QString::fromUtf8(name.data(), qsizetype(name.size())).toLower();
     const QUrl source = SoundAsset(key);
     if (!source.isValid()) return;
-    if (SoundBackend* backend = Backend()) backend->Play(source);
+    if (SoundBackend* backend = Backend()) backend->Play(key.toStdString());
     emit played(key);
 }
 

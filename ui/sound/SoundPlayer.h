@@ -18,6 +18,10 @@ public:
     explicit SoundPlayer(const std::filesystem::path& moduleDir, QObject* parent = nullptr);
     ~SoundPlayer() override;
 
+    // Connects to the sound server and hands it every sound ahead of the first one; playing
+    // does this by itself when needed, but then that first sound comes a little late.
+    void Open();
+
     // An unknown name plays nothing; a missing sound module, playback errors and missing devices
     // stay silent.
     void Play(std::string_view name);

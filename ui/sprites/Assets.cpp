@@ -12,12 +12,14 @@
 // being dropped at link time; naming their initialisers keeps them. Qt requires these calls to be
 // made outside any namespace.
 static void InitAssetResources() {
+    Q_INIT_RESOURCE(first_frame);
     Q_INIT_RESOURCE(pictures);
     Q_INIT_RESOURCE(assets);
 }
 
 // The 2x pictures are registered only when a screen asks for them.
 static void InitDoubleResources() {
+    Q_INIT_RESOURCE(first_frame2x);
     Q_INIT_RESOURCE(pictures2x);
 }
 
@@ -140,11 +142,15 @@ QImage LoadScreenPicture(QStringView name, qreal ratio) {
     if (ratio <= 1) return LoadBitmapAsset(name);
     QImage picture = LoadBitmapAsset(name, DoubleScale);
     if (picture.isNull()) return picture;
-    if (ratio != DoubleScale) {
+    if (!DrawnForRatio(ratio)) {
         picture = Resampled(picture, (QSizeF(picture.size()) * ratio / DoubleScale).toSize());
     }
     picture.setDevicePixelRatio(ratio);
     return picture;
+}
+
+bool DrawnForRatio(qreal ratio) {
+    return ratio <= 1 || ratio == DoubleScale;
 }
 
 QUrl SoundAsset(QStringView name) {

@@ -24,6 +24,9 @@ QImage LoadBitmapAsset(QStringView name, int scale = 1);
 // for ratios between 1 and 2.
 QImage LoadScreenPicture(QStringView name, qreal ratio);
 
+// Whether LoadScreenPicture gives the pictures as drawn, unresampled, for `ratio`.
+bool DrawnForRatio(qreal ratio);
+
 // The qrc URL of a wave sound, e.g. "klik" -> qrc:/assets/KLIK.wav.
 QUrl SoundAsset(QStringView name);
 

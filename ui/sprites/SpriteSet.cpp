@@ -11,107 +11,87 @@ const QImage& NoImage() {
     return none;
 }
 
-template <typename Table>
-const QImage& At(const Table& table, int index) {
-    return index >= 0 && index < static_cast<int>(table.size()) ? table[index] : NoImage();
+bool Within(int index, int count) {
+    return index >= 0 && index < count;
 }
 
 }  // namespace
 
-void SpriteSet::Load(qreal ratio) {
-    const auto picture = [ratio](const QString& name) { return LoadScreenPicture(name, ratio); };
-    HintIcon = picture("hint");
-
-    const char* const emptyNames[] = {"pusty", "pustylg", "pustypg", "pustyld", "pustypd"};
-    for (int kind = 0; kind < 5; ++kind) EmptySprites[kind] = picture(emptyNames[kind]);
-    NoNextSprite = picture("nok");
-
-    for (int state = 0; state < ButtonStateCount; ++state) {
-        const auto look = static_cast<ButtonState>(state);
-        OkSprites[state] = picture(OkAssetName(look));
-        CancelSprites[state] = picture(CancelAssetName(look));
-        for (int number = 1; number <= ToolbarPictureCount; ++number) {
-            ToolbarSprites[number - 1][state] = picture(ToolbarAssetName(number, look));
-        }
-    }
-    CheckSprites[0] = picture("CHECK0");
-    CheckSprites[1] = picture("CHECK1");
-
-    for (int colour = 1; colour <= 9; ++colour) {
-        HalfSprites[colour - 1][0] = picture(QStringLiteral("b%1").arg(colour) + "2h");
-        HalfSprites[colour - 1][1] = picture(QStringLiteral("b%1").arg(colour) + "2v");
-    }
-    EraseHSprite = picture("eh");
-    EraseVSprite = picture("ev");
-
-    for (int direction = 0; direction < ArrowDirectionCount; ++direction) {
-        for (int state = 0; state < ArrowStateCount; ++state) {
-            ArrowSprites[direction][state] = picture(ArrowAssetName(
-                static_cast<ArrowDirection>(direction), static_cast<ArrowState>(state)));
-        }
-    }
-
-    for (int colour = 1; colour <= 9; ++colour) {
-        for (int frame = 1; frame <= 5; ++frame) {
-            BallSprites[colour - 1][frame - 1] =
-                picture(QStringLiteral("b%1%2").arg(colour).arg(frame));
-        }
-    }
+template <typename NameOf>
+const QImage& SpriteSet::Cached(Slot& slot, NameOf name) const {
+    if (!slot) slot = LoadScreenPicture(name(), ratio_);
+    return *slot;
 }
 
 const QImage& SpriteSet::Ball(int colour, int frame) const {
-    return colour < 1 || colour > 9 ? NoImage() : At(BallSprites[colour - 1], frame - 1);
+    if (!Within(colour - 1, 9) || !Within(frame - 1, 5)) return NoImage();
+    return Cached(BallSprites[colour - 1][frame - 1],
+                  [=] { return QStringLiteral("b%1%2").arg(colour).arg(frame); });
 }
 
 const QImage& SpriteSet::Half(int colour, bool vertical) const {
-    return colour < 1 || colour > 9 ? NoImage() : HalfSprites[colour - 1][vertical ? 1 : 0];
+    if (!Within(colour - 1, 9)) return NoImage();
+    return Cached(HalfSprites[colour - 1][vertical ? 1 : 0], [=] {
+        return QStringLiteral("b%1").arg(colour) +
+               (vertical ? QLatin1String("2v") : QLatin1String("2h"));
+    });
 }
 
 const QImage& SpriteSet::Erase(bool vertical) const {
-    return vertical ? EraseVSprite : EraseHSprite;
+    return Cached(EraseSprites[vertical ? 1 : 0],
+                  [=] { return QString::fromLatin1(vertical ? "ev" : "eh"); });
 }
 
 const QImage& SpriteSet::Empty(int column, int row) const {
-    if (column < 0 || column > 8 || row < 0 || row > 8) return NoImage();
+    if (!Within(column, 9) || !Within(row, 9)) return NoImage();
     const bool left = column == 0, right = column == 8, top = row == 0, bottom = row == 8;
-    if (top && left) return EmptySprites[1];
-    if (top && right) return EmptySprites[2];
-    if (bottom && left) return EmptySprites[3];
-    if (bottom && right) return EmptySprites[4];
-    return EmptySprites[0];
+    int kind = 0;
+    if (top && left) kind = 1;
+    if (top && right) kind = 2;
+    if (bottom && left) kind = 3;
+    if (bottom && right) kind = 4;
+    static const char* const names[] = {"pusty", "pustylg", "pustypg", "pustyld", "pustypd"};
+    return Cached(EmptySprites[kind], [=] { return QString::fromLatin1(names[kind]); });
 }
 
 const QImage& SpriteSet::NoNext() const {
-    return NoNextSprite;
+    return Cached(NoNextSprite, [] { return QStringLiteral("nok"); });
 }
 
 const QImage& SpriteSet::Toolbar(int number, ButtonState state) const {
-    return number < 1 || number > ToolbarPictureCount
-               ? NoImage()
-               : At(ToolbarSprites[number - 1], static_cast<int>(state));
+    const int index = static_cast<int>(state);
+    if (!Within(number - 1, ToolbarPictureCount) || !Within(index, ButtonStateCount)) {
+        return NoImage();
+    }
+    return Cached(ToolbarSprites[number - 1][index],
+                  [=] { return ToolbarAssetName(number, state); });
 }
 
 const QImage& SpriteSet::Ok(ButtonState state) const {
-    return At(OkSprites, static_cast<int>(state));
+    const int index = static_cast<int>(state);
+    if (!Within(index, ButtonStateCount)) return NoImage();
+    return Cached(OkSprites[index], [=] { return OkAssetName(state); });
 }
 
 const QImage& SpriteSet::Cancel(ButtonState state) const {
-    return At(CancelSprites, static_cast<int>(state));
+    const int index = static_cast<int>(state);
+    if (!Within(index, ButtonStateCount)) return NoImage();
+    return Cached(CancelSprites[index], [=] { return CancelAssetName(state); });
 }
 
 const QImage& SpriteSet::Check(bool ticked) const {
-    return CheckSprites[ticked ? 1 : 0];
+    return Cached(CheckSprites[ticked ? 1 : 0],
+                  [=] { return QString::fromLatin1(ticked ? "CHECK1" : "CHECK0"); });
 }
 
 const QImage& SpriteSet::Arrow(ArrowDirection direction, ArrowState state) const {
-    const int index = static_cast<int>(direction);
-    return index < 0 || index >= ArrowDirectionCount
-               ? NoImage()
-               : At(ArrowSprites[index], static_cast<int>(state));
+    const int d = static_cast<int>(direction), look = static_cast<int>(state);
+    if (!Within(d, ArrowDirectionCount) || !Within(look, ArrowStateCount)) return NoImage();
+    return Cached(ArrowSprites[d][look], [=] { return ArrowAssetName(direction, state); });
 }
 
 const QImage& SpriteSet::Hint() const {
-    return HintIcon;
+    return Cached(HintIcon, [] { return QStringLiteral("hint"); });
 }
 
 }  // namespace rondelo

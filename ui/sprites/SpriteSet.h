@@ -2,17 +2,22 @@
 
 #include <QImage>
 #include <array>
+#include <optional>
 
 #include "AssetNames.h"
 
 namespace rondelo {
 
-// The sprites the board, the preview, the buttons and the tooltips draw with, loaded once at
-// start-up for the window's device pixel ratio (see LoadScreenPicture). A look-up outside the
-// tables returns a null image, which painters skip.
+// The sprites the board, the preview, the buttons and the tooltips draw with, for one device
+// pixel ratio (see LoadScreenPicture). Each picture is looked up at its first use and kept: the
+// first frame shows only the toolbar, so the balls and the panels' pictures stay untouched in
+// the program's data until a game or a panel needs them. A look-up outside the tables returns a
+// null image, which painters skip.
 class SpriteSet {
 public:
-    void Load(qreal ratio = 1);
+    explicit SpriteSet(qreal ratio = 1) : ratio_(ratio) {}
+
+    qreal Ratio() const { return ratio_; }
 
     const QImage& Ball(int colour, int frame) const;      // colour 1..9, frame 1..5
     const QImage& Half(int colour, bool vertical) const;  // medium ball across a grid line
@@ -27,21 +32,25 @@ public:
     const QImage& Hint() const;
 
 private:
+    using Slot = std::optional<QImage>;
+    template <typename NameOf>
+    const QImage& Cached(Slot& slot, NameOf name) const;
+
+    qreal ratio_;
     // Colours and button numbers from 0 for 1, button and arrow looks by their enums, empty
-    // cells {plain, top-left, top-right, bottom-left, bottom-right}, half steps {horizontal,
-    // vertical}.
-    std::array<std::array<QImage, 5>, 9> BallSprites;
-    std::array<std::array<QImage, 2>, 9> HalfSprites;
-    QImage EraseHSprite;
-    QImage EraseVSprite;
-    std::array<QImage, 5> EmptySprites;
-    QImage NoNextSprite;
-    std::array<std::array<QImage, ButtonStateCount>, ToolbarPictureCount> ToolbarSprites;
-    std::array<QImage, ButtonStateCount> OkSprites;
-    std::array<QImage, ButtonStateCount> CancelSprites;
-    std::array<QImage, 2> CheckSprites;
-    std::array<std::array<QImage, ArrowStateCount>, ArrowDirectionCount> ArrowSprites;
-    QImage HintIcon;
+    // cells {plain, top-left, top-right, bottom-left, bottom-right}, half steps and erasers
+    // {horizontal, vertical}.
+    mutable std::array<std::array<Slot, 5>, 9> BallSprites;
+    mutable std::array<std::array<Slot, 2>, 9> HalfSprites;
+    mutable std::array<Slot, 2> EraseSprites;
+    mutable std::array<Slot, 5> EmptySprites;
+    mutable Slot NoNextSprite;
+    mutable std::array<std::array<Slot, ButtonStateCount>, ToolbarPictureCount> ToolbarSprites;
+    mutable std::array<Slot, ButtonStateCount> OkSprites;
+    mutable std::array<Slot, ButtonStateCount> CancelSprites;
+    mutable std::array<Slot, 2> CheckSprites;
+    mutable std::array<std::array<Slot, ArrowStateCount>, ArrowDirectionCount> ArrowSprites;
+    mutable Slot HintIcon;
 };
 
 }  // namespace rondelo

@@ -2,11 +2,18 @@
 
 #include <QEvent>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "sprites/Assets.h"
 
 namespace rondelo {
+
+namespace {
+// A window manager takes a minimised window off the screen well within this time.
+constexpr int MinimiseGraceMs = 500;
+}  // namespace
 
 TrayHider::TrayHider(QWidget& window, std::function<void(bool)> pause)
     : QObject(&window), window_(window), pause_(std::move(pause)) {
@@ -18,6 +25,7 @@ void TrayHider::Hide() {
         pause_(true);
         pausedMinimised_ = true;
         window_.showMinimized();
+        QTimer::singleShot(MinimiseGraceMs, this, &TrayHider::ComeBackIfStillShown);
         return;
     }
     if (!icon_) {
@@ -40,6 +48,19 @@ void TrayHider::Restore() {
     icon_->hide();
     icon_->deleteLater();
     icon_ = nullptr;
+}
+
+// Without a window manager nothing takes the window away, and nothing would ever bring it back:
+// the game goes on as if Hide had only clicked.
+void TrayHider::ComeBackIfStillShown() {
+    const QWindow* handle = window_.windowHandle();
+    if (!pausedMinimised_ || !handle || !handle->isExposed()) return;
+    if (window_.windowState() & Qt::WindowMinimized)
+        window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);  // resumes
+    if (pausedMinimised_) {
+        pausedMinimised_ = false;
+        pause_(false);
+    }
 }
 
 bool TrayHider::eventFilter(QObject*, QEvent* event) {

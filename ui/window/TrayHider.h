@@ -1,5 +1,6 @@
 // Hides the game to the notification area and brings it back; where the desktop has no
-// notification area, minimises instead, so the game can always be found again.
+// notification area, minimises instead, so the game can always be found again; where nothing
+// minimises it either, the game simply goes on.
 #pragma once
 
 #include <QObject>
@@ -25,6 +26,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ComeBackIfStillShown();
+
     QWidget& window_;
     std::function<void(bool)> pause_;
     QSystemTrayIcon* icon_ = nullptr;

@@ -10,6 +10,7 @@
 
 #include "AnimationTimers.h"
 #include "FileError.h"
+#include "SavedGames.h"
 #include "Settings.h"
 #include "Toolbar.h"
 #include "TrayHider.h"
@@ -65,6 +66,7 @@ TForm1::TForm1(WindowOptions options)
       folders_(std::move(options.folders)),
       ratio_(devicePixelRatioF()),
       engine_(*this, options.random ? std::move(options.random) : MakeClockRandom()),
+      sprites_(ratio_),
       painter_(std::make_unique<BoardPainter>(sprites_, engine_.Game(), ratio_)) {
     setWindowTitle(QStringLiteral("Rondelo 2.0"));
     setFixedSize(geo::Window);
@@ -92,10 +94,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-// The pointer and the task-bar icon: decoded pictures the first frame can do without.
+// The pointer and the task-bar icon: decoded pictures the first frame can do without. The sounds
+// too, when they are on, so that the first one is heard at once.
 void TForm1::AfterFirstFrame() {
     setCursor(LoadCursorAsset(ratio_));
     setWindowIcon(LoadMainIcon());
+    if (engine_.Game().Sound) sounds_->Open();
 }
 
 // The child controls and the panels call back into the engine, the painter and the toolbar, and
@@ -133,7 +137,6 @@ void TForm1::CreateControls() {
 void TForm1::FormCreate() {
     InstallHintWindow();
     plansza_->setEnabled(false);
-    sprites_.Load(ratio_);
     hintWindow_->SetIcon(sprites_.Hint());
     const QImage background = LoadScreenPicture(u"plansza", ratio_);
     image1_->setPicture(background, !ShapedBySystem());
@@ -223,6 +226,10 @@ void TForm1::CreatePanels() {
     context.saveHighScores = [this] { ZapiszWyniki(); };
     context.closeGame = [this] { CloseGame(); };
     context.routeHover = [this](QWidget* control, bool entered) { RouteHover(control, entered); };
+    context.saveFolder = SaveFolder(folders_.player);
+    context.reportFileErrors = [this](const std::function<void()>& work) {
+        return ReportFileErrors(work);
+    };
     panels_ = std::make_unique<PanelManager>(std::move(context));
 }
 

@@ -42,8 +42,9 @@ void TForm1::Image3Click() {
 
 void TForm1::Image4Click() {
     GrajDzwiek("klik");
-    // Nothing to save on an empty board, and the game is not paused for it.
-    if (engine_.BoardHasBalls()) OpenPanel(psSaveGame);
+    // Nothing to save on an empty board, nor in the middle of a turn, whose board lacks the rolling
+    // ball or still holds a line being removed; the game is not paused for it.
+    if (engine_.BoardHasBalls() && !engine_.TurnAnimating()) OpenPanel(psSaveGame);
 }
 
 void TForm1::Image5Click() {

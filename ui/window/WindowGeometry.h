@@ -11,7 +11,8 @@ namespace rondelo::window_geometry {
 
 inline constexpr QSize Window{654, 575};
 inline constexpr QRect Image1{0, 0, 654, 575};
-inline constexpr QRect Plansza{211, 141, BoardPainter::BoardPixels, BoardPainter::BoardPixels};
+inline constexpr QRect Plansza{BoardPainter::Origin,
+                               QSize(BoardPainter::BoardPixels, BoardPainter::BoardPixels)};
 inline constexpr QRect Nastepne{37, 427, BoardPainter::PreviewWidth, CellPixels};
 
 // Label1 (the title) .. Label4 (the score).

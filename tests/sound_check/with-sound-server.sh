@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Runs a command against a private sound server whose default sink, rondelo_check, is silent, so
+# the game's sounds can be recorded from rondelo_check.monitor without a sound card.
+# Exits 77 (skipped) when pulseaudio or parec is missing or the server does not start.
+set -uo pipefail
+if [ $# -eq 0 ]; then
+  echo "usage: with-sound-server.sh COMMAND [ARGUMENTS...]" >&2
+  exit 2
+fi
+for tool in pulseaudio parec pactl; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "sound check skipped: $tool is not installed"
+    exit 77
+  fi
+done
+
+home=$(mktemp -d)
+chmod 700 "$home"
+export HOME=$home XDG_RUNTIME_DIR=$home PULSE_RUNTIME_PATH=$home/pulse
+unset PULSE_SERVER
+pulseaudio --daemonize=no --exit-idle-time=-1 -n -F /dev/null \
+  --load="module-null-sink sink_name=rondelo_check" --load=module-native-protocol-unix \
+  >"$home/server.log" 2>&1 &
+server=$!
+cleanup() {
+  kill "$server" 2>/dev/null
+  wait "$server" 2>/dev/null
+  rm -rf "$home"
+}
+trap cleanup EXIT
+
+for _ in $(seq 50); do
+  pactl info >/dev/null 2>&1 && break
+  sleep 0.1
+done
+if ! pactl info >/dev/null 2>&1; then
+  echo "sound check skipped: the sound server did not start"
+  cat "$home/server.log"
+  exit 77
+fi
+QT_QPA_PLATFORM=offscreen "$@"

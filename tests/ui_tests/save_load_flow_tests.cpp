@@ -1,0 +1,247 @@
+// The load and save panels as a state machine, their refusals and failures, and their keys.
+#include <functional>
+
+#include "save_load_fixture.h"
+
+namespace rondelo::testing {
+namespace {
+
+class SaveLoadFlow : public SaveLoadFixture {
+protected:
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        PanelState state;
+        Names shown;
+    };
+
+    void walk(const std::vector<Step>& steps) {
+        for (const Step& step : steps) {
+            step.act();
+            EXPECT_EQ(panels().State(), step.state) << step.what;
+            EXPECT_EQ(shownPanelControls(), step.shown) << step.what;
+            const bool open = !step.shown.empty();
+            EXPECT_EQ(toolbarEnabled(), !open) << step.what;
+        }
+    }
+};
+
+TEST_F(SaveLoadFlow, LoadPanelAnswers) {
+    playAWhile();
+    writeBytes("foreign.rlo", "just some text\r\n");
+    const TBoard board = game().Board;
+    walk({
+        {"open", [&] { click(toolbar(3)); }, psLoadGame, LoadPanel},
+        {"cancel", [&] { click(button("infook")); }, psLoadGame, {}},
+        {"reopen", [&] { click(toolbar(3)); }, psLoadGame, LoadPanel},
+        {"foreign file", [&] { doubleClick(rowOf("foreign")); }, psNotASaveFile,
+         Joined(LoadPanel, NoteControls)},
+        {"note ok", [&] { click(button("NewScoreOK")); }, psLoadGame, LoadPanel},
+        {"escape", [&] { key(&form(), Qt::Key_Escape); }, psLoadGame, {}},
+    });
+    EXPECT_EQ(game().Board, board);
+}
+
+TEST_F(SaveLoadFlow, SavePanelAnswers) {
+    playAWhile();
+    writeSaves(1);
+    walk({
+        {"open", [&] { click(toolbar(4)); }, psSaveGame, SavePanel},
+        {"cancel", [&] { click(button("ScoreDelete")); }, psSaveGame, {}},
+        {"existing name",
+         [&] {
+             click(toolbar(4));
+             saveName()->setText("game01");
+             click(button("ScoreOK"));
+         },
+         psConfirmOverwrite, Joined(SavePanelUnderQuestion, QuestionControls)},
+        {"question cancel", [&] { click(button("okno2anuluj")); }, psSaveGame, SavePanel},
+        {"double click", [&] { doubleClick(row(1)); }, psConfirmOverwrite,
+         Joined(SavePanelUnderQuestion, QuestionControls)},
+        {"question ok", [&] { click(button("okno2ok")); }, psSaveGame, {}},
+        {"new name",
+         [&] {
+             click(toolbar(4));
+             saveName()->setText("fresh");
+             click(button("ScoreOK"));
+         },
+         psSaveGame,
+         {}},
+    });
+    EXPECT_TRUE(SaveExists(saveFolder(), "fresh"));
+    EXPECT_EQ(WczytajGre(saveFolder(), "game01").Game, engine().Snapshot());
+}
+
+TEST_F(SaveLoadFlow, SmallFramesOverThePanelsAndTheirLook) {
+    playAWhile();
+    writeSaves(1);
+    writeBytes("foreign.rlo", "x");
+    click(toolbar(4));
+    doubleClick(rowOf("game01"));
+    EXPECT_EQ(labelText("okno2caption"), "Error");
+    EXPECT_EQ(labelText("okno2tekst"), "File already exist. Do you want to replace it?");
+    for (const char* disabled : {"ScoreOK", "ScoreDelete", "OSUp", "OSDown"})
+        EXPECT_FALSE(control(disabled)->isEnabled()) << disabled;
+    click(button("okno2anuluj"));
+    for (const char* enabled : {"ScoreOK", "ScoreDelete", "OSUp", "OSDown"})
+        EXPECT_TRUE(control(enabled)->isEnabled()) << enabled;
+    EXPECT_EQ(form().focusWidget(), saveName());
+    click(button("ScoreDelete"));
+
+    click(toolbar(3));
+    doubleClick(rowOf("foreign"));
+    EXPECT_EQ(labelText("okno2caption"), "Error");
+    EXPECT_EQ(labelText("okno2tekst"), "This is not Rondelo savegame file!");
+    for (const char* disabled : {"infook", "OSUp", "OSDown"})
+        EXPECT_FALSE(control(disabled)->isEnabled()) << disabled;
+    click(button("NewScoreOK"));
+    for (const char* enabled : {"infook", "OSUp", "OSDown"})
+        EXPECT_TRUE(control(enabled)->isEnabled()) << enabled;
+}
+
+// Refused files leave the running game exactly as it was; a vanished one leaves even the panel.
+TEST_F(SaveLoadFlow, FilesThatAreNoGameAreRefused) {
+    playAWhile();
+    SavedGameState damaged = engine().Snapshot();
+    damaged.Board[0][0] = 1;
+    writeSave("damaged", damaged);
+    writeSave("vanished", damaged);
+    std::string bytes;
+    {
+        std::ifstream in(saveFolder() / "damaged.rlo", std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    // Its first line is right, its last lines are cut off.
+    writeBytes("damaged.rlo", bytes.substr(0, bytes.size() - 20) + "\r\n");
+    writeBytes("foreign.rlo", "Rondel0\r\n");
+    const SavedGameState running = engine().Snapshot();
+    const QImage board = form().BoardPicture();
+
+    click(toolbar(3));
+    std::filesystem::remove(saveFolder() / "vanished.rlo");
+    doubleClick(rowOf("vanished"));
+    EXPECT_EQ(panels().State(), psLoadGame);
+    EXPECT_EQ(shownPanelControls(), LoadPanel);
+    for (const char* name : {"damaged", "foreign"}) {
+        doubleClick(rowOf(name));
+        EXPECT_EQ(panels().State(), psNotASaveFile) << name;
+        EXPECT_EQ(labelText("okno2tekst"), "This is not Rondelo savegame file!") << name;
+        click(button("NewScoreOK"));
+    }
+    click(button("infook"));
+    EXPECT_EQ(engine().Snapshot(), running);
+    EXPECT_EQ(form().BoardPicture(), board);
+}
+
+// A write that fails is shown; the panel stays open and an older file keeps its game.
+TEST_F(SaveLoadFlow, FailedWritesKeepThePanelAndTheOldFile) {
+    playAWhile();
+    SavedGameState old = engine().Snapshot();
+    old.Score = 77;
+    writeSave("kept", old);
+    std::filesystem::permissions(saveFolder() / "kept.rlo", std::filesystem::perms::owner_read);
+
+    click(toolbar(4));
+    saveName()->setText("kept");
+    click(button("ScoreOK"));
+    const QString error = fileErrorOf([&] { click(button("okno2ok")); });
+    EXPECT_TRUE(error.startsWith("Cannot create file \"")) << error.toStdString();
+    EXPECT_EQ(panels().State(), psSaveGame);
+    EXPECT_EQ(shownPanelControls(), SavePanel);
+    EXPECT_EQ(WczytajGre(saveFolder(), "kept").Game, old);
+
+    std::filesystem::permissions(
+        saveFolder(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    saveName()->setText("new");
+    const QString folderError = fileErrorOf([&] { click(button("ScoreOK")); });
+    std::filesystem::permissions(saveFolder(), std::filesystem::perms::owner_all);
+    EXPECT_TRUE(folderError.startsWith("Cannot create file \"")) << folderError.toStdString();
+    EXPECT_EQ(panels().State(), psSaveGame);
+    EXPECT_EQ(shownPanelControls(), SavePanel);
+    EXPECT_FALSE(SaveExists(saveFolder(), "new"));
+}
+
+TEST_F(SaveLoadFlow, NamesThatLeaveTheFolderSaveNothing) {
+    playAWhile();
+    std::filesystem::create_directories(saveFolder() / "sub");
+    click(toolbar(4));
+    for (const char* name : {"a/b", "sub/x", "a\\b", "c:d", "", ".", ".."}) {
+        saveName()->setText(name);
+        EXPECT_EQ(fileErrorOf([&] { click(button("ScoreOK")); }), QString()) << name;
+        EXPECT_EQ(panels().State(), psSaveGame) << name;
+        EXPECT_EQ(shownPanelControls(), SavePanel) << name;
+    }
+    EXPECT_TRUE(ListSavedGames(saveFolder()).empty());
+    EXPECT_TRUE(std::filesystem::is_empty(saveFolder() / "sub"));
+}
+
+// A board in the middle of a turn lacks the rolling ball or still holds the line being removed:
+// the Save button waits for the turn's end, as it does on an empty board.
+TEST_F(SaveLoadFlow, NoSavePanelInTheMiddleOfATurn) {
+    panels();
+    click(toolbar(4));
+    EXPECT_EQ(shownPanelControls(), Names{});
+    playAWhile();
+    ASSERT_TRUE(startRoll());
+    while (engine().TurnAnimating()) {
+        click(toolbar(4));
+        EXPECT_EQ(shownPanelControls(), Names{});
+        EXPECT_TRUE(toolbarEnabled());
+        for (Timer t : {Timer::Ruch, Timer::UsunLinie, Timer::PokazNowe, Timer::PokazNastepne})
+            if (engine().TimerOn(t)) tick(t);
+    }
+    click(toolbar(4));
+    EXPECT_EQ(panels().State(), psSaveGame);
+    EXPECT_EQ(shownPanelControls(), SavePanel);
+}
+
+struct KeyRow {
+    const char* name;
+    PanelState state;
+    Qt::Key key;
+    PanelState after;
+    bool closed;
+};
+
+class PanelKey : public SaveLoadFixture, public ::testing::WithParamInterface<KeyRow> {};
+
+TEST_P(PanelKey, ActsAsTheButton) {
+    const KeyRow& r = GetParam();
+    playAWhile();
+    writeSaves(1);
+    writeBytes("foreign.rlo", "x");
+    click(toolbar(r.state == psLoadGame || r.state == psNotASaveFile ? 3 : 4));
+    if (r.state == psNotASaveFile) doubleClick(rowOf("foreign"));
+    if (r.state == psConfirmOverwrite) doubleClick(rowOf("game01"));
+    saveName()->setText(r.state == psSaveGame ? "typed" : "game01");
+    ASSERT_EQ(panels().State(), r.state);
+
+    key(r.key == Qt::Key_Escape ? static_cast<QWidget*>(&form()) : saveName(), r.key);
+    EXPECT_EQ(panels().State(), r.after);
+    EXPECT_EQ(shownPanelControls().empty(), r.closed);
+    EXPECT_EQ(SaveExists(saveFolder(), "typed"), r.key == Qt::Key_Return);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveLoad, PanelKey,
+    ::testing::Values(KeyRow{"LoadEscape", psLoadGame, Qt::Key_Escape, psLoadGame, true},
+                      KeyRow{"NoteEscape", psNotASaveFile, Qt::Key_Escape, psLoadGame, false},
+                      KeyRow{"SaveEscape", psSaveGame, Qt::Key_Escape, psSaveGame, true},
+                      KeyRow{"SaveEnter", psSaveGame, Qt::Key_Return, psSaveGame, true},
+                      KeyRow{"QuestionEscape", psConfirmOverwrite, Qt::Key_Escape, psSaveGame,
+                             false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveLoadFlow, EnterInTheNewScoreBoxEntersTheName) {
+    playAWhile();
+    endGame(1000000);
+    ASSERT_EQ(panels().State(), psNewHighscore);
+    auto* edit = control<QLineEdit>("NewScoreEdit");
+    edit->setText("Ada");
+    key(edit, Qt::Key_Enter);
+    EXPECT_EQ(panels().State(), psHighscores);
+    EXPECT_TRUE(labelLines("ScoreList").first().endsWith("Ada"));
+}
+
+}  // namespace
+}  // namespace rondelo::testing

@@ -1,0 +1,206 @@
+// The saved-game lists: scrolling, picking a name, the row highlight, and a game that goes to a
+// file and comes back.
+#include <QFile>
+
+#include "BoardCells.h"
+#include "PixelChecks.h"
+#include "save_load_fixture.h"
+
+namespace rondelo::testing {
+namespace {
+
+constexpr int BallInset = 2;  // a ball's sprite inside its cell
+
+class SaveLoadList : public SaveLoadFixture {
+protected:
+    const QImage& arrow(ArrowDirection direction, ArrowState state) {
+        return sprites().Arrow(direction, state);
+    }
+    bool arrowShows(const char* name, ArrowState state) {
+        const auto direction =
+            std::string(name) == "OSUp" ? ArrowDirection::Up : ArrowDirection::Down;
+        return button(name)->picture() == arrow(direction, state);
+    }
+};
+
+struct ScrollCase {
+    int names;
+    bool load;
+};
+
+class SaveLoadScroll : public SaveLoadList, public ::testing::WithParamInterface<ScrollCase> {};
+
+// Each press moves the list by one name; an arrow with nothing more to show is greyed and does
+// nothing.
+TEST_P(SaveLoadScroll, ArrowsMoveByOneNameAndStopAtTheEnds) {
+    const auto [count, load] = GetParam();
+    playAWhile();
+    writeSaves(count);
+    const int rows = load ? 9 : 8;
+    click(toolbar(load ? 3 : 4));
+    QStringList all;
+    for (const std::string& name : ListSavedGames(saveFolder()))
+        all << QString::fromStdString(name);
+    ASSERT_EQ(all.size(), count);
+    const auto expectFrom = [&](int first) {
+        QStringList shown = all.mid(first - 1, rows);
+        while (shown.size() < rows) shown << QString();
+        EXPECT_EQ(rowTexts(rows), shown) << "from name " << first;
+    };
+    EXPECT_EQ(row(9)->isHidden(), !load);
+    EXPECT_EQ(button("OSDown")->y(), row(rows)->y());
+    expectFrom(1);
+    EXPECT_TRUE(arrowShows("OSUp", ArrowState::Grey));
+    EXPECT_TRUE(arrowShows("OSDown", count > rows ? ArrowState::Normal : ArrowState::Grey));
+
+    const int last = std::max(1, count - rows + 1);
+    for (int first = 2; first <= last; ++first) {
+        QTest::mousePress(button("OSDown"), Qt::LeftButton);
+        EXPECT_TRUE(arrowShows("OSDown", ArrowState::Pressed));
+        QTest::mouseRelease(button("OSDown"), Qt::LeftButton);
+        expectFrom(first);
+        EXPECT_TRUE(arrowShows("OSUp", ArrowState::Normal));
+    }
+    click(button("OSDown"));  // at the end
+    expectFrom(last);
+    EXPECT_TRUE(arrowShows("OSDown", ArrowState::Grey));
+    for (int first = last - 1; first >= 1; --first) {
+        click(button("OSUp"));
+        expectFrom(first);
+        EXPECT_TRUE(arrowShows("OSDown", ArrowState::Normal));
+    }
+    click(button("OSUp"));  // at the top
+    expectFrom(1);
+    EXPECT_TRUE(arrowShows("OSUp", ArrowState::Grey));
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedGames, SaveLoadScroll,
+                         ::testing::Values(ScrollCase{8, true}, ScrollCase{9, true},
+                                           ScrollCase{10, true}, ScrollCase{20, true},
+                                           ScrollCase{8, false}, ScrollCase{9, false},
+                                           ScrollCase{10, false}, ScrollCase{20, false}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.names) +
+                                    (info.param.load ? "Load" : "Save");
+                         });
+
+// A click copies a row's name only in the save panel; the name box keeps it between openings.
+TEST_F(SaveLoadList, ClickPicksANameAndTheBoxKeepsIt) {
+    playAWhile();
+    writeSaves(2);
+    click(toolbar(3));
+    click(row(1));
+    EXPECT_EQ(panels().State(), psLoadGame);
+    EXPECT_EQ(saveName()->text(), QString());
+    click(button("infook"));
+
+    click(toolbar(4));
+    click(row(2));
+    EXPECT_EQ(saveName()->text(), row(2)->text());
+    EXPECT_EQ(form().focusWidget(), saveName());
+    click(row(5));  // no name there
+    EXPECT_EQ(saveName()->text(), row(2)->text());
+    click(button("ScoreDelete"));
+    click(toolbar(4));
+    EXPECT_EQ(saveName()->text(), row(2)->text());
+}
+
+TEST_F(SaveLoadList, RowsLightUpOnlyWithANameAndNoSmallFrame) {
+    playAWhile();
+    writeSaves(1);
+    writeBytes("foreign.rlo", "x");
+    click(toolbar(3));
+    QLabel* named = rowOf("game01");
+    ASSERT_NE(named, nullptr);
+    const QColor silver = named->palette().color(QPalette::Window);
+    hover(named, true);
+    EXPECT_EQ(named->palette().color(QPalette::Window), QColor(163, 209, 166));
+    EXPECT_EQ(named->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    EXPECT_TRUE(named->font().italic());
+    hover(named, false);
+    EXPECT_EQ(named->palette().color(QPalette::Window), silver);
+    EXPECT_FALSE(named->font().italic());
+    hover(row(9), true);
+    EXPECT_EQ(row(9)->palette().color(QPalette::Window), silver);
+
+    doubleClick(rowOf("foreign"));
+    ASSERT_EQ(panels().State(), psNotASaveFile);
+    hover(named, true);
+    EXPECT_EQ(named->palette().color(QPalette::Window), silver);
+}
+
+struct RoundTrip {
+    const char* name;
+    bool showNext;
+    bool afterGameOver;
+};
+
+class SaveLoadRoundTrip : public SaveLoadList, public ::testing::WithParamInterface<RoundTrip> {};
+
+// Saved through the panel into the real file, then loaded over another game.
+TEST_P(SaveLoadRoundTrip, LoadedGameReplacesTheRunningOne) {
+    const RoundTrip& r = GetParam();
+    playAWhile();
+    game().Score = 4321;
+    game().ShowNext = r.showNext;
+    game().ColorCount = 7;
+    const SavedGameState saved = engine().Snapshot();
+    click(toolbar(4));
+    saveName()->setText(" my game ");
+    click(button("ScoreOK"));
+    ASSERT_TRUE(std::filesystem::exists(saveFolder() / " my game .rlo"));
+    const bool settingsBefore = std::filesystem::exists(form().Folders().config / "settings.ini");
+
+    click(toolbar(2));  // another game, with undo at hand after one move
+    click(button("okno2ok"));
+    settle();
+    ASSERT_TRUE(startRoll());
+    settle();
+    ASSERT_TRUE(engine().UndoAvailable());
+    game().ColorCount = 5;
+    game().ShowNext = !r.showNext;
+    if (r.afterGameOver) {
+        endGame(0);
+        click(button("okno2anuluj"));
+        ASSERT_TRUE(game().GameOver);
+    }
+    click(toolbar(3));
+    doubleClick(rowOf(" my game "));
+
+    EXPECT_EQ(engine().Snapshot(), saved);
+    EXPECT_EQ(shownPanelControls(), Names{});
+    EXPECT_EQ(form().Label(4)->text(), "4321");
+    EXPECT_FALSE(game().GameOver);
+    EXPECT_FALSE(engine().UndoAvailable());
+    EXPECT_TRUE(engine().PlanszaEnabled());
+    EXPECT_TRUE(toolbarEnabled());
+    for (int t = 0; t < TimerCount; ++t) EXPECT_FALSE(engine().TimerOn(Timer(t))) << t;
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            if (saved.Board[x][y] > 0) {
+                EXPECT_TRUE(
+                    Shows(form().BoardPicture(),
+                          QPoint(x * CellPixels, y * CellPixels) + QPoint(BallInset, BallInset),
+                          sprites().Ball(saved.Board[x][y], RestFrame)))
+                    << x << "," << y;
+            }
+        }
+    }
+    for (int i = 1; i <= 3; ++i) {
+        const QPoint slot((i - 1) * CellPixels, 0);
+        const bool ball = Shows(form().PreviewPicture(), slot + QPoint(BallInset, BallInset),
+                                sprites().Ball(saved.Next[i], RestFrame));
+        EXPECT_EQ(ball, r.showNext) << "Next[" << i << "] leftmost";
+        if (!r.showNext) EXPECT_TRUE(Shows(form().PreviewPicture(), slot, sprites().NoNext()));
+    }
+    EXPECT_EQ(std::filesystem::exists(form().Folders().config / "settings.ini"), settingsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedGames, SaveLoadRoundTrip,
+                         ::testing::Values(RoundTrip{"PreviewOn", true, false},
+                                           RoundTrip{"PreviewOff", false, false},
+                                           RoundTrip{"AfterGameOver", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace rondelo::testing

@@ -1,0 +1,168 @@
+#include "SaveRows.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <algorithm>
+#include <utility>
+
+#include "PanelGeometry.h"
+#include "PanelWidgets.h"
+#include "controls/ImageButton.h"
+
+namespace rondelo {
+
+namespace geo = panel_geometry;
+
+namespace {
+
+const QColor HighlightBackground(163, 209, 166);
+
+QRect RowGeometry(int index) {
+    return geo::OS1.translated(0, index * geo::RowStep);
+}
+
+}  // namespace
+
+SaveRows::SaveRows(PanelFrames& frames, RowHandler clicked, RowHandler doubleClicked)
+    : frames_(frames), clicked_(std::move(clicked)), doubleClicked_(std::move(doubleClicked)) {}
+
+void SaveRows::Build() {
+    QWidget* w = frames_.Context().window;
+    for (int i = 0; i < RowCount; ++i) {
+        const QByteArray name = "OS" + QByteArray::number(i + 1);
+        QLabel* row = MakeLabel(w, name.constData(), RowGeometry(i), ArialPixels(21, false, false),
+                                Qt::AlignCenter);
+        row->setTextFormat(Qt::PlainText);  // a file name is never markup
+        row->setAutoFillBackground(true);
+        row->installEventFilter(this);
+        SetLook(row, false);
+        OS_[i] = row;
+    }
+    OSUp = MakeButton(w, "OSUp", geo::OSUp);
+    OSDown = MakeButton(w, "OSDown", geo::OSUp);
+    connect(OSUp, &ImageButton::mouseDown, this, &SaveRows::OSUpMouseDown);
+    connect(OSUp, &ImageButton::mouseUp, this, &SaveRows::OSUpMouseUp);
+    connect(OSDown, &ImageButton::mouseDown, this, &SaveRows::OSDownMouseDown);
+    connect(OSDown, &ImageButton::mouseUp, this, &SaveRows::OSDownMouseUp);
+}
+
+void SaveRows::Open(std::vector<QString> names, int rowsInUse) {
+    SaveNames = std::move(names);
+    rowsInUse_ = rowsInUse;
+    upTag_ = 1;
+    SetArrow(OSUp, ArrowState::Grey);
+    OSUp->show();
+    downTag_ = rowsInUse;
+    SetArrow(OSDown, NameCount() > rowsInUse ? ArrowState::Normal : ArrowState::Grey);
+    OSDown->move(geo::OSUp.left(), RowGeometry(rowsInUse - 1).top());
+    OSDown->show();
+    FillSaveRows();
+    for (int i = 0; i < rowsInUse; ++i) OS_[i]->show();
+}
+
+void SaveRows::Close() {
+    OSUp->hide();
+    OSDown->hide();
+    for (QLabel* row : OS_) row->hide();
+    SaveNames.clear();
+}
+
+void SaveRows::SetArrowsEnabled(bool enabled) {
+    OSUp->setEnabled(enabled);
+    OSDown->setEnabled(enabled);
+}
+
+void SaveRows::FillSaveRows() {
+    for (int i = 0; i < rowsInUse_; ++i) {
+        const int name = upTag_ + i;  // counted from 1
+        OS_[i]->setText(name <= NameCount() ? SaveNames[name - 1] : QString());
+    }
+}
+
+void SaveRows::SetNormalLook(QLabel* row) {
+    SetLook(row, false);
+}
+
+void SaveRows::SetLook(QLabel* row, bool highlighted) {
+    QPalette palette = row->palette();
+    palette.setColor(QPalette::Window, highlighted ? HighlightBackground : QColor(Qt::lightGray));
+    palette.setColor(QPalette::WindowText, highlighted ? Qt::blue : Qt::black);
+    row->setPalette(palette);
+    QFont font = row->font();
+    font.setItalic(highlighted);
+    row->setFont(font);
+}
+
+// Rows without a name and rows under the small frame stay as they are.
+bool SaveRows::Hover(QWidget* control, bool entered) {
+    auto* row = qobject_cast<QLabel*>(control);
+    if (!row || std::ranges::find(OS_, row) == OS_.end()) return false;
+    if (!row->text().isEmpty() && frames_.Controls().okno2->isHidden()) SetLook(row, entered);
+    return true;
+}
+
+// Qt follows a double click with one more release; it ends the double click, it is no click.
+bool SaveRows::eventFilter(QObject* watched, QEvent* event) {
+    auto* row = static_cast<QLabel*>(watched);
+    const auto leftButton = [event] {
+        return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    };
+    switch (event->type()) {
+        case QEvent::Enter:
+            frames_.Context().routeHover(row, true);
+            break;
+        case QEvent::Leave:
+            frames_.Context().routeHover(row, false);
+            break;
+        case QEvent::MouseButtonRelease:
+            if (!leftButton() || std::exchange(releaseEndsDoubleClick_, false)) break;
+            if (row->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+                clicked_(row);
+            break;
+        case QEvent::MouseButtonDblClick:
+            if (!leftButton()) break;
+            releaseEndsDoubleClick_ = true;
+            doubleClicked_(row);
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
+void SaveRows::SetArrow(ImageButton* arrow, ArrowState state) {
+    const ArrowDirection direction = arrow == OSUp ? ArrowDirection::Up : ArrowDirection::Down;
+    arrow->setPicture(frames_.Context().sprites->Arrow(direction, state));
+}
+
+void SaveRows::OSUpMouseDown() {
+    if (upTag_ > 1) SetArrow(OSUp, ArrowState::Pressed);
+}
+
+void SaveRows::OSUpMouseUp() {
+    if (NameCount() > rowsInUse_ && upTag_ > 1) {
+        --upTag_;
+        --downTag_;
+        FillSaveRows();
+        SetArrow(OSDown, ArrowState::Normal);
+        if (upTag_ == 1) SetArrow(OSUp, ArrowState::Grey);
+    }
+    if (upTag_ > 1) SetArrow(OSUp, ArrowState::Normal);
+}
+
+void SaveRows::OSDownMouseDown() {
+    if (NameCount() > downTag_) SetArrow(OSDown, ArrowState::Pressed);
+}
+
+void SaveRows::OSDownMouseUp() {
+    if (NameCount() > rowsInUse_ && NameCount() > downTag_) {
+        if (upTag_ == 1) SetArrow(OSUp, ArrowState::Normal);
+        ++upTag_;
+        ++downTag_;
+        FillSaveRows();
+        if (downTag_ == NameCount()) SetArrow(OSDown, ArrowState::Grey);
+    }
+    if (NameCount() > downTag_) SetArrow(OSDown, ArrowState::Normal);
+}
+
+}  // namespace rondelo

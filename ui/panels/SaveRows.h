@@ -1,0 +1,64 @@
+// The list of saved games in the load and save panels: the rows OS1..OS9 with their highlight,
+// and the arrows OSUp and OSDown that scroll it by one name a press.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "PanelFrames.h"
+
+class QLabel;
+
+namespace rondelo {
+
+class SaveRows : public QObject {
+public:
+    static constexpr int RowCount = 9;
+    using RowHandler = std::function<void(QLabel* row)>;
+
+    // `clicked` and `doubleClicked` get the row under a left click and a left double click.
+    SaveRows(PanelFrames& frames, RowHandler clicked, RowHandler doubleClicked);
+
+    void Build();  // OS1..OS9, OSUp, OSDown
+
+    // Shows `rowsInUse` rows from the first name on, with the arrows beside them.
+    void Open(std::vector<QString> names, int rowsInUse);
+    // Hides the rows and the arrows and forgets the names.
+    void Close();
+    void SetArrowsEnabled(bool enabled);
+    void SetNormalLook(QLabel* row);
+
+    // The pointer entering or leaving a row (OSColor); false when the control is not a row.
+    bool Hover(QWidget* control, bool entered);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int NameCount() const { return static_cast<int>(SaveNames.size()); }
+    void FillSaveRows();
+    void SetLook(QLabel* row, bool highlighted);
+    void SetArrow(ImageButton* arrow, ArrowState state);
+    void OSUpMouseDown();
+    void OSUpMouseUp();
+    void OSDownMouseDown();
+    void OSDownMouseUp();
+
+    PanelFrames& frames_;
+    RowHandler clicked_;
+    RowHandler doubleClicked_;
+    std::array<QLabel*, RowCount> OS_{};
+    ImageButton* OSUp = nullptr;
+    ImageButton* OSDown = nullptr;
+    // The Tags of the arrows: the numbers (from 1) of the names in the first and last row in use.
+    int upTag_ = 1;
+    int downTag_ = RowCount;
+    int rowsInUse_ = RowCount;
+    std::vector<QString> SaveNames;  // only while a panel is open
+    bool releaseEndsDoubleClick_ = false;
+};
+
+}  // namespace rondelo
