@@ -123,7 +123,7 @@ TEST_F(SavedGameFile, LinesAreReadAsTheFormatSplitsThem) {
     };
     for (const auto& c : cases) {
         WriteBytes(dir_ / "save" / "g.rlo", c.file);
-        const LoadedGame loaded = WczytajGre(dir_, "g");
+        const LoadedGame loaded = WczytajGre(SaveFolder(dir_), "g");
         ASSERT_EQ(loaded.Outcome, LoadOutcome::Loaded) << c.name;
         ExpectSameGame(loaded.Game, SampleGame());
     }
@@ -142,7 +142,7 @@ TEST_F(SavedGameFile, OverflowingScoreOrOverSizeFileIsNotASaveFile) {
     };
     for (const auto& c : cases) {
         WriteBytes(dir_ / "save" / "g.rlo", c.file);
-        EXPECT_EQ(WczytajGre(dir_, "g").Outcome, LoadOutcome::NotASaveFile) << c.name;
+        EXPECT_EQ(WczytajGre(SaveFolder(dir_), "g").Outcome, LoadOutcome::NotASaveFile) << c.name;
     }
 }
 
