@@ -1,9 +1,12 @@
 # The front door: what a fresh Debian 12 machine needs for the job asked for, then the job.
 BUILD ?= build
 PACKAGE_BUILD ?= build-package
+SANITIZE_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
-.PHONY: all run test bench package clean
+.PHONY: all run test bench package sanitize fuzz clean
 
 all:
 	@$(MAKE) --no-print-directory build-in DIR=$(BUILD) GROUPS=build
@@ -27,6 +30,23 @@ package:
 	@cd $(PACKAGE_BUILD) && cpack -G DEB
 	@lintian --info $(PACKAGE_BUILD)/rondelo_*.deb
 
+# The whole suite built by clang with AddressSanitizer and UndefinedBehaviorSanitizer, in a build
+# of its own. Only Qt's own leaks are suppressed.
+sanitize:
+	@$(MAKE) --no-print-directory build-in DIR=$(SANITIZE_BUILD) GROUPS="build test clang" \
+	  FLAGS="-DBUILD_TESTING=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DRONDELO_SANITIZE=ON"
+	@cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-qt.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure --parallel $(JOBS)
+
+# Every file reader's fuzz target for FUZZ_SECONDS each; the build holds only storage and them.
+fuzz:
+	@$(MAKE) --no-print-directory build-in DIR=$(FUZZ_BUILD) GROUPS="build clang" \
+	  FLAGS="-DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DRONDELO_FUZZ=ON"
+	@bash scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 # The configure step's own chatter goes to a log; its warnings and errors stay on the terminal,
 # and a failure shows the log as well.
 .PHONY: build-in
@@ -38,4 +58,4 @@ build-in:
 	@cmake --build $(DIR) --parallel $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(PACKAGE_BUILD)
+	rm -rf $(BUILD) $(PACKAGE_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

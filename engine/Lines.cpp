@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "BoardCells.h"
 #include "GameEngine.h"
@@ -93,7 +94,9 @@ void GameEngine::UsunLinieTimer() {
         host_.Zamaluj3(e.X, e.Y, 0, 0);
         if (OnBoard(e.X, e.Y)) Game_.Board[e.X][e.Y] = 0;
     }
-    Game_.Score += RemovalPoints(static_cast<int>(RemoveList.size()));
+    // Saturates: a score loaded near the top of the range must not wrap round.
+    const int64_t score = int64_t{Game_.Score} + RemovalPoints(static_cast<int>(RemoveList.size()));
+    Game_.Score = static_cast<int32_t>(std::min<int64_t>(score, INT32_MAX));
     host_.ShowScore(Game_.Score);
 }
 

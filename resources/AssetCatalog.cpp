@@ -18,7 +18,7 @@ void AddBoardPieces(std::vector<BitmapAsset>& assets) {
                                                        {"PUSTYLD", CellKind::BottomLeft},
                                                        {"PUSTYPD", CellKind::BottomRight}};
     for (const auto& [name, kind] : kCells) {
-        assets.push_back({name, [kind](int scale) { return EmptyCell(kind, scale); }});
+        assets.push_back({name, [kind = kind](int scale) { return EmptyCell(kind, scale); }});
     }
     assets.push_back({"NOK", NoNextSprite});
     assets.push_back({"EH", [](int scale) { return GridLineSprite(false, scale); }});

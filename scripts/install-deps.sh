@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages rondelo needs, by group, only those still missing, so a second run
 # costs nothing.
-#   install-deps.sh [GROUP...]    groups: build (the default), test, bench, package
+#   install-deps.sh [GROUP...]    groups: build (the default), test, bench, package, clang
 set -euo pipefail
 
 declare -A groups=(
@@ -14,12 +14,15 @@ declare -A groups=(
           pulseaudio pulseaudio-utils"
   [bench]="xvfb xauth pulseaudio pulseaudio-utils"
   [package]="dpkg-dev file fakeroot lintian"
+  # The sanitizer build and the fuzz targets: clang, its sanitizer and libFuzzer runtimes, and
+  # llvm-symbolizer for readable reports.
+  [clang]="clang libclang-rt-14-dev llvm"
 )
 
 wanted=()
 for group in "${@:-build}"; do
   if [ -z "${groups[$group]+set}" ]; then
-    echo "install-deps.sh: unknown group '$group' (build, test, bench, package)" >&2
+    echo "install-deps.sh: unknown group '$group' (build, test, bench, package, clang)" >&2
     exit 2
   fi
   read -r -a names <<<"$(echo ${groups[$group]})"

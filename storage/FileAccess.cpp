@@ -1,8 +1,12 @@
 #include "FileAccess.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
+#include <random>
 #include <system_error>
 
 #include "FileError.h"
@@ -12,10 +16,32 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The reason of the last failed stream operation; streams report it only through errno.
-std::error_code LastError() {
-    return errno != 0 ? std::error_code(errno, std::generic_category())
-                      : std::make_error_code(std::errc::io_error);
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+    // Closing reports the last write errors of some file systems, so it is checked.
+    bool Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+std::error_code Errno() {
+    return {errno, std::generic_category()};
+}
+
+[[noreturn]] void FailOpen(const fs::path& path, const std::string& reason) {
+    throw FileError("Cannot open file \"" + path.string() + "\". " + reason);
 }
 
 [[noreturn]] void FailCreate(const fs::path& path, std::error_code reason) {
@@ -29,21 +55,82 @@ bool IsWriteProtected(const fs::path& path) {
            (status.permissions() & fs::perms::owner_write) == fs::perms::none;
 }
 
+ssize_t ReadRetrying(int fd, char* buffer, std::size_t size) {
+    ssize_t got = 0;
+    do {
+        got = ::read(fd, buffer, size);
+    } while (got < 0 && errno == EINTR);
+    return got;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// A name nobody else will pick: two running copies, or a name planted by someone else, never
+// share it, and the exclusive creation refuses it if they do.
+fs::path TemporaryName(const fs::path& path) {
+    static thread_local std::mt19937_64 random{std::random_device{}()};
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(random()));
+    fs::path temporary = path;
+    temporary += suffix;
+    return temporary;
+}
+
+// O_EXCL with O_CREAT also refuses a link at the name, dangling or not.
+int CreateExclusive(const fs::path& path, fs::path& temporary) {
+    constexpr int Attempts = 16;
+    for (int i = 0; i < Attempts; ++i) {
+        temporary = TemporaryName(path);
+        const int fd =
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// The rename itself is only durable once the folder is flushed. The new file is already in
+// place when this runs, so a folder that cannot be flushed does not undo the write.
+void FlushFolder(const fs::path& folder) {
+    Descriptor dir(
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) ::fsync(dir.get());
+}
+
 }  // namespace
 
-std::string ReadFileBytes(const fs::path& path) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) {
-        throw FileError("Cannot open file \"" + path.string() + "\". " +
-                        std::make_error_code(std::errc::is_a_directory).message());
+std::optional<std::string> ReadFileBytes(const fs::path& path, FileKind kind) {
+    // Without O_NONBLOCK, opening a pipe waits for a writer.
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0) FailOpen(path, Errno().message());
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) FailOpen(path, Errno().message());
+    if (S_ISDIR(status.st_mode)) {
+        FailOpen(path, std::make_error_code(std::errc::is_a_directory).message());
     }
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
+    if (!S_ISREG(status.st_mode)) FailOpen(path, "Not a regular file");
+
+    const std::size_t limit = SizeLimit(kind);
+    if (static_cast<std::uintmax_t>(status.st_size) > limit) return std::nullopt;
+    // Read to the end rather than to the size seen, which a growing file or /proc may not keep;
+    // one chunk past the limit is enough to tell.
     std::string bytes;
-    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in.is_open() || in.bad()) {
-        throw FileError("Cannot open file \"" + path.string() + "\". " + LastError().message());
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
+    char chunk[16 * 1024];
+    while (bytes.size() <= limit) {
+        const ssize_t got = ReadRetrying(file.get(), chunk, sizeof chunk);
+        if (got < 0) FailOpen(path, Errno().message());
+        if (got == 0) break;
+        bytes.append(chunk, static_cast<std::size_t>(got));
     }
+    if (bytes.size() > limit) return std::nullopt;
     return bytes;
 }
 
@@ -57,24 +144,21 @@ void WriteFileReplacing(const fs::path& path, std::string_view bytes) {
         FailCreate(path, std::make_error_code(std::errc::permission_denied));
     }
 
-    fs::path temporary = path;
-    temporary += ".tmp";
-    errno = 0;
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) FailCreate(path, LastError());
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-        const std::error_code reason = LastError();
-        fs::remove(temporary, ec);
+    fs::path temporary;
+    Descriptor out(CreateExclusive(path, temporary));
+    if (out.get() < 0) FailCreate(path, Errno());
+    const auto fail = [&](std::error_code reason) {
+        ::unlink(temporary.c_str());
         FailCreate(path, reason);
+    };
+    // The replacement keeps the permissions the player gave the old file.
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0 && ::fchmod(out.get(), old.st_mode & 0777) != 0) {
+        fail(Errno());
     }
-    fs::rename(temporary, path, ec);
-    if (ec) {
-        const std::error_code reason = ec;
-        fs::remove(temporary, ec);
-        FailCreate(path, reason);
-    }
+    if (!WriteAll(out.get(), bytes) || ::fsync(out.get()) != 0 || !out.Close()) fail(Errno());
+    if (::rename(temporary.c_str(), path.c_str()) != 0) fail(Errno());
+    FlushFolder(path.parent_path());
 }
 
 }  // namespace rondelo

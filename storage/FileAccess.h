@@ -1,17 +1,40 @@
-// Whole-file reads and crash-safe whole-file writes, failing with the texts the player sees.
+// Bounded whole-file reads and crash-safe whole-file writes, failing with the texts the player
+// sees.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace rondelo {
 
-// The bytes of the file. Throws FileError "Cannot open file "PATH". REASON".
-std::string ReadFileBytes(const std::filesystem::path& path);
+// Each kind of file the game reads, with a size far above any real file of its kind. A larger
+// file is damaged: reading it would only cost time and memory.
+enum class FileKind { Settings, HighScores, SavedGame, LanguageText };
 
-// Writes a temporary file beside `path` and renames it into place, so that a failure leaves the
-// old file as it was. A file or folder without owner write permission is refused.
+constexpr std::size_t SizeLimit(FileKind kind) {
+    switch (kind) {
+        case FileKind::Settings:
+        case FileKind::HighScores:
+            return 64 * 1024;
+        case FileKind::SavedGame:
+            return 4 * 1024;
+        case FileKind::LanguageText:
+            return 1024 * 1024;
+    }
+    return 0;
+}
+
+// The bytes of the regular file at `path` (a link to one is followed), or nothing when it holds
+// more than SizeLimit(kind) bytes. A pipe, device, socket or folder is refused without waiting
+// on it. Throws FileError "Cannot open file "PATH". REASON".
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, FileKind kind);
+
+// Writes a fresh temporary file beside `path` (created exclusively, never through an existing
+// entry), flushes it to disk and renames it into place, so that a failure or a power cut leaves
+// the old file or the new one whole. A file or folder without owner write permission is refused.
 // Throws FileError "Cannot create file "PATH". REASON".
 void WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes);
 

@@ -4,6 +4,7 @@
 
 #include "GameFolders.h"
 #include "IntegerText.h"
+#include "ScoreNames.h"
 #include "ScrambledFile.h"
 
 namespace rondelo {
@@ -20,9 +21,10 @@ HighScoreRow DefaultRow(std::size_t row) {
     return {"Tarvik", std::to_string(DefaultPoints(row))};
 }
 
-// Points that are not an integer count as those of the default row at the same place.
+// Points are integers by the settings file's rules; any other text counts as the points of the
+// default row at the same place.
 int32_t PointsOf(const HighScoreTable& table, std::size_t row) {
-    return ParseDecimal(table.Rows[row].Points).value_or(DefaultPoints(row));
+    return ParseSettingsInteger(table.Rows[row].Points).value_or(DefaultPoints(row));
 }
 
 // The name ends at the line's last ";", so a name holding ";" comes back whole.
@@ -33,10 +35,10 @@ HighScoreRow RowFromLine(std::string_view line, std::size_t row) {
     if (semicolon == std::string_view::npos) {
         parsed.Points = line;
     } else {
-        parsed.Name = line.substr(0, semicolon);
+        parsed.Name = NameFromFile(line.substr(0, semicolon));
         parsed.Points = line.substr(semicolon + 1);
     }
-    return ParseDecimal(parsed.Points) ? parsed : DefaultRow(row);
+    return ParseSettingsInteger(parsed.Points) ? parsed : DefaultRow(row);
 }
 
 fs::path HighScorePath(const fs::path& playerDir) {
@@ -66,28 +68,36 @@ int HighScoreTable::Insert(const std::string& name, int32_t score) {
     while (row < Rows.size() && PointsOf(*this, row) > score) ++row;
     if (row == Rows.size()) return -1;
     std::shift_right(Rows.begin() + static_cast<std::ptrdiff_t>(row), Rows.end(), 1);
-    Rows[row] = {name, std::to_string(score)};
+    Rows[row] = {LineSafeText(name), std::to_string(score)};
     return static_cast<int>(row);
 }
 
-HighScoreTable WczytajWyniki(const fs::path& playerDir) {
-    const fs::path path = HighScorePath(playerDir);
+HighScoreTable HighScoresFromLines(const LineList& lines) {
     HighScoreTable table;
-    std::error_code ec;
-    if (!fs::exists(path, ec)) {
-        ZapiszWyniki(playerDir, table);
-        return table;
-    }
-    const LineList lines = ReadScrambledLines(path);
     for (std::size_t i = 0; i < table.Rows.size() && i < lines.size(); ++i) {
         table.Rows[i] = RowFromLine(lines[i], i);
     }
     return table;
 }
 
+// An over-size file is damaged: the default table, which the next write puts in its place.
+HighScoreTable WczytajWyniki(const fs::path& playerDir) {
+    const fs::path path = HighScorePath(playerDir);
+    std::error_code ec;
+    if (!fs::exists(path, ec)) {
+        HighScoreTable table;
+        ZapiszWyniki(playerDir, table);
+        return table;
+    }
+    const auto lines = ReadScrambledLines(path, FileKind::HighScores);
+    return lines ? HighScoresFromLines(*lines) : HighScoreTable();
+}
+
 void ZapiszWyniki(const fs::path& playerDir, const HighScoreTable& table) {
     LineList lines;
-    for (const HighScoreRow& row : table.Rows) lines.push_back(row.Name + ";" + row.Points);
+    for (const HighScoreRow& row : table.Rows) {
+        lines.push_back(LineSafeText(row.Name) + ";" + LineSafeText(row.Points));
+    }
     CreateFolderOnFirstNeed(playerDir);
     WriteScrambledLines(HighScorePath(playerDir), lines);
 }

@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <string>
 
+#include "TextLines.h"
+
 namespace rondelo {
 
 struct HighScoreRow {
     std::string Name;
-    std::string Points;  // decimal text; compared as an integer
+    std::string Points;  // an integer as text, by the settings file's rules; compared as one
 };
 
 class HighScoreTable {
@@ -23,15 +25,21 @@ public:
     int32_t TenthPoints() const;          // points of the last row as an integer
     bool Qualifies(int32_t score) const;  // strictly greater than the last row
     // Into the first row whose points are at most `score`, moving the rows below down and dropping
-    // the last. Returns the row it went into, or -1 when every row has more points.
+    // the last. Returns the row it went into, or -1 when every row has more points. The name is
+    // kept as given but for CR, LF and NUL.
     int Insert(const std::string& name, int32_t score);
 };
 
-// Reads playerDir/wyniki.dat; creates it with the default table when missing. Row i of the file
-// is Name;Points, split at the last ";". A missing row, or one whose Points is not an integer,
-// reads as the default row of its place. Throws FileError when the file cannot be read or created.
+// The table held by the lines of the file: line i is row i, Name;Points, split at the last ";".
+// A missing row, or one whose Points is not an integer, reads as the default row of its place.
+// Lines after the tenth are ignored.
+HighScoreTable HighScoresFromLines(const LineList& lines);
+
+// Reads playerDir/wyniki.dat; creates it with the default table when missing. An over-size file
+// reads as the default table. Throws FileError when the file cannot be read or created.
 HighScoreTable WczytajWyniki(const std::filesystem::path& playerDir);
-// Throws FileError; a failed write leaves the old file untouched.
+// Throws FileError; a failed write leaves the old file untouched. Bytes that would break a row
+// (CR, LF, NUL) are left out of the names.
 void ZapiszWyniki(const std::filesystem::path& playerDir, const HighScoreTable& table);
 
 // The two columns of the high-score panel: "01. Name" .. "10. Name" and the points, one row a

@@ -69,7 +69,8 @@ std::size_t IniFile::SectionEnd(std::size_t header) const {
 std::optional<std::size_t> IniFile::FindKey(std::string_view section, std::string_view key) const {
     const auto header = FindSection(section);
     if (!header) return std::nullopt;
-    for (std::size_t i = *header + 1; i < SectionEnd(*header); ++i) {
+    const std::size_t end = SectionEnd(*header);
+    for (std::size_t i = *header + 1; i < end; ++i) {
         const auto entry = EntryOf(lines_[i]);
         if (entry && EqualsNoCase(entry->Key, key)) return i;
     }
@@ -108,7 +109,8 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
     }
     // After the section's last non-blank line, so blank lines before the next section stay there.
     std::size_t insertAt = *header + 1;
-    for (std::size_t i = insertAt; i < SectionEnd(*header); ++i) {
+    const std::size_t end = SectionEnd(*header);
+    for (std::size_t i = insertAt; i < end; ++i) {
         if (!TrimBlanks(lines_[i]).empty()) insertAt = i + 1;
     }
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(line));

@@ -13,12 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Only a bare file name may pick a file: anything else would reach outside "lang" and "help".
-bool IsLanguageFileName(const std::string& language) {
-    return !language.empty() && language != "." && language != ".." &&
-           language.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
-}
-
 std::optional<fs::path> ExistingFile(const fs::path& path) {
     std::error_code ec;
     if (fs::is_regular_file(path, ec)) return path;
@@ -26,6 +20,11 @@ std::optional<fs::path> ExistingFile(const fs::path& path) {
 }
 
 }  // namespace
+
+bool IsLanguageFileName(const std::string& language) {
+    return !language.empty() && language != "." && language != ".." &&
+           language.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
+}
 
 const TextTable& BuiltInTexts() {
     static const TextTable texts{
@@ -69,20 +68,25 @@ const TextTable& BuiltInTexts() {
 }
 
 // Lines beyond the table's size are kept; entries the file lacks come from the built-in table.
-// A file that cannot be read counts as missing, so the game still starts with readable texts.
+TextTable TextsFromBytes(std::string_view bytes) {
+    TextTable texts = SplitLines(TextToUtf8(bytes));
+    const TextTable& builtIn = BuiltInTexts();
+    for (std::size_t i = texts.size(); i < builtIn.size(); ++i) texts.push_back(builtIn[i]);
+    return texts;
+}
+
+// A file that cannot be read counts as missing and an over-size one as damaged, so the game still
+// starts at once with readable texts.
 TextTable ZmienJezyk(const fs::path& dataDir, const std::string& language) {
     if (!IsLanguageFileName(language)) return BuiltInTexts();
     const auto path = ExistingFile(dataDir / "lang" / (language + ".txt"));
     if (!path) return BuiltInTexts();
-    TextTable texts;
     try {
-        texts = SplitLines(TextToUtf8(ReadFileBytes(*path)));
+        const auto bytes = ReadFileBytes(*path, FileKind::LanguageText);
+        return bytes ? TextsFromBytes(*bytes) : BuiltInTexts();
     } catch (const FileError&) {
         return BuiltInTexts();
     }
-    const TextTable& builtIn = BuiltInTexts();
-    for (std::size_t i = texts.size(); i < builtIn.size(); ++i) texts.push_back(builtIn[i]);
-    return texts;
 }
 
 LanguageList ListLanguages(const fs::path& dataDir, const std::string& language) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rondelo {
@@ -13,6 +14,14 @@ inline constexpr int TextCount = 35;
 using TextTable = std::vector<std::string>;
 
 const TextTable& BuiltInTexts();
+
+// Only a bare file name may pick a language file or help page: anything else would reach outside
+// "lang" and "help".
+bool IsLanguageFileName(const std::string& language);
+
+// The texts of a language file's bytes, one entry a line. Bytes that are not valid UTF-8 are
+// read as Windows-1250.
+TextTable TextsFromBytes(std::string_view bytes);
 
 // Texts for `language` from dataDir/lang/<language>.txt, one entry a line, or the built-in
 // table when there is no such file or the name is not a bare file name. A file that is not valid

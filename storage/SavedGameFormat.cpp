@@ -48,14 +48,14 @@ LineList SavedGameLines(const SavedGame& game) {
 }
 
 std::optional<SavedGame> ParseSavedGame(const LineList& lines) {
-    if (lines.size() != LineCount || lines[0] != "Rondelo") return std::nullopt;
+    if (lines.size() < LineCount || lines[0] != "Rondelo") return std::nullopt;
     SavedGame game;
     for (int y = 0; y < 9; ++y) {
         const std::string& row = lines[FirstBoardLine + y];
         if (!IsBoardRow(row)) return std::nullopt;
         for (int x = 0; x < 9; ++x) game.Board[x][y] = row[x] - '0';
     }
-    const auto score = ParseInRange(lines[ScoreLine], 0, INT32_MAX);
+    const auto score = ParseInRange(lines[ScoreLine], 0, MaxSavedScore);
     if (!score) return std::nullopt;
     game.Score = *score;
     for (int i = 1; i <= 3; ++i) {

@@ -14,9 +14,12 @@ using SavedGame = SavedGameState;
 // "Rondelo", the nine board rows as digits, score, Next[1..3], colour count, "True"/"False".
 LineList SavedGameLines(const SavedGame& game);
 
-// The game, or nothing unless every line is complete and in range: sixteen lines, "Rondelo"
-// exactly, nine digits a row, a score from 0 to 2147483647, next colours 1..9, 5, 7 or 9
-// colours. Only "True" switches the preview on.
+// Far above any score played, and far enough below the 32-bit limit that the game can go on.
+inline constexpr int32_t MaxSavedScore = 999'999'999;
+
+// The game, or nothing unless every line is complete and in range: sixteen lines (any after them
+// are ignored), "Rondelo" exactly, nine digits a row, a score from 0 to MaxSavedScore, next
+// colours 1..9, 5, 7 or 9 colours. Only "True" switches the preview on.
 std::optional<SavedGame> ParseSavedGame(const LineList& lines);
 
 }  // namespace rondelo

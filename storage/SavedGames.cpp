@@ -69,7 +69,9 @@ LoadedGame WczytajGre(const fs::path& saveFolder, std::string_view name) {
     const fs::path path = SaveFilePath(saveFolder, name);
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return {};
-    const auto game = ParseSavedGame(ReadScrambledLines(path));
+    // An over-size file is damaged, like one that does not parse.
+    const auto lines = ReadScrambledLines(path, FileKind::SavedGame);
+    const auto game = lines ? ParseSavedGame(*lines) : std::nullopt;
     if (!game) return {LoadOutcome::NotASaveFile, {}};
     return {LoadOutcome::Loaded, *game};
 }

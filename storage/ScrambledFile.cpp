@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "FileAccess.h"
-
 namespace rondelo {
 
 namespace {
@@ -19,17 +17,31 @@ std::string ScrambleText(std::string_view text, char key) {
 
 // The scrambled bytes are written as they are rather than re-split into lines, so that a byte
 // that scrambles to CR, LF or NUL survives.
-void WriteScrambledLines(const std::filesystem::path& path, const LineList& lines) {
+std::string ScrambledBytes(const LineList& lines) {
     std::string bytes = ScrambleText(JoinLines(lines));
     if (!bytes.empty()) bytes += LineEnd;
-    WriteFileReplacing(path, bytes);
+    return bytes;
 }
 
-LineList ReadScrambledLines(const std::filesystem::path& path) {
-    const std::string file = ReadFileBytes(path);
-    std::string_view bytes = file;
-    if (bytes.ends_with(LineEnd)) bytes.remove_suffix(LineEnd.size());
+void WriteScrambledLines(const std::filesystem::path& path, const LineList& lines) {
+    WriteFileReplacing(path, ScrambledBytes(lines));
+}
+
+LineList ScrambledBytesToLines(std::string_view bytes) {
+    // The last scrambled byte is never a plain CR or LF: the scrambled content ends in the
+    // scrambled CR LF of its last line.
+    if (bytes.ends_with(LineEnd)) {
+        bytes.remove_suffix(LineEnd.size());
+    } else if (bytes.ends_with('\r') || bytes.ends_with('\n')) {
+        bytes.remove_suffix(1);
+    }
     return SplitLines(ScrambleText(bytes));
+}
+
+std::optional<LineList> ReadScrambledLines(const std::filesystem::path& path, FileKind kind) {
+    const std::optional<std::string> bytes = ReadFileBytes(path, kind);
+    if (!bytes) return std::nullopt;
+    return ScrambledBytesToLines(*bytes);
 }
 
 }  // namespace rondelo

@@ -21,9 +21,11 @@ Settings LoadSettings(const fs::path& configDir) {
     IniFile ini;
     try {
         std::error_code ec;
-        if (fs::exists(path, ec)) ini = IniFile(ReadFileBytes(path));
+        if (fs::exists(path, ec))
+            ini = IniFile(ReadFileBytes(path, FileKind::Settings).value_or(""));
     } catch (const FileError&) {
-        // An unreadable file reads like a missing one: the defaults.
+        // An unreadable file reads like a missing one, and an over-size one like a damaged one:
+        // the defaults.
     }
     Settings settings;
     settings.Colors = ini.ReadInteger(Section, "colors", settings.Colors);
@@ -36,9 +38,11 @@ Settings LoadSettings(const fs::path& configDir) {
 void SaveSettings(const fs::path& configDir, const TOpcje& options) {
     const fs::path path = SettingsPath(configDir);
     try {
-        // A file that exists but cannot be read must not be replaced by the four keys alone.
+        // A file that exists but cannot be read must not be replaced by the four keys alone; an
+        // over-size one is damaged and is.
         std::error_code ec;
-        IniFile ini(fs::exists(path, ec) ? ReadFileBytes(path) : std::string());
+        IniFile ini(fs::exists(path, ec) ? ReadFileBytes(path, FileKind::Settings).value_or("")
+                                         : std::string());
         ini.WriteString(Section, "colors", std::to_string(options.Colors));
         ini.WriteString(Section, "next_colors", options.NextColors ? "1" : "0");
         ini.WriteString(Section, "SOUND", options.Sound ? "1" : "0");

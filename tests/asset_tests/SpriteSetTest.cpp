@@ -35,13 +35,16 @@ TEST_F(SpriteSetTest, EveryLookUpFindsItsAsset) {
         {ButtonState::Normal, "L"}, {ButtonState::Over, "E"}, {ButtonState::Pressed, "D"}};
     for (const auto& [state, letter] : kStates) {
         table.push_back(
-            {[=](const SpriteSet& s) -> const QImage& { return s.Ok(state); }, "OK" + letter});
+            {[state = state](const SpriteSet& s) -> const QImage& { return s.Ok(state); },
+             "OK" + letter});
         table.push_back(
-            {[=](const SpriteSet& s) -> const QImage& { return s.Cancel(state); }, "AN" + letter});
+            {[state = state](const SpriteSet& s) -> const QImage& { return s.Cancel(state); },
+             "AN" + letter});
         for (int number = 1; number <= 11; ++number) {
-            table.push_back(
-                {[=](const SpriteSet& s) -> const QImage& { return s.Toolbar(number, state); },
-                 letter + QString::number(number)});
+            table.push_back({[number, state = state](const SpriteSet& s) -> const QImage& {
+                                 return s.Toolbar(number, state);
+                             },
+                             letter + QString::number(number)});
         }
     }
     const std::pair<ArrowDirection, QString> kDirections[] = {{ArrowDirection::Down, "D"},
@@ -53,7 +56,9 @@ TEST_F(SpriteSetTest, EveryLookUpFindsItsAsset) {
     for (const auto& [direction, way] : kDirections) {
         for (const auto& [state, look] : kArrowStates) {
             table.push_back(
-                {[=](const SpriteSet& s) -> const QImage& { return s.Arrow(direction, state); },
+                {[direction = direction, state = state](const SpriteSet& s) -> const QImage& {
+                     return s.Arrow(direction, state);
+                 },
                  way + look});
         }
     }

@@ -134,6 +134,27 @@ TEST_F(LinesTest, RemovalShrinksTheBallsOverThreeTicksThenScores) {
     EXPECT_FALSE(engine.TimerOn(Timer::PokazNowe));
 }
 
+TEST_F(LinesTest, ScoringSaturatesAtTheTopOfTheRange) {
+    const struct {
+        int32_t before;
+        int32_t after;
+    } cases[] = {{INT32_MAX - 21, INT32_MAX - 1},
+                 {INT32_MAX - 20, INT32_MAX},
+                 {INT32_MAX - 1, INT32_MAX},
+                 {INT32_MAX, INT32_MAX}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        state.Game.ColorCount = 9;  // five balls score 20 without the preview
+        state.Game.ShowNext = false;
+        state.Game.Score = c.before;
+        Check({"9........", "9........", "9........", "9........", "9........", ".........",
+               ".........", ".........", "........2"},
+              {{0, 0, 9}});
+        TickTimes(Timer::UsunLinie, 3);
+        EXPECT_EQ(state.Game.Score, c.after);
+    }
+}
+
 TEST_F(LinesTest, PointsFollowTheColourCountAndThePreview) {
     struct Points {
         int n, colours;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "FileError.h"
 #include "HighScores.h"
@@ -69,7 +70,7 @@ TEST_F(HighScoreFile, NamesSurviveTheRoundTrip) {
     HighScoreTable table;
     const std::string names[] = {
         "semi;colon;",
-        "cr\xA8lf\xAFnul\xA5",  // bytes that scramble to CR, LF and NUL
+        "cr\xC4\xA8lf\xC5\xAFnul\xC5\xA5",  // holds bytes that scramble to CR, LF and NUL
         "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87",
         "trailing  ",
         "",
@@ -100,6 +101,88 @@ TEST_F(HighScoreFile, DamagedRowsReadAsTheDefaultRowOfTheirPlace) {
         EXPECT_EQ(table.Rows[i].Name, expected[i].Name) << i;
         EXPECT_EQ(table.Rows[i].Points, expected[i].Points) << i;
     }
+}
+
+// A line break or NUL pasted into a name must not split or cut its row: every row comes back
+// in its place.
+TEST_F(HighScoreFile, LineBreaksInANameNeverBreakTheRows) {
+    using namespace std::string_literals;
+    const struct {
+        std::string typed;
+        std::string stored;
+    } cases[] = {
+        {"Ann\r\nBob", "AnnBob"},
+        {"Ann\nBob;1000", "AnnBob;1000"},
+        {"\rAnn\r", "Ann"},
+        {"Ann\0Bob"s, "AnnBob"},
+    };
+    for (const auto& c : cases) {
+        HighScoreTable table;
+        ASSERT_EQ(table.Insert(c.typed, 55), 5);
+        ZapiszWyniki(dir_, table);
+        const HighScoreTable read = WczytajWyniki(dir_);
+        for (int i = 0; i < 10; ++i) {
+            const std::string name = i == 5 ? c.stored : "Tarvik";
+            const std::string points =
+                i == 5 ? "55" : std::to_string(i < 5 ? 100 - 10 * i : 110 - 10 * i);
+            EXPECT_EQ(read.Rows[i].Name, name) << c.stored << " row " << i;
+            EXPECT_EQ(read.Rows[i].Points, points) << c.stored << " row " << i;
+        }
+    }
+}
+
+TEST_F(HighScoreFile, NamesAreReadAsUtf8ElseWindows1250AndCutToTheEntryLimit) {
+    const struct {
+        std::string inFile;
+        std::string read;
+    } cases[] = {
+        {"\xAF\xF3\xB3w", "\xC5\xBB\xC3\xB3\xC5\x82w"},  // Windows-1250 "Żółw"
+        {"\xC5\xBB\xC3\xB3\xC5\x82w", "\xC5\xBB\xC3\xB3\xC5\x82w"},
+        {"Joanna Maria Kowalska", "Joanna Maria Ko"},
+        {"\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87"
+         "\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87",
+         "\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87"
+         "\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87\xC5\xBC\xC3\xB3\xC5\x82"},
+        // a character beyond the basic plane counts twice, as in the entry field
+        {"abcdefghijklm\xF0\x9F\x99\x82z", "abcdefghijklm\xF0\x9F\x99\x82"},
+        {"abcdefghijklmn\xF0\x9F\x99\x82", "abcdefghijklmn"},
+    };
+    for (const auto& c : cases) {
+        WritePlainLines(dir_, c.inFile + ";500\r\n");
+        EXPECT_EQ(WczytajWyniki(dir_).Rows[0].Name, c.read) << c.inFile;
+    }
+}
+
+// Points are integers by the settings file's rules, as the file format has it.
+TEST_F(HighScoreFile, PointsFollowTheSettingsIntegerRules) {
+    WritePlainLines(dir_, "A;+7\r\nB;$10\r\nC;0x0A\r\nD; 7\r\nE;7.0\r\n");
+    const HighScoreTable table = WczytajWyniki(dir_);
+    const HighScoreRow expected[] = {
+        {"A", "+7"}, {"B", "$10"}, {"C", "0x0A"}, {"Tarvik", "70"}, {"Tarvik", "60"}};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(table.Rows[i].Name, expected[i].Name) << i;
+        EXPECT_EQ(table.Rows[i].Points, expected[i].Points) << i;
+    }
+    HighScoreTable last;
+    last.Rows[9].Points = "$10";
+    EXPECT_EQ(last.TenthPoints(), 16);
+    EXPECT_FALSE(last.Qualifies(16));
+}
+
+// An over-size score file is damaged: the default table at once, written over it at the next
+// save. A pipe is refused without waiting for a writer.
+TEST_F(HighScoreFile, OverSizeFileReadsAsDefaultsAndAPipeIsRefused) {
+    const fs::path path = dir_ / "wyniki.dat";
+    WritePlainLines(dir_, "Ann;500\r\n" + std::string(64 * 1024, '\n'));
+    const HighScoreTable table = WczytajWyniki(dir_);
+    EXPECT_EQ(table.Rows[0].Name, "Tarvik");
+    EXPECT_EQ(table.Rows[0].Points, "100");
+    ZapiszWyniki(dir_, table);
+    EXPECT_EQ(ReadBytes(path), XorA5(DefaultPlainText()) + "\r\n");
+
+    fs::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    EXPECT_THROW(WczytajWyniki(dir_), FileError);
 }
 
 TEST_F(HighScoreFile, EmptyFileReadsAsTheDefaultTable) {

@@ -84,6 +84,21 @@ TEST(IniFile, WritesInPlaceAndKeepsOtherLines) {
               "[C]\r\nk=4\r\n");
 }
 
+// Blank lines fill a settings file of the largest accepted size; the keys after them are still
+// found, and a write lands in the same section.
+TEST(IniFile, LongSectionIsReadAndWrittenWhole) {
+    const std::string blanks(32000, '\n');
+    IniFile ini("[SETTINGS]\n" + blanks + "colors=7\n" + blanks + "[Next]\ncolors=9\n");
+    EXPECT_EQ(ini.ReadInteger("SETTINGS", "colors", 5), 7);
+    EXPECT_EQ(ini.ReadString("SETTINGS", "language", "English"), "English");
+    ini.WriteString("SETTINGS", "colors", "5");
+    ini.WriteString("SETTINGS", "language", "Polski");
+    std::string crlfBlanks;
+    for (int i = 0; i < 32000; ++i) crlfBlanks += "\r\n";
+    EXPECT_EQ(ini.Text(), "[SETTINGS]\r\n" + crlfBlanks + "colors=5\r\nlanguage=Polski\r\n" +
+                              crlfBlanks + "[Next]\r\ncolors=9\r\n");
+}
+
 TEST(IniFile, WrittenValueEndsAtALineBreak) {
     IniFile ini;
     ini.WriteString("S", "k", "one\r\n[S]\nk=two");

@@ -82,6 +82,16 @@ TEST_F(LanguageFiles, MissingFileOrFolderUsesEnglish) {
     EXPECT_EQ(ZmienJezyk(dir_, "Folder"), BuiltInTexts());
 }
 
+// A language file of line breaks far larger than any real one is damaged: English at once. One
+// of the largest accepted size still loads.
+TEST_F(LanguageFiles, OverSizeFileUsesEnglish) {
+    const std::size_t limit = 1024 * 1024;
+    WriteBytes(dir_ / "lang" / "Big.txt", "Wynik" + std::string(limit - 4, '\n'));
+    EXPECT_EQ(ZmienJezyk(dir_, "Big"), BuiltInTexts());
+    WriteBytes(dir_ / "lang" / "Big.txt", "Wynik" + std::string(limit - 5, '\n'));
+    EXPECT_EQ(ZmienJezyk(dir_, "Big").front(), "Wynik");
+}
+
 TEST_F(LanguageFiles, ListingKeepsLowerCaseExtensionsInFolderOrder) {
     for (const char* file : {"Polski.txt", "Deutsch.TXT", "Cesky.txt", "x.txt.TXT", "notes.md",
                              "Slovensky.txt", "Cesky.txt.txt"}) {

@@ -97,6 +97,55 @@ TEST_F(SavedGameFile, MissingForeignAndEmptyFiles) {
     EXPECT_EQ(WczytajGre(SaveFolder(dir_), "folder").Outcome, LoadOutcome::FileMissing);
 }
 
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+// Any of CR, LF and CR LF ends a line, inside the scrambled text and at the end of the file, and
+// lines after the sixteenth are ignored.
+TEST_F(SavedGameFile, LinesAreReadAsTheFormatSplitsThem) {
+    const std::string text = SampleText;
+    const struct {
+        const char* name;
+        std::string file;
+    } cases[] = {
+        {"as written", XorA5(text) + "\r\n"},
+        {"lines end in LF", XorA5(Replaced(text, "\r\n", "\n")) + "\r\n"},
+        {"lines end in CR", XorA5(Replaced(text, "\r\n", "\r")) + "\r\n"},
+        {"file ends in LF", XorA5(text) + "\n"},
+        {"file ends in CR", XorA5(text) + "\r"},
+        {"no final break", XorA5(text)},
+        {"extra lines", XorA5(text + "extra\r\nmore\r\n") + "\r\n"},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(dir_ / "save" / "g.rlo", c.file);
+        const LoadedGame loaded = WczytajGre(SaveFolder(dir_), "g");
+        ASSERT_EQ(loaded.Outcome, LoadOutcome::Loaded) << c.name;
+        ExpectSameGame(loaded.Game, SampleGame());
+    }
+}
+
+// A score at the top of the 32-bit range would overflow with the next line; a file holding one is
+// not a game this program wrote. So is a file far larger than any saved game.
+TEST_F(SavedGameFile, OverflowingScoreOrOverSizeFileIsNotASaveFile) {
+    const std::string text = SampleText;
+    const struct {
+        const char* name;
+        std::string file;
+    } cases[] = {
+        {"score at the 32-bit limit", XorA5(Replaced(text, "1234", "2147483647")) + "\r\n"},
+        {"over-size", XorA5(text + std::string(4 * 1024, 'x')) + "\r\n"},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(dir_ / "save" / "g.rlo", c.file);
+        EXPECT_EQ(WczytajGre(SaveFolder(dir_), "g").Outcome, LoadOutcome::NotASaveFile) << c.name;
+    }
+}
+
 TEST(ParseSavedGame, EveryLineIsChecked) {
     const LineList good = SavedGameLines(SampleGame());
     ASSERT_TRUE(ParseSavedGame(good));
@@ -104,10 +153,11 @@ TEST(ParseSavedGame, EveryLineIsChecked) {
         std::size_t line;
         const char* text;
     } damaged[] = {
-        {0, "rondelo"},   {0, "Rondelo "},  {1, "10000000"}, {1, "1000000090"}, {2, "00000a000"},
-        {3, "0000-0000"}, {4, "0000 0000"}, {10, "-1"},      {10, ""},          {10, "2147483648"},
-        {10, "+5"},       {10, " 5"},       {11, "0"},       {12, "10"},        {13, "x"},
-        {14, "6"},        {14, "3"},        {14, "11"},      {14, "0x7"},
+        {0, "rondelo"},     {0, "Rondelo "},    {1, "10000000"},  {1, "1000000090"},
+        {2, "00000a000"},   {3, "0000-0000"},   {4, "0000 0000"}, {10, "-1"},
+        {10, ""},           {10, "2147483648"}, {10, "+5"},       {10, " 5"},
+        {10, "1000000000"}, {11, "0"},          {12, "10"},       {13, "x"},
+        {14, "6"},          {14, "3"},          {14, "11"},       {14, "0x7"},
     };
     for (const auto& d : damaged) {
         LineList lines = good;
@@ -116,15 +166,12 @@ TEST(ParseSavedGame, EveryLineIsChecked) {
     }
     LineList shorter(good.begin(), good.end() - 1);
     EXPECT_FALSE(ParseSavedGame(shorter));
-    LineList longer = good;
-    longer.push_back("extra");
-    EXPECT_FALSE(ParseSavedGame(longer));
 }
 
 TEST(ParseSavedGame, RangesAndPreviewFlag) {
     LineList lines = SavedGameLines(SampleGame());
     lines[1] = "999999999";
-    lines[10] = "2147483647";
+    lines[10] = "999999999";
     lines[11] = "9";
     lines[14] = "9";
     for (const auto& [text, on] : {std::pair{"True", true}, {"true", false}, {"", false}}) {
@@ -133,7 +180,7 @@ TEST(ParseSavedGame, RangesAndPreviewFlag) {
         ASSERT_TRUE(game) << text;
         EXPECT_EQ(game->ShowNext, on) << text;
         EXPECT_EQ(game->Board[8][0], 9);
-        EXPECT_EQ(game->Score, INT32_MAX);
+        EXPECT_EQ(game->Score, MaxSavedScore);
         EXPECT_EQ(game->Next[1], 9);
         EXPECT_EQ(game->ColorCount, 9);
     }

@@ -19,7 +19,7 @@ TEST_F(ScrambledFile, ExampleFileIsElevenBytes) {
     const auto path = dir_ / "f.dat";
     WriteScrambledLines(path, {"abc", "12"});
     EXPECT_EQ(ReadBytes(path), "\xC4\xC7\xC6\xA8\xAF\x94\x97\xA8\xAF\r\n");
-    EXPECT_EQ(ReadScrambledLines(path), (LineList{"abc", "12"}));
+    EXPECT_EQ(ReadScrambledLines(path, FileKind::HighScores).value(), (LineList{"abc", "12"}));
 }
 
 TEST_F(ScrambledFile, EmptyListIsEmptyFile) {
@@ -27,7 +27,7 @@ TEST_F(ScrambledFile, EmptyListIsEmptyFile) {
     WriteBytes(path, "old");
     WriteScrambledLines(path, {});
     EXPECT_EQ(ReadBytes(path), "");
-    EXPECT_TRUE(ReadScrambledLines(path).empty());
+    EXPECT_TRUE(ReadScrambledLines(path, FileKind::HighScores).value().empty());
 }
 
 TEST_F(ScrambledFile, BytesThatScrambleToBreaksOrNulSurvive) {
@@ -38,13 +38,13 @@ TEST_F(ScrambledFile, BytesThatScrambleToBreaksOrNulSurvive) {
         "\xAF\xAF", "x\xA5y", "\xA8\xAF"};
     const auto path = dir_ / "f.dat";
     WriteScrambledLines(path, lines);
-    EXPECT_EQ(ReadScrambledLines(path), lines);
+    EXPECT_EQ(ReadScrambledLines(path, FileKind::HighScores).value(), lines);
 }
 
 TEST_F(ScrambledFile, ReadingAFileWithoutFinalBreakKeepsItsLastByte) {
     const auto path = dir_ / "f.dat";
     WriteBytes(path, XorA5("ab\r\ncd"));
-    EXPECT_EQ(ReadScrambledLines(path), (LineList{"ab", "cd"}));
+    EXPECT_EQ(ReadScrambledLines(path, FileKind::HighScores).value(), (LineList{"ab", "cd"}));
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include "FileError.h"
 #include "Settings.h"
@@ -84,6 +87,39 @@ TEST_F(SettingsFile, FailedSaveReportsThePathAndKeepsTheFile) {
         EXPECT_EQ(std::string(error.what()), "Unable to write to " + path.string());
     }
     EXPECT_EQ(ReadBytes(path), old);
+}
+
+// Settings that cannot be read, or that are too large to be real, give the defaults at once. A
+// damaged file is replaced by the next save; anything that is not a file is left alone.
+TEST_F(SettingsFile, UnreadableOrOverSizeFileGivesTheDefaults) {
+    const fs::path path = SettingsPath(dir_);
+    const std::string overSize = "[SETTINGS]\ncolors=7\nSOUND=0\n" + std::string(64 * 1024, '\n');
+    const struct {
+        const char* name;
+        std::function<void()> plant;
+        bool replacedBySave;
+    } cases[] = {
+        {"pipe", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, false},
+        {"link to a device", [&] { fs::create_symlink("/dev/zero", path); }, false},
+        {"over-size file", [&] { WriteBytes(path, overSize); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(path);
+        c.plant();
+        const Settings settings = LoadSettings(dir_);
+        EXPECT_EQ(settings.Colors, 5);
+        EXPECT_TRUE(settings.Sound);
+        if (c.replacedBySave) {
+            SaveSettings(dir_, Options(9, true, false, "English"));
+            EXPECT_EQ(ReadBytes(path),
+                      "[SETTINGS]\r\ncolors=9\r\nnext_colors=1\r\nSOUND=0\r\n"
+                      "language=English\r\n");
+        } else {
+            EXPECT_THROW(SaveSettings(dir_, Options(9, true, false, "English")), FileError);
+            EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(path)));
+        }
+    }
 }
 
 TEST_F(SettingsFile, SaveOverAFolderIsRefused) {

@@ -3,17 +3,15 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "NameCharacterFilter.h"
 #include "PanelGeometry.h"
 #include "PanelWidgets.h"
+#include "ScoreNames.h"
 #include "controls/ImageButton.h"
 
 namespace rondelo {
 
 namespace geo = panel_geometry;
-
-namespace {
-constexpr int NameMaxLength = 15;
-}
 
 void HighScorePanels::BuildList() {
     QWidget* w = frames_.Context().window;
@@ -29,8 +27,9 @@ void HighScorePanels::BuildNameText() {
 }
 
 void HighScorePanels::BuildNameEdit() {
-    NewScoreEdit =
-        MakeEdit(frames_.Context().window, "NewScoreEdit", geo::NewScoreEdit, NameMaxLength);
+    NewScoreEdit = MakeEdit(frames_.Context().window, "NewScoreEdit", geo::NewScoreEdit,
+                            static_cast<int>(MaxScoreNameLength));
+    NewScoreEdit->setValidator(new NameCharacterFilter(NewScoreEdit));
 }
 
 void HighScorePanels::Open(PanelState state) {
