@@ -7,7 +7,7 @@ set -euo pipefail
 declare -A groups=(
   # Building and playing.
   [build]="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
-           libpulse-dev libgl-dev libfontconfig-dev libxcb-shape0-dev fonts-liberation"
+           libpulse-dev libgl-dev libxcb-shape0-dev fonts-liberation"
   # The tests, the install test's validators, the tools to look at the game under Xvfb, and a
   # sound server with a recorder to hear its sounds.
   [test]="libgtest-dev desktop-file-utils appstream xvfb xauth xdotool imagemagick

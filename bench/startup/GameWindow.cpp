@@ -3,12 +3,10 @@
 
 #include "FirstFrameProbe.h"
 #include "app/DataFolders.h"
-#include "app/FontWarmup.h"
 #include "window/Unit1.h"
 
 int main(int argc, char* argv[]) {
     const long long start = rondelo::bench::LauncherStartNs();
-    rondelo::FontWarmup fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Rondelo 2.0"));
     rondelo::WindowOptions options;

@@ -5,7 +5,6 @@
 #include "CommandLine.h"
 #include "DataFolders.h"
 #include "DisplayGuard.h"
-#include "FontWarmup.h"
 #include "SingleInstance.h"
 #include "TerminationSignals.h"
 #include "window/Unit1.h"
@@ -15,7 +14,6 @@ int main(int argc, char* argv[]) {
         rondelo::ReadCommandLine(rondelo::ArgumentList(argc, argv));
     if (!answer.startGame) return rondelo::PrintAnswer(answer);
 
-    rondelo::FontWarmup fonts;
     auto displayGuard = std::make_unique<rondelo::DisplayGuard>();
     QApplication app(argc, argv);
     displayGuard.reset();
