@@ -67,9 +67,12 @@ const TextTable& BuiltInTexts() {
     return texts;
 }
 
-// Lines beyond the table's size are kept; entries the file lacks come from the built-in table.
+// Lines beyond the table's size are kept, up to a bound: no entry past the table's size is ever
+// shown, and a file of nothing but line breaks must not cost a table entry per byte. Entries the
+// file lacks come from the built-in table.
 TextTable TextsFromBytes(std::string_view bytes) {
-    TextTable texts = SplitLines(TextToUtf8(bytes));
+    constexpr std::size_t MaxEntries = 1024;
+    TextTable texts = SplitLines(TextToUtf8(bytes), MaxEntries);
     const TextTable& builtIn = BuiltInTexts();
     for (std::size_t i = texts.size(); i < builtIn.size(); ++i) texts.push_back(builtIn[i]);
     return texts;

@@ -5,11 +5,11 @@
 
 namespace rondelo {
 
-LineList SplitLines(std::string_view text) {
+LineList SplitLines(std::string_view text, std::size_t maxLines) {
     text = text.substr(0, text.find('\0'));
     LineList lines;
     std::size_t start = 0;
-    while (start < text.size()) {
+    while (start < text.size() && lines.size() < maxLines) {
         const std::size_t end = text.find_first_of("\r\n", start);
         if (end == std::string_view::npos) {
             lines.emplace_back(text.substr(start));

@@ -1,6 +1,7 @@
 // Text rules shared by the game's file formats.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,8 +11,8 @@ namespace rondelo {
 using LineList = std::vector<std::string>;
 
 // A line ends at CR, LF or CR LF; the text ends at its last byte or its first NUL; a break at the
-// very end does not start an empty last line.
-LineList SplitLines(std::string_view text);
+// very end does not start an empty last line. At most maxLines lines are taken.
+LineList SplitLines(std::string_view text, std::size_t maxLines = SIZE_MAX);
 
 // Each line followed by CR LF, the last one too.
 std::string JoinLines(const LineList& lines);

@@ -64,7 +64,7 @@ private:
         // Idle is measured once the start is over: a second after the first frame.
         QTimer::singleShot(1000, this, [=, this] {
             const long long cpuBefore = CpuMs();
-            QTimer::singleShot(idleMs_, this, [=] {
+            QTimer::singleShot(idleMs_, this, [=, this] {
                 Print(mapUs_, frameUs, rss, hwm, threads, CpuMs() - cpuBefore);
             });
         });

@@ -89,7 +89,11 @@ TEST_F(LanguageFiles, OverSizeFileUsesEnglish) {
     WriteBytes(dir_ / "lang" / "Big.txt", "Wynik" + std::string(limit - 4, '\n'));
     EXPECT_EQ(ZmienJezyk(dir_, "Big"), BuiltInTexts());
     WriteBytes(dir_ / "lang" / "Big.txt", "Wynik" + std::string(limit - 5, '\n'));
-    EXPECT_EQ(ZmienJezyk(dir_, "Big").front(), "Wynik");
+    const TextTable texts = ZmienJezyk(dir_, "Big");
+    EXPECT_EQ(texts.front(), "Wynik");
+    // Every shown entry is there, but a line break costs no entry of its own past a bound.
+    EXPECT_GE(texts.size(), BuiltInTexts().size());
+    EXPECT_LE(texts.size(), 1024u);
 }
 
 TEST_F(LanguageFiles, ListingKeepsLowerCaseExtensionsInFolderOrder) {
