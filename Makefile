@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The front door: what a fresh Debian 12 machine needs for the job asked for, then the job.
 BUILD ?= build
 PACKAGE_BUILD ?= build-package

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small helpers over board cells shared by the engine's sources.
 #pragma once
 

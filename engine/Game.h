@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game record, the board and the shared value types of the engine.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One game's whole state and the operations of a turn, driven by presses and timer ticks.
 #pragma once
 

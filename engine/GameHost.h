@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the engine asks of its surroundings. The window implements it; tests record it.
 #pragma once
 

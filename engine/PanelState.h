@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Codes of the overlay panel that is open (or was open last).
 #pragma once
 

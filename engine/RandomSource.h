@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the engine's random draws come from: the clock in the game, a fixed seed in tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's side of saving, loading and the options panel.
 #include "BoardCells.h"
 #include "GameEngine.h"

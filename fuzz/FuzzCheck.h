@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a fuzz target needs besides the code under test: its input as text, and a check that
 // stops the run (so libFuzzer keeps the input) when a property of the reader does not hold.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: any text is read with defaults where it makes no sense, and a written key
 // reads back as written.
 #include "FuzzCheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole numbers in text: the two readers agree where both accept, and numbers read back.
 #include <string>
 

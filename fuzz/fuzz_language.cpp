@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Language files: any bytes give a full table of UTF-8 texts.
 #include "FuzzCheck.h"
 #include "LanguageTexts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names from outside: save names and language names that pass their checks name a file in their
 // own folder, and score names always fit a row and the entry field.
 #include "FuzzCheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saved games: any bytes are refused or give a game in range that survives a save.
 #include "FuzzCheck.h"
 #include "SavedGameFormat.h"

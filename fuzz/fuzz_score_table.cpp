@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score file: any bytes give ten rows whose names fit the entry field and the file's
 // rows, and the table survives being written and read again.
 #include "FuzzCheck.h"

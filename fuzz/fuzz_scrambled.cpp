@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scrambled files: any bytes give lines without breaks, and those lines survive a write.
 #include "FuzzCheck.h"
 #include "ScrambledFile.h"

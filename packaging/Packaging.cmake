@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `make package`: a Debian package of the installed game, built by CPack.
 set(doc_build_dir ${CMAKE_BINARY_DIR}/packaging)
 add_custom_command(

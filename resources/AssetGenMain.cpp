@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // rondelo-assetgen: draws every picture and synthesises every sound of the game.
 //   rondelo-assetgen OUTDIR              writes each asset as OUTDIR/NAME.bmp or .wav, and the
 //                                        pictures drawn at 2x as OUTDIR/2x/NAME.bmp

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes pictures as 32-bit top-down BMP files laid out exactly as QImage keeps them in memory,
 // their pixel rows starting on an aligned offset. The game can then show an embedded picture
 // straight from the program's data, without decoding or copying it.

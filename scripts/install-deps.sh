@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages rondelo needs, by group, only those still missing, so a second run
 # costs nothing.
 #   install-deps.sh [GROUP...]    groups: build (the default), test, bench, package, clang

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzz target built in BUILD_FOLDER/fuzz for SECONDS each, starting from its seed
 # corpus. Fails on a crash, a broken property, a leak, an input taking over 1 s or a run using
 # over 512 MB. Found inputs are kept in BUILD_FOLDER/fuzz-corpus, failures in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bounded whole-file reads and crash-safe whole-file writes, failing with the texts the player
 // sees.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file the game needs could not be created, written or read. The message is ready to show.
 #pragma once
 

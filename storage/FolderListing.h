@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names listed from a folder by an extension, the way the game lists saved games and languages.
 #pragma once
 

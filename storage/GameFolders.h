@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game's files live. Decided once at start from facts the caller gathers, then handed
 // to every storage routine, which never looks at the environment itself.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ten best scores with names, and their scrambled file "wyniki.dat".
 #pragma once
 

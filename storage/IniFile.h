@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An ini text kept line by line: reads with the private-profile rules, writes a key in place and
 // leaves every other line as it was.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text table: built-in English texts, language files, the list of languages, help pages.
 #pragma once
 

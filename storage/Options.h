@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options as the player is editing them in the options panel (PendingOptions).
 #pragma once
 

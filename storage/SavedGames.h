@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saved games: one scrambled file NAME.rlo per game in one folder, "save" of the player's folder.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Player names in the high-score table: what the file may hold and how long a name may be.
 #pragma once
 

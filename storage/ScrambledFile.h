@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line lists stored scrambled, so that they cannot be read or edited in a text editor.
 #pragma once
 

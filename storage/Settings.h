@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four options kept from one run to the next in "settings.ini" of the settings folder.
 #pragma once
 

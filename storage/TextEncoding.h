@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Language files may be UTF-8 or the Central European code page of the game's Polish texts.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the first sound costs the game: the time the first play call takes, and the CPU time,
 // resident memory and shared libraries the sound system adds once it is up.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints how long loading the sprite set and the big pictures takes: the first time, as at
 // start-up, and the median of further runs.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick: a plain Qt window of the game's size, started the same way.
 #include <QApplication>
 #include <QWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reports, from inside a program, when its window first reached the screen and what it cost.
 // Prints one line to stdout: "map_us=N frame_us=N rss_kb=N hwm_kb=N threads=N idle_cpu_ms=N",
 // then quits.

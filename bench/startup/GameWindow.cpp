@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's window, started exactly as the game starts it, with the first-frame probe.
 #include <QApplication>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the game and a bare Qt window of the same size, the same way, several times each,
 // and prints the time to the first frame, the memory and the idle CPU of both, with ratios.
 #include <sys/wait.h>

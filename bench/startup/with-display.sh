@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on the current display, or on a private Xvfb when there is none.
 set -euo pipefail
 if [ -n "${DISPLAY:-}" ]; then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading settings, scores and language texts at the largest sizes the game accepts. Settings
 // sections of growing length show whether the lookup stays linear.
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one animation tick with its repaint, and how much of the board each tick repaints.
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The looks of the buttons and arrows and the names of their pictures, for the generator that
 // draws them and the game that loads them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every asset the game asks for is built in, with its size and pixel format.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The balls: where each frame lies in its sprite, the half-step sprites, and the nine hues.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The empty cells, the grid they form and the grid-line erasers.
 
 #include <gtest/gtest.h>

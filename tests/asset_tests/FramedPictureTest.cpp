@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window background and the panel frames: their magenta outside, silver inside and layout.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wave sounds: their format, their length, and that they start and end quietly.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sprite tables: each look-up finds its asset, the corner rule, and safe misses.
 
 #include <gtest/gtest.h>

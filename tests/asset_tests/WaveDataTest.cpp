@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a wave file's format and samples: every built-in sound, and damaged files refused.
 #include <gtest/gtest.h>
 

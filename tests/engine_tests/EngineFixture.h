@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh engine on a recording host, with random draws the test scripts.
 #pragma once
 

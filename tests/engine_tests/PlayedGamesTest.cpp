@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games with random legal play, checking the rules that must hold after every step.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A host that records every call of the engine as text and keeps a virtual clock for its timers.
 #pragma once
 

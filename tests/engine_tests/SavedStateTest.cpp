@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving, loading and the options panel as the engine sees them.
 #include <gtest/gtest.h>
 

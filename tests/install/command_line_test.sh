@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command line answers on the terminal without any display.
 #   command_line_test.sh GAME
 set -uo pipefail

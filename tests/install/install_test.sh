@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the game into a temporary prefix, checks the desktop files, then plays the part of an
 # ordinary user: the installed game starts from a read-only prefix, keeps its files under the
 # user's XDG folders and writes nothing into the prefix.

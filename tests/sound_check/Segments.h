@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finds where sounds start and end in a recording of 16-bit mono samples.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the game's sounds through its own sound player into a sound server whose default sink
 // is silent (a null sink), records the sink's monitor with parec, and finds every sound in the
 // recording: where it starts, how long it lasts, and that a new sound cuts off the one playing.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command against a private sound server whose default sink, rondelo_check, is silent, so
 # the game's sounds can be recorded from rondelo_check.monitor without a sound card.
 # Exits 77 (skipped) when pulseaudio or parec is missing or the server does not start.

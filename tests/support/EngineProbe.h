@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's private state, opened for the tests that set up a position or check a step.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a screen of double density: every test here runs at a device pixel ratio of 2.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // At ratio 2 the window shows the 2x pictures pixel for pixel, in the same layout, and its outline
 // follows the curves in device pixels.
 #include "PixelChecks.h"

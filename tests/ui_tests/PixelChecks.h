@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel comparisons of the board and preview pictures against sprites.
 #pragma once
 

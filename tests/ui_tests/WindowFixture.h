@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh main window for each test: seeded draws, a temporary program folder, and no running
 // timers, so every animation step comes from tick() and a test replays the same game every time.
 #pragma once

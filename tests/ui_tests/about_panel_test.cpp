@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About panel: its controls, texts that follow the language, the links' colours and clicks.
 #include <QDesktopServices>
 #include <QUrl>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game without the mouse: the board's keyboard cell, the toolbar's shortcuts, Enter and
 // Escape on the panels, Tab through a panel's buttons, and the focus frame that shows only once
 // a key is used.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any mouse button presses a picture button down; only the left one clicks it.
 #include <QSignalSpy>
 

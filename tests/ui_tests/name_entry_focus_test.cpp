@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score name entry gives the keyboard back when it closes: keys typed afterwards reach
 // the window, not the hidden entry.
 #include "panel_fixture.h"

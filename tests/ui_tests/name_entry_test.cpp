@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score name entry keeps control characters out of the name, typed or pasted, so that
 // a name can never break the score file's rows.
 #include <QClipboard>

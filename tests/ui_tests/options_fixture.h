@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window started over a program folder prepared first (settings, language files), with
 // helpers for the options and About panels.
 #pragma once

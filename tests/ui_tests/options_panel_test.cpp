@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options panel: what each control and button does, the round trip through the settings
 // file (also when it cannot be written), the language arrows, and a new game on a colour change.
 #include <QLabel>

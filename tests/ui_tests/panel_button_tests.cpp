@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the panel buttons under the pointer and the mouse, and the hint of ScoreDelete.
 #include "panel_fixture.h"
 

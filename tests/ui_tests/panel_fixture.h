@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window with helpers for its overlay panels: which panel controls show, their texts
 // and pictures, opening a panel as the toolbar does, ending a game, and answering a file error.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panels as a state machine: what each answer opens, closes, starts or resumes.
 #include <QSignalSpy>
 #include <QWidget>

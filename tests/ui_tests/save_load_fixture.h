@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window with saved games in its save folder, and the load and save panels' controls.
 #pragma once
 

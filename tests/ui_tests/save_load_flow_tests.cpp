@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load and save panels as a state machine, their refusals and failures, and their keys.
 #include <functional>
 

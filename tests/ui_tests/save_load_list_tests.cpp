@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved-game lists: scrolling, picking a name, the row highlight, and a game that goes to a
 // file and comes back.
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One game per player: the lock decides, later starts reach the first one, a crashed game's
 // lock does not count.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window at start-up reads its options, texts and scores from the folders it is given, and
 // writes the score table when the player confirms closing.
 #include <gtest/gtest.h>

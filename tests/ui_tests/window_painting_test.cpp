@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each painting operation leaves on the board and preview pictures, and what it repaints.
 #include <QPaintEvent>
 #include <QPainter>

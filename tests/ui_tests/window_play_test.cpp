@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game driven through the window: starting, selecting, rolling, pausing in a roll.
 #include <QPaintEvent>
 #include <QSignalSpy>

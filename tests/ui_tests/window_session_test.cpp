@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's requests: the window manager's close asks like the close button, the end of the
 // session writes the scores unasked, another start brings the game to the front.
 #include "HighScores.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window itself: its frame, place, outline, labels and title dragging.
 #include <QGuiApplication>
 #include <QLabel>

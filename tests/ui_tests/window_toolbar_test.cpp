@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolbar's pictures, sounds, tooltips and the panels its buttons open.
 #include <QHelpEvent>
 #include <QSignalSpy>

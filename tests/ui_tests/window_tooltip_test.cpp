@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's tooltip window: where it goes and how it is drawn.
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one place that decides where this run's files live, from the executable's folder, the
 // folders fixed when the game was built and the XDG variables.
 #pragma once

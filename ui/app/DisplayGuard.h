@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt ends a program that cannot reach its display with an abort and advice about reinstalling.
 // While the application object is being made, this guard turns that into one clear line and an
 // ordinary failure exit; the platform's warnings of that moment are kept back until the display

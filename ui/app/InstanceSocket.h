@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The local socket through which a later start asks the running game to come to the front.
 // Plain POSIX: Qt's own local sockets would pull the whole network module into every start.
 #pragma once

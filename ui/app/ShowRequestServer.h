@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The running game's end of the instance socket, watched on the user-interface thread. Callers
 // are served without ever blocking: one that sends nothing or rubbish is dropped.
 #pragma once

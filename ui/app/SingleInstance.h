@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One running game per player: a lock file in the player's folder decides which start is the
 // first; later starts ask the first, over a local socket, to come to the front, and then end.
 #pragma once

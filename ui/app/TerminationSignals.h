@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SIGTERM, SIGINT and SIGHUP (logout, `kill`, a closed terminal) reach the event loop as a
 // plain Qt signal, so the game can write its score table and end in an orderly way.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paints board cells, half-step positions and the next-colours preview onto persistent pictures,
 // asking the controls that show them to repaint only the area that changed.
 #pragma once

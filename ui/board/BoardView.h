@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's picture with a keyboard cell: the arrow keys move it, Space or Enter presses the
 // board there just as the mouse would. Its frame shows while the board has the keyboard and a
 // key has been used, and is painted over the picture, never into it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A control that shows a picture someone else paints on; that painter names the changed area.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame that shows where the keyboard is, on a picture button or a board cell. It shows only
 // once the player has used a key: mouse play looks exactly as it always did.
 #pragma once

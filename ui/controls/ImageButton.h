@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture control: shows one image and reports the pointer and the mouse.
 // Buttons of the toolbar and of the panels are these; they swap pictures themselves.
 #pragma once

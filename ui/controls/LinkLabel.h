@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A label that reports the pointer and clicks on it, for text that works as a link.
 #pragma once
 

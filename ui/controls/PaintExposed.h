@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copies the exposed part of a picture onto a control, one rectangle of the region at a time.
 // Against a plain rectangle Qt copies the rows straight over; against the whole region (a picture
 // with controls cut out of it) it would blend span by span, large areas on worker threads.

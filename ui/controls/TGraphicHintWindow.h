@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every tooltip of the game: a silver column with the hint icon, then the text in bold black Arial
 // on white. Shown without taking the focus and kept whole on the screen.
 #pragma once

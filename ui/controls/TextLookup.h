@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entries of the text table the game shows, by name, and their look-up.
 #pragma once
 

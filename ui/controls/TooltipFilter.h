@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replaces the platform's tooltips for the whole application with the game's hint window.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the About panel says in every language: the program, its copyright and where to reach
 // its makers. The links show these addresses and open the same ones.
 #pragma once

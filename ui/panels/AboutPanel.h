@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About panel in the large frame, closed by infook: the program, its copyright, three lines
 // of the text table and two links.
 #pragma once

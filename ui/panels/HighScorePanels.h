@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score list, the question before deleting it, and the name entry of a new high score.
 #pragma once
 

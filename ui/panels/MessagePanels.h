@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The questions and notes of the small frame that belong to the game itself: new game, close,
 // game over, and the missing help file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps control characters (line breaks, NUL, tabs and the rest) out of a name entry field,
 // whether typed or pasted.
 #pragma once

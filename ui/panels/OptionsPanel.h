@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options panel in the large frame: sounds, the preview, the number of colours, the language.
 // Nothing the player does here reaches the game before OK.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The OK and Cancel pictures of the frame buttons: normal, under the pointer, pressed.
 #pragma once
 

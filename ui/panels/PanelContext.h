@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every panel family gets: the window around the panels and the way between panels.
 #pragma once
 

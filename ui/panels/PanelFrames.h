@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two frames every panel is drawn in, with the buttons and captions they share.
 #pragma once
 

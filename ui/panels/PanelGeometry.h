@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the panel controls sit in the window, in window pixels.
 #pragma once
 

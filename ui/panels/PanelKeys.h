@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of the panels: Escape answers as the open panel's Cancel (or as its OK when OK is its
 // only button), Enter as its OK, in a name box too.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The overlay panels drawn over the board: which one is open, opening it, and the frame buttons.
 #pragma once
 

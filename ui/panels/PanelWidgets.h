@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makers of the panel controls: each is created hidden, named after its control and placed.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load and save panels in the large frame, with their overwrite question and the note on a
 // file that is no saved game.
 #pragma once

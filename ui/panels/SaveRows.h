@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of saved games in the load and save panels: the rows OS1..OS9 with their highlight,
 // and the arrows OSUp and OSDown that scroll it by one name a press.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sounds through the sound server's sample cache. Each sound is uploaded once; a play is then a
 // single request, and the server mixes the sound from its own memory. Nothing is streamed from
 // here, so even a 30 ms click starts at once, and the game does no audio work between sounds.

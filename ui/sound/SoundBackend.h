@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The part of the sound system that talks to the sound server. It lives in a module of its own
 // that the game loads only when sounds are first wanted, so a game without sounds never loads
 // any audio library.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the game's short sounds without waiting; a new sound cuts off the one still playing.
 #pragma once
 

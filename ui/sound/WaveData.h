@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The format and samples of a PCM wave file, read without copying.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five animation timers of a turn as precise Qt timers that hand their ticks to the engine.
 #pragma once
 

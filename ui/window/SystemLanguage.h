@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language of a first start, before the player has chosen one.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eleven picture buttons across the top of the window and their three pictures.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hides the game to the notification area and brings it back; where the desktop has no
 // notification area, minimises instead, so the game can always be found again; where nothing
 // minimises it either, the game simply goes on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's one window: the board, the toolbar, the labels, and the host the engine paints
 // through.
 #pragma once

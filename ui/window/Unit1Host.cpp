@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's side of the engine: painting, sounds, the score, enabling, timers and panels.
 #include <QLabel>
 

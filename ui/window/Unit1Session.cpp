@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The requests that come from the desktop rather than from the game's own controls.
 #include <QCloseEvent>
 #include <QCoreApplication>

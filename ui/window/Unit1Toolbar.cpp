@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolbar's handlers: clicks, press and release pictures, and the pointer over a button.
 #include <QDesktopServices>
 #include <QUrl>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the window's own controls sit, in window pixels, and the window's size.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moves the frameless window when its title is dragged with the left button.
 #pragma once
 

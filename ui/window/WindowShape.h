@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's outline, cut from its background picture by a key colour.
 #pragma once
 
