@@ -5,8 +5,8 @@
 #include <QScreen>
 
 #include "WindowFixture.h"
-#include "window/WindowShape.h"
 #include "sprites/Assets.h"
+#include "window/WindowShape.h"
 
 namespace rondelo::testing {
 namespace {
