@@ -3,9 +3,13 @@
 // writes the score table when the player confirms closing.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 
@@ -97,6 +101,39 @@ TEST_F(WindowFilesTest, TheStoredTableDecidesQualificationAndClosingWritesIt) {
     const HighScoreTable written = WczytajWyniki(dir());
     EXPECT_EQ(written.Rows[0].Name, "Changed");
     EXPECT_EQ(written.Rows[9].Points, "500");
+}
+
+// A score table that cannot be written is reported over the game once its window is up, not by a
+// box standing alone on the screen while the window is still being made.
+TEST_F(WindowFilesTest, AStartUpFileErrorWaitsForTheWindow) {
+    std::filesystem::create_directories(dir() / "wyniki.dat" / "planted");
+    QString shownWhileMaking;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shownWhileMaking = box->text();
+            box->accept();
+        }
+    });
+    poll.start(5);
+    TForm1& form = open();
+    EXPECT_EQ(shownWhileMaking.toStdString(), "");
+    EXPECT_EQ(form.TenthHighScore(), 10);  // the default rows stand in
+
+    QString shownOverTheGame;
+    QWidget* boxParent = nullptr;
+    QObject::disconnect(&poll, nullptr, nullptr, nullptr);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shownOverTheGame = box->text();
+            boxParent = box->parentWidget();
+            box->accept();
+        }
+    });
+    form.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shownOverTheGame.isEmpty(); }, 2000));
+    EXPECT_TRUE(shownOverTheGame.contains("wyniki.dat")) << shownOverTheGame.toStdString();
+    EXPECT_EQ(boxParent, &form);
 }
 
 // An installed copy: texts from the data folder, which is never written; settings from the

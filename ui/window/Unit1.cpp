@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
 
 #include "AnimationTimers.h"
 #include "BoardCells.h"
@@ -105,6 +106,9 @@ void TForm1::AfterFirstFrame() {
     setCursor(LoadCursorAsset(ratio_));
     setWindowIcon(LoadMainIcon());
     if (engine_.Game().Sound) sounds_->Open();
+    if (!startError_.isEmpty()) {
+        QMessageBox::critical(this, windowTitle(), std::exchange(startError_, QString()));
+    }
 }
 
 // The child controls and the panels call back into the engine, the painter and the toolbar, and
@@ -203,8 +207,13 @@ void TForm1::ListLanguageFiles() {
 }
 
 void TForm1::WczytajWyniki() {
-    // An unreadable table is reported; the game goes on with the default rows in memory.
-    ReportFileErrors([this] { highScores_ = rondelo::WczytajWyniki(folders_.player); });
+    // An unreadable table is reported once the window is up, over the game rather than alone on
+    // an empty screen; the game goes on with the default rows in memory.
+    try {
+        highScores_ = rondelo::WczytajWyniki(folders_.player);
+    } catch (const FileError& error) {
+        startError_ = QString::fromStdString(error.what());
+    }
 }
 
 void TForm1::ZapiszWyniki() {

@@ -171,6 +171,7 @@ private:
     TrayHider* tray_ = nullptr;
     std::unique_ptr<PanelManager> panels_;
     bool ending_ = false;  // the game is ending: a close goes through unasked
+    QString startError_;   // a file error met while the window was being made, shown once it is up
 };
 
 }  // namespace rondelo
