@@ -18,9 +18,6 @@ struct BitmapAsset {
     bool doubled = true;
 };
 
-// The scales the game's pictures are drawn at.
-inline constexpr int kDoubleScale = 2;
-
 struct SoundAsset {
     QString name;
     std::function<QByteArray()> make;

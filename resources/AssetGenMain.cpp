@@ -11,6 +11,7 @@
 #include <QTextStream>
 
 #include "AssetCatalog.h"
+#include "AssetNames.h"
 #include "BmpWriter.h"
 #include "ContactSheet.h"
 #include "DesktopIcons.h"
@@ -47,13 +48,13 @@ bool WriteSound(const QDir& folder, const rondelo::SoundAsset& asset) {
 int WriteAll(const QString& folderPath) {
     QTextStream errors(stderr);
     QDir folder(folderPath);
-    const QString doubleFolder = QString("%1x").arg(rondelo::kDoubleScale);
+    const QString doubleFolder = QString("%1x").arg(rondelo::DoubleScale);
     if (!folder.mkpath(doubleFolder)) {
         errors << "rondelo-assetgen: cannot create folder " << folderPath << "\n";
         return 1;
     }
     if (!WriteBitmaps(folder, 1) ||
-        !WriteBitmaps(QDir(folder.filePath(doubleFolder)), rondelo::kDoubleScale)) {
+        !WriteBitmaps(QDir(folder.filePath(doubleFolder)), rondelo::DoubleScale)) {
         return 1;
     }
     for (const auto& asset : rondelo::SoundAssets()) {

@@ -11,6 +11,10 @@ enum class ButtonState { Normal, Over, Pressed };
 enum class ArrowDirection { Down, Up, Left, Right };
 enum class ArrowState { Normal, Pressed, Grey };
 
+// Pictures are drawn at two scales: as the game lays them out, and at twice that for screens of
+// double density.
+inline constexpr int DoubleScale = 2;
+
 inline constexpr int ButtonStateCount = 3;
 inline constexpr int ArrowDirectionCount = 4;
 inline constexpr int ArrowStateCount = 3;

@@ -7,14 +7,12 @@
 #include <QStringView>
 #include <QUrl>
 
+#include "AssetNames.h"
+
 namespace rondelo {
 
 // The built-in pictures and sounds, found by asset name without regard to case ("b32h" finds
 // B32H). An unknown or malformed name gives a null image or an empty URL.
-
-// Pictures are drawn at two scales: as the game lays them out, and at twice that for screens of
-// double density.
-inline constexpr int DoubleScale = 2;
 
 // The picture at `scale` (1 or DoubleScale) as drawn. Opaque pictures come back as
 // QImage::Format_RGB32, the pointer and icons with alpha.
