@@ -27,6 +27,7 @@ private:
         PulseBackend* owner;
         std::string name;
         std::string file;
+        std::string_view samples;  // inside `file`, once its upload has begun
         bool uploaded = false;
     };
 
@@ -114,6 +115,7 @@ void PulseBackend::Upload(Sample& sample) {
     const pa_sample_spec format{wave->bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE,
                                 wave->rate, static_cast<uint8_t>(wave->channels)};
     if (!pa_sample_spec_valid(&format)) return;
+    sample.samples = wave->samples;
     pa_stream* stream = pa_stream_new(context_, CacheName(sample.name).c_str(), &format, nullptr);
     if (!stream) return;
     pa_stream_set_state_callback(stream, &PulseBackend::UploadChanged, &sample);
@@ -143,13 +145,11 @@ void PulseBackend::ContextChanged(pa_context* context, void* self) {
 void PulseBackend::UploadChanged(pa_stream* stream, void* data) {
     auto& sample = *static_cast<Sample*>(data);
     switch (pa_stream_get_state(stream)) {
-        case PA_STREAM_READY: {
-            const auto wave = ReadWave(sample.file);
-            pa_stream_write(stream, wave->samples.data(), wave->samples.size(), nullptr, 0,
+        case PA_STREAM_READY:
+            pa_stream_write(stream, sample.samples.data(), sample.samples.size(), nullptr, 0,
                             PA_SEEK_RELATIVE);
             pa_stream_finish_upload(stream);
             break;
-        }
         case PA_STREAM_TERMINATED:  // the server holds the sound now
             sample.uploaded = true;
             pa_stream_unref(stream);
