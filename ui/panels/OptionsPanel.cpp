@@ -13,15 +13,6 @@ namespace rondelo {
 
 namespace geo = panel_geometry;
 
-namespace {
-
-// The counts the game can draw from; any other count plays with the default of 5.
-int32_t PlayedColourCount(int32_t count) {
-    return count >= 1 && count <= 9 ? count : 5;
-}
-
-}  // namespace
-
 void OptionsPanel::Build() {
     QWidget* w = frames_.Context().window;
     const QFont option = ArialPixels(13, true, true);
@@ -184,7 +175,7 @@ void OptionsPanel::SaveSettings() {
     const int32_t formerCount = engine.Game().ColorCount;
     TOpcje chosen = PendingOptions_;
     // With no choice ticked the game keeps its count, and the file the count it plays with.
-    if (chosen.Colors == 0) chosen.Colors = static_cast<uint8_t>(PlayedColourCount(formerCount));
+    if (chosen.Colors == 0) chosen.Colors = static_cast<uint8_t>(PlayedColorCount(formerCount));
     const bool written =
         ctx.reportFileErrors([&] { rondelo::SaveSettings(ctx.settingsFolder, chosen); });
     if (!written) return;
