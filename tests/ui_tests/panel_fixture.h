@@ -3,16 +3,15 @@
 // and pictures, opening a panel as the toolbar does, ending a game, and answering a file error.
 #pragma once
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
-#include <QTimer>
 #include <functional>
 #include <set>
 #include <string>
 
+#include "MessageBoxAnswerer.h"
 #include "WindowFixture.h"
 
 namespace rondelo::testing {
@@ -77,14 +76,7 @@ protected:
     // Runs `act`, closing the file error it shows; returns the error's text, empty when none.
     static QString fileErrorOf(const std::function<void()>& act) {
         QString text;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                text = box->text();
-                box->accept();
-            }
-        });
-        poll.start(10);
+        const MessageBoxAnswerer answer([&](QMessageBox& box) { text = box.text(); });
         act();
         return text;
     }

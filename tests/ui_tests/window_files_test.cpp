@@ -3,17 +3,17 @@
 // writes the score table when the player confirms closing.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "HighScores.h"
+#include "MessageBoxAnswerer.h"
 #include "controls/ImageButton.h"
 #include "panels/PanelManager.h"
 #include "window/Unit1.h"
@@ -108,27 +108,17 @@ TEST_F(WindowFilesTest, TheStoredTableDecidesQualificationAndClosingWritesIt) {
 TEST_F(WindowFilesTest, AStartUpFileErrorWaitsForTheWindow) {
     std::filesystem::create_directories(dir() / "wyniki.dat" / "planted");
     QString shownWhileMaking;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shownWhileMaking = box->text();
-            box->accept();
-        }
-    });
-    poll.start(5);
+    std::optional<MessageBoxAnswerer> answer;
+    answer.emplace([&](QMessageBox& box) { shownWhileMaking = box.text(); });
     TForm1& form = open();
     EXPECT_EQ(shownWhileMaking.toStdString(), "");
     EXPECT_EQ(form.TenthHighScore(), 10);  // the default rows stand in
 
     QString shownOverTheGame;
     QWidget* boxParent = nullptr;
-    QObject::disconnect(&poll, nullptr, nullptr, nullptr);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shownOverTheGame = box->text();
-            boxParent = box->parentWidget();
-            box->accept();
-        }
+    answer.emplace([&](QMessageBox& box) {
+        shownOverTheGame = box.text();
+        boxParent = box.parentWidget();
     });
     form.show();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !shownOverTheGame.isEmpty(); }, 2000));

@@ -20,11 +20,7 @@ BoardPainter::BoardPainter(const SpriteSet& sprites, const TGra& game, qreal rat
       game_(game),
       ratio_(ratio),
       board_(std::make_shared<QImage>(EmptyGrid())),
-      preview_(std::make_shared<QImage>(Canvas(PreviewWidth, CellPixels))),
-      ScratchBitmap(Canvas(CellPixels, CellPixels)) {
-    preview_->fill(Silver);
-    ScratchBitmap.fill(Silver);
-}
+      preview_(std::make_shared<QImage>(EmptyPreview())) {}
 
 // A picture of `width` x `height` pixels of the layout, with as many device pixels as the screen
 // shows there.
@@ -32,6 +28,12 @@ QImage BoardPainter::Canvas(int width, int height) const {
     QImage canvas((QSizeF(width, height) * ratio_).toSize(), QImage::Format_RGB32);
     canvas.setDevicePixelRatio(ratio_);
     return canvas;
+}
+
+QImage BoardPainter::EmptyPreview() const {
+    QImage preview = Canvas(PreviewWidth, CellPixels);
+    preview.fill(Silver);
+    return preview;
 }
 
 // The empty grid. The window's background holds it at the board's place, so where the background
@@ -98,10 +100,7 @@ void BoardPainter::Zamaluj2(int Frame) {
 
 void BoardPainter::WyczyscPlansze() {
     *board_ = EmptyGrid();
-    ScratchBitmap = Canvas(PreviewWidth, CellPixels);
-    ScratchBitmap.fill(Silver);
-    *preview_ = ScratchBitmap;
-    ScratchBitmap = Canvas(CellPixels, CellPixels);
+    *preview_ = EmptyPreview();
     if (boardView_) boardView_->update();
     if (previewView_) previewView_->update();
 }

@@ -45,13 +45,13 @@ private:
     void Draw(QImage& target, QWidget* view, int x, int y, const QImage& sprite);
     QImage Canvas(int width, int height) const;
     QImage EmptyGrid() const;
+    QImage EmptyPreview() const;
 
     const SpriteSet& sprites_;
     const TGra& game_;
     qreal ratio_;
     std::shared_ptr<QImage> board_;
     std::shared_ptr<QImage> preview_;
-    QImage ScratchBitmap;
     QWidget* boardView_ = nullptr;
     QWidget* previewView_ = nullptr;
 };

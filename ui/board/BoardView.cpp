@@ -71,8 +71,7 @@ void BoardView::RefreshFocusFrame() {
 void BoardView::paintEvent(QPaintEvent* event) {
     PictureView::paintEvent(event);
     if (frame_.isNull()) return;
-    QPainter painter(this);
-    painter.setClipRegion(event->region());
+    QPainter painter(this);  // Qt clips it to the exposed region
     PaintFocusFrame(painter, frame_);
 }
 

@@ -17,6 +17,7 @@ inline void PaintExposed(QPainter& painter, const QImage& picture, const QRegion
         const QRectF source(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio);
         painter.drawImage(QRectF(area), picture, source);
     }
+    painter.setClipping(false);  // what is painted next, such as a focus frame, is not cut short
 }
 
 }  // namespace rondelo

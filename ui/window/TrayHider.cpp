@@ -57,18 +57,20 @@ void TrayHider::ComeBackIfStillShown() {
     const QWindow* handle = window_.windowHandle();
     if (!pausedMinimised_ || !handle || !handle->isExposed()) return;
     if (window_.windowState() & Qt::WindowMinimized)
-        window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);  // resumes
-    if (pausedMinimised_) {
-        pausedMinimised_ = false;
-        pause_(false);
-    }
+        window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
+    ResumeAfterMinimise();
+}
+
+void TrayHider::ResumeAfterMinimise() {
+    if (!pausedMinimised_) return;
+    pausedMinimised_ = false;
+    pause_(false);
 }
 
 bool TrayHider::eventFilter(QObject*, QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange && pausedMinimised_ &&
+    if (event->type() == QEvent::WindowStateChange &&
         !(window_.windowState() & Qt::WindowMinimized)) {
-        pausedMinimised_ = false;
-        pause_(false);
+        ResumeAfterMinimise();
     }
     return false;
 }

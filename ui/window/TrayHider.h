@@ -28,6 +28,8 @@ protected:
 
 private:
     void ComeBackIfStillShown();
+    // Lets the game run on once the window it paused by minimising is back; once only.
+    void ResumeAfterMinimise();
 
     QWidget& window_;
     std::function<void(bool)> pause_;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -140,7 +139,7 @@ void TForm1::CreateControls() {
     nastepne_->setObjectName(QStringLiteral("Nastepne"));
     nastepne_->setGeometry(geo::Nastepne);
     painter_->Attach(plansza_, nastepne_);
-    mover_ = new WindowMover(*labels_[0], *this);
+    new WindowMover(*labels_[0], *this);
     tray_ = new TrayHider(*this, [this](bool on) { engine_.Pauza(on); });
     new KeyboardPlay(*this, *toolbar_, *board);
 }
@@ -269,9 +268,7 @@ void TForm1::CloseGame() {
     // The table was written at every change already; a failure here is reported and the game
     // still ends, so the player is never kept from closing it.
     ZapiszWyniki();
-    ending_ = true;
-    close();
-    QCoreApplication::quit();
+    Quit();
 }
 
 void TForm1::CentreOnScreen() {

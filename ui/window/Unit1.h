@@ -35,7 +35,6 @@ class TGraphicHintWindow;
 class TooltipFilter;
 class TrayHider;
 class Toolbar;
-class WindowMover;
 
 struct WindowOptions {
     GameFolders folders;                   // from ChooseGameFolders at start, or the tests'
@@ -141,6 +140,8 @@ private:
     bool ReportFileErrors(const std::function<void()>& fileWork);
     void CreatePanels();
     void CloseGame();
+    // Closes the window unasked and ends the game.
+    void Quit();
     void OpenPanel(PanelState state);
     QString Text(TextId id) const;
     void CentreOnScreen();
@@ -167,7 +168,6 @@ private:
     TGraphicHintWindow* hintWindow_ = nullptr;
     TooltipFilter* tooltipFilter_ = nullptr;
     AnimationTimers* timers_ = nullptr;
-    WindowMover* mover_ = nullptr;
     TrayHider* tray_ = nullptr;
     std::unique_ptr<PanelManager> panels_;
     bool ending_ = false;  // the game is ending: a close goes through unasked

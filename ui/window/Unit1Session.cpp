@@ -29,6 +29,10 @@ void TForm1::WriteScoresQuietly() {
 
 void TForm1::EndSession() {
     WriteScoresQuietly();
+    Quit();
+}
+
+void TForm1::Quit() {
     ending_ = true;
     close();
     QCoreApplication::quit();

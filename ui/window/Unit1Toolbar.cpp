@@ -115,9 +115,7 @@ void TForm1::ChangeColor(ImageButton* control, bool entered) {
 // Every pointer enter and leave of a control passes here and goes to its hover handler: the
 // toolbar buttons to ChangeColor, the panel buttons to the panels' OK and Cancel rows.
 void TForm1::RouteHover(QWidget* control, bool entered) {
-    if (auto* button = qobject_cast<ImageButton*>(control); button && toolbar_->Contains(button)) {
-        ChangeColor(button, entered);
-    }
+    if (auto* button = qobject_cast<ImageButton*>(control)) ChangeColor(button, entered);
     if (panels_) panels_->RouteHover(control, entered);
 }
 
