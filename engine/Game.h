@@ -30,6 +30,12 @@ struct TBallCell {
     friend bool operator==(const TBallCell&, const TBallCell&) = default;
 };
 
+// The number of colours the game draws from: a damaged settings or saved-game file can hold any
+// count, and one that is no real number of colours plays with the default of 5.
+inline constexpr int32_t PlayedColorCount(int32_t count) {
+    return count >= 1 && count <= 9 ? count : 5;
+}
+
 // The live game and the active options.
 struct TGra {
     int32_t Score = 0;

@@ -12,8 +12,6 @@ namespace rondelo {
 namespace {
 
 constexpr int FirstPlacement = 5;
-constexpr int DefaultColorCount = 5;
-constexpr int MaxColorCount = 9;
 
 void ForEachTimer(const std::function<void(Timer)>& action) {
     for (int t = 0; t < TimerCount; ++t) action(static_cast<Timer>(t));
@@ -48,9 +46,7 @@ void GameEngine::NowaGra() {
 
 void GameEngine::Losuj() {
     random_->Reseed();
-    // A damaged settings or saved-game file can hold any number; only real colours are drawn.
-    const bool valid = Game_.ColorCount >= 1 && Game_.ColorCount <= MaxColorCount;
-    const int colours = valid ? Game_.ColorCount : DefaultColorCount;
+    const int colours = PlayedColorCount(Game_.ColorCount);
     const int slots = std::clamp<int>(Game_.ToPlace, 0, static_cast<int>(Game_.Next.size()) - 1);
     for (int k = 1; k <= slots; ++k) Game_.Next[k] = random_->Uniform(0, colours - 1) + 1;
 }

@@ -60,11 +60,7 @@ protected:
     // The panel controls that are not hidden, of the frames and of `own`.
     Names shownAmong(const Names& own) {
         Names shown = shownPanelControls();
-        for (const std::string& name : own) {
-            QWidget* widget = control(name.c_str());
-            if (widget == nullptr) ADD_FAILURE() << "no control " << name;
-            if (widget != nullptr && !widget->isHidden()) shown.insert(name);
-        }
+        for (const std::string& name : own) addIfShown(shown, name);
         return shown;
     }
 };

@@ -44,12 +44,14 @@ protected:
             "OS6",         "OS7",         "OS8",         "OS9",          "OSUp",
             "OSDown",      "SaveAs",      "SaveName"};
         Names shown;
-        for (const char* name : all) {
-            QWidget* widget = control(name);
-            if (widget == nullptr) ADD_FAILURE() << "no control " << name;
-            if (widget != nullptr && !widget->isHidden()) shown.insert(name);
-        }
+        for (const char* name : all) addIfShown(shown, name);
         return shown;
+    }
+
+    void addIfShown(Names& shown, const std::string& name) {
+        QWidget* widget = control(name.c_str());
+        if (widget == nullptr) ADD_FAILURE() << "no control " << name;
+        if (widget != nullptr && !widget->isHidden()) shown.insert(name);
     }
 
     QString labelText(const char* name) { return control<QLabel>(name)->text(); }

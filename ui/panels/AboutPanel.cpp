@@ -51,14 +51,10 @@ void AboutPanel::Build() {
 void AboutPanel::Open(PanelState /*state*/) {
     frames_.OpenLarge(TextId::AboutCaption);
     frames_.Buttons().Show(frames_.Controls().infook);
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{InfoAppName, InfoCopy, InfoKulka, InfoMail, Infowww}) {
-        control->show();
-    }
     infotext->setText(frames_.Text(TextId::AboutMadeWith) + QStringLiteral("\n\n") +
                       frames_.Text(TextId::AboutTerms) + QStringLiteral("\n") +
                       frames_.Text(TextId::AboutDisclaimer));
-    infotext->show();
+    for (QWidget* control : OwnControls()) control->show();
 }
 
 void AboutPanel::OkClicked() {
@@ -69,10 +65,11 @@ void AboutPanel::OkClicked() {
 void AboutPanel::InfoClose() {
     frames_.HideLarge();
     frames_.Controls().infook->hide();
-    for (QWidget* control : std::initializer_list<QWidget*>{infotext, InfoAppName, InfoCopy,
-                                                            InfoKulka, InfoMail, Infowww}) {
-        control->hide();
-    }
+    for (QWidget* control : OwnControls()) control->hide();
+}
+
+std::array<QWidget*, 6> AboutPanel::OwnControls() const {
+    return {InfoKulka, InfoAppName, InfoCopy, infotext, InfoMail, Infowww};
 }
 
 // The desktop's answer is not ours to report: a link that cannot be opened does nothing.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <array>
 
 #include "PanelFrames.h"
 
@@ -31,6 +32,7 @@ public:
 
 private:
     void InfoClose();
+    std::array<QWidget*, 6> OwnControls() const;
     // The links are green while the pointer is over them and blue otherwise.
     static void LabelColor(QLabel* link, bool entered);
 

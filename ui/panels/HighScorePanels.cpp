@@ -113,10 +113,7 @@ void HighScorePanels::NameEntered() {
     const PanelContext& ctx = frames_.Context();
     ctx.highScores->Insert(NewScoreEdit->text().toStdString(), ctx.engine->Game().Score);
     ctx.saveHighScores();
-    const FrameControls& c = frames_.Controls();
-    c.NewScoreOK->hide();
-    c.okno2->hide();
-    c.okno2caption->hide();
+    frames_.CloseNote();
     NewScoreText->hide();
     NewScoreEdit->hide();
     flow_.SetState(psHighscores);

@@ -13,15 +13,6 @@ namespace rondelo {
 
 namespace geo = panel_geometry;
 
-namespace {
-
-// The counts the game can draw from; any other count plays with the default of 5.
-int32_t PlayedColourCount(int32_t count) {
-    return count >= 1 && count <= 9 ? count : 5;
-}
-
-}  // namespace
-
 void OptionsPanel::Build() {
     QWidget* w = frames_.Context().window;
     const QFont option = ArialPixels(13, true, true);
@@ -72,30 +63,30 @@ void OptionsPanel::Open(PanelState /*state*/) {
     frames_.ShowText(Opt4, TextId::LanguageLabel);
     const TGra& game = frames_.Context().engine->Game();
     PendingOptions_.Sound = game.Sound;
-    ShowBox(Check1, PendingOptions_.Sound);
+    TickBox(Check1, PendingOptions_.Sound);
     PendingOptions_.NextColors = game.ShowNext;
-    ShowBox(Check2, PendingOptions_.NextColors);
+    TickBox(Check2, PendingOptions_.NextColors);
     // A count from a hand-edited file that is none of the three ticks no choice.
     const bool offered = game.ColorCount == 5 || game.ColorCount == 7 || game.ColorCount == 9;
     PendingOptions_.Colors = offered ? static_cast<uint8_t>(game.ColorCount) : 0;
     ShowColourChoice();
-    for (QWidget* control : {Ilek1, ilek2, Ilek3}) control->show();
-    for (QWidget* control : {kolor5, kolor7, kolor9}) control->show();
     const std::vector<std::string>& languages = *frames_.Context().languages;
     const auto found = std::find(languages.begin(), languages.end(), game.Language);
     PendingOptions_.LanguageIndex =
         found == languages.end() ? 0 : static_cast<int32_t>(found - languages.begin());
     ShowArrows();
-    langb->show();
-    langn->show();
     PendingOptions_.Language = game.Language;
     optlang->setText(QString::fromStdString(game.Language));
-    optlang->show();
+    for (QWidget* control : OwnControls()) control->show();
 }
 
-void OptionsPanel::ShowBox(ImageButton* box, bool ticked) {
+std::array<QWidget*, 15> OptionsPanel::OwnControls() const {
+    return {Opt1,  Opt2,   Opt3,   Opt4,   Check1, Check2, Ilek1,  ilek2,
+            Ilek3, kolor5, kolor7, kolor9, langb,  langn,  optlang};
+}
+
+void OptionsPanel::TickBox(ImageButton* box, bool ticked) {
     box->setPicture(frames_.Context().sprites->Check(ticked));
-    box->show();
 }
 
 void OptionsPanel::ShowColourChoice() {
@@ -109,13 +100,13 @@ void OptionsPanel::ShowColourChoice() {
 void OptionsPanel::Check1Click() {
     frames_.Context().playSound("klik");
     PendingOptions_.Sound = !PendingOptions_.Sound;
-    ShowBox(Check1, PendingOptions_.Sound);
+    TickBox(Check1, PendingOptions_.Sound);
 }
 
 void OptionsPanel::Check2Click() {
     frames_.Context().playSound("klik");
     PendingOptions_.NextColors = !PendingOptions_.NextColors;
-    ShowBox(Check2, PendingOptions_.NextColors);
+    TickBox(Check2, PendingOptions_.NextColors);
 }
 
 void OptionsPanel::ColourClick(int colours) {
@@ -184,7 +175,7 @@ void OptionsPanel::SaveSettings() {
     const int32_t formerCount = engine.Game().ColorCount;
     TOpcje chosen = PendingOptions_;
     // With no choice ticked the game keeps its count, and the file the count it plays with.
-    if (chosen.Colors == 0) chosen.Colors = static_cast<uint8_t>(PlayedColourCount(formerCount));
+    if (chosen.Colors == 0) chosen.Colors = static_cast<uint8_t>(PlayedColorCount(formerCount));
     const bool written =
         ctx.reportFileErrors([&] { rondelo::SaveSettings(ctx.settingsFolder, chosen); });
     if (!written) return;
@@ -200,11 +191,7 @@ void OptionsPanel::SaveSettings() {
 
 void OptionsPanel::UkryjUstawienia() {
     frames_.HideLargeWithButtons();
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{Opt1, Opt2, Opt3, Opt4, Check1, Check2, Ilek1, ilek2,
-                                         Ilek3, kolor5, kolor7, kolor9, langb, langn, optlang}) {
-        control->hide();
-    }
+    for (QWidget* control : OwnControls()) control->hide();
     frames_.Resume();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <array>
 
 #include "Options.h"
 #include "PanelFrames.h"
@@ -36,13 +37,14 @@ public:
 
 private:
     void ConnectControls();
-    void ShowBox(ImageButton* box, bool ticked);
+    void TickBox(ImageButton* box, bool ticked);
     void ShowColourChoice();
     void ShowArrows();
     void StepLanguage(int step);
     int LastLanguage() const;
     void SaveSettings();
     void UkryjUstawienia();
+    std::array<QWidget*, 15> OwnControls() const;
 
     PanelFrames& frames_;
     // The options as the player is editing them. Colors is 0 while no choice is ticked (the

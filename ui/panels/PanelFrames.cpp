@@ -101,13 +101,15 @@ void PanelFrames::OpenSmall(TextId caption) {
 void PanelFrames::Okno2P1klik() {
     c_.okno2ok->hide();
     c_.okno2anuluj->hide();
-    c_.okno2->hide();
-    c_.okno2caption->hide();
-    c_.okno2tekst->hide();
+    HideSmall();
 }
 
 void PanelFrames::CloseNote() {
     c_.NewScoreOK->hide();
+    HideSmall();
+}
+
+void PanelFrames::HideSmall() {
     c_.okno2->hide();
     c_.okno2caption->hide();
     c_.okno2tekst->hide();

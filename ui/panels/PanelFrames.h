@@ -58,11 +58,13 @@ public:
     void OpenNote(TextId caption, TextId text);
     void OpenSmall(TextId caption);  // the frame and its caption only
     void Okno2P1klik();              // closes the question
-    void CloseNote();
+    void CloseNote();                // closes the note, or the name entry's frame and its OK
 
     void Resume();  // the game goes on where the panel stopped it
 
 private:
+    void HideSmall();  // the small frame, its caption and its text
+
     PanelContext ctx_;
     FrameControls c_;
     PanelButtons buttons_;

@@ -55,7 +55,6 @@ void SaveRows::Open(std::vector<QString> names, int rowsInUse) {
     upTag_ = 1;
     SetArrow(OSUp, ArrowState::Grey);
     OSUp->show();
-    downTag_ = rowsInUse;
     SetArrow(OSDown, NameCount() > rowsInUse ? ArrowState::Normal : ArrowState::Grey);
     OSDown->move(geo::OSUp.left(), RowGeometry(rowsInUse - 1).top());
     OSDown->show();
@@ -158,9 +157,8 @@ void SaveRows::OSUpMouseDown() {
 }
 
 void SaveRows::OSUpMouseUp() {
-    if (NameCount() > rowsInUse_ && upTag_ > 1) {
+    if (upTag_ > 1) {
         --upTag_;
-        --downTag_;
         FillSaveRows();
         SetArrow(OSDown, ArrowState::Normal);
         if (upTag_ == 1) SetArrow(OSUp, ArrowState::Grey);
@@ -169,18 +167,17 @@ void SaveRows::OSUpMouseUp() {
 }
 
 void SaveRows::OSDownMouseDown() {
-    if (NameCount() > downTag_) SetArrow(OSDown, ArrowState::Pressed);
+    if (NameCount() > DownTag()) SetArrow(OSDown, ArrowState::Pressed);
 }
 
 void SaveRows::OSDownMouseUp() {
-    if (NameCount() > rowsInUse_ && NameCount() > downTag_) {
+    if (NameCount() > DownTag()) {
         if (upTag_ == 1) SetArrow(OSUp, ArrowState::Normal);
         ++upTag_;
-        ++downTag_;
         FillSaveRows();
-        if (downTag_ == NameCount()) SetArrow(OSDown, ArrowState::Grey);
+        if (DownTag() == NameCount()) SetArrow(OSDown, ArrowState::Grey);
     }
-    if (NameCount() > downTag_) SetArrow(OSDown, ArrowState::Normal);
+    if (NameCount() > DownTag()) SetArrow(OSDown, ArrowState::Normal);
 }
 
 }  // namespace rondelo

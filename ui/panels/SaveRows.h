@@ -40,6 +40,7 @@ protected:
 
 private:
     int NameCount() const { return static_cast<int>(SaveNames.size()); }
+    int DownTag() const { return upTag_ + rowsInUse_ - 1; }
     void FillSaveRows();
     void SetLook(QLabel* row, bool highlighted);
     bool KeyPressed(QLabel* row, int key);
@@ -55,9 +56,8 @@ private:
     std::array<QLabel*, RowCount> OS_{};
     ImageButton* OSUp = nullptr;
     ImageButton* OSDown = nullptr;
-    // The Tags of the arrows: the numbers (from 1) of the names in the first and last row in use.
+    // The numbers (from 1) of the names in the first and the last row in use.
     int upTag_ = 1;
-    int downTag_ = RowCount;
     int rowsInUse_ = RowCount;
     std::vector<QString> SaveNames;  // only while a panel is open
     bool releaseEndsDoubleClick_ = false;
