@@ -2,6 +2,7 @@
 // The game record, the board and the shared value types of the engine.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -14,6 +15,13 @@ inline constexpr int CellPixels = 45;
 // Colour codes indexed [x][y]: x the column from the left, y the row from the top.
 // 0 is an empty cell, 1..9 a ball's colour.
 using TBoard = std::array<std::array<int32_t, BoardSize>, BoardSize>;
+
+// Whether any cell holds a ball.
+inline bool HasBalls(const TBoard& board) {
+    return std::ranges::any_of(board, [](const auto& column) {
+        return std::ranges::any_of(column, [](int32_t cell) { return cell != 0; });
+    });
+}
 
 struct TBallCell {
     int32_t X = 0;

@@ -52,9 +52,7 @@ void GameEngine::Losuj() {
 }
 
 bool GameEngine::BoardHasBalls() const {
-    return std::ranges::any_of(Game_.Board, [](const auto& column) {
-        return std::ranges::any_of(column, [](int32_t cell) { return cell != 0; });
-    });
+    return HasBalls(Game_.Board);
 }
 
 void GameEngine::KoniecGry() {

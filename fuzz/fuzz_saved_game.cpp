@@ -14,9 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         for (const int32_t cell : column) fuzz::Check(cell >= 0 && cell <= 9, "cells in range");
     }
     const auto saved = ParseSavedGame(ScrambledBytesToLines(ScrambledBytes(SavedGameLines(*game))));
-    fuzz::Check(saved && saved->Board == game->Board && saved->Score == game->Score &&
-                    saved->Next == game->Next && saved->ColorCount == game->ColorCount &&
-                    saved->ShowNext == game->ShowNext,
-                "a loaded game survives a save");
+    fuzz::Check(saved == game, "a loaded game survives a save");
     return 0;
 }

@@ -10,16 +10,6 @@
 
 using namespace rondelo;
 
-namespace {
-
-LineList TableLines(const HighScoreTable& table) {
-    LineList lines;
-    for (const HighScoreRow& row : table.Rows) lines.push_back(row.Name + ";" + row.Points);
-    return lines;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const HighScoreTable table =
         HighScoresFromLines(ScrambledBytesToLines(fuzz::AsText(data, size)));
@@ -31,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }
     table.Qualifies(0);
     const HighScoreTable reread =
-        HighScoresFromLines(ScrambledBytesToLines(ScrambledBytes(TableLines(table))));
+        HighScoresFromLines(ScrambledBytesToLines(ScrambledBytes(HighScoreLines(table))));
     for (std::size_t i = 0; i < table.Rows.size(); ++i) {
         fuzz::Check(reread.Rows[i].Name == table.Rows[i].Name, "names survive a write");
         fuzz::Check(reread.Rows[i].Points == table.Rows[i].Points, "points survive a write");

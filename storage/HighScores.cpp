@@ -94,13 +94,17 @@ HighScoreTable WczytajWyniki(const fs::path& playerDir) {
     return lines ? HighScoresFromLines(*lines) : HighScoreTable();
 }
 
-void ZapiszWyniki(const fs::path& playerDir, const HighScoreTable& table) {
+LineList HighScoreLines(const HighScoreTable& table) {
     LineList lines;
     for (const HighScoreRow& row : table.Rows) {
         lines.push_back(LineSafeText(row.Name) + ";" + LineSafeText(row.Points));
     }
+    return lines;
+}
+
+void ZapiszWyniki(const fs::path& playerDir, const HighScoreTable& table) {
     CreateFolderOnFirstNeed(playerDir);
-    WriteScrambledLines(HighScorePath(playerDir), lines);
+    WriteScrambledLines(HighScorePath(playerDir), HighScoreLines(table));
 }
 
 HighScoreColumns ShowHighScoresTexts(const HighScoreTable& table) {

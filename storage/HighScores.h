@@ -35,12 +35,14 @@ public:
 // A missing row, or one whose Points is not an integer, reads as the default row of its place.
 // Lines after the tenth are ignored.
 HighScoreTable HighScoresFromLines(const LineList& lines);
+// The lines of the file for the table, one row a line as Name;Points. Bytes that would break a
+// row (CR, LF, NUL) are left out.
+LineList HighScoreLines(const HighScoreTable& table);
 
 // Reads playerDir/wyniki.dat; creates it with the default table when missing. An over-size file
 // reads as the default table. Throws FileError when the file cannot be read or created.
 HighScoreTable WczytajWyniki(const std::filesystem::path& playerDir);
-// Throws FileError; a failed write leaves the old file untouched. Bytes that would break a row
-// (CR, LF, NUL) are left out of the names.
+// Writes HighScoreLines(table). Throws FileError; a failed write leaves the old file untouched.
 void ZapiszWyniki(const std::filesystem::path& playerDir, const HighScoreTable& table);
 
 // The two columns of the high-score panel: "01. Name" .. "10. Name" and the points, one row a

@@ -79,14 +79,13 @@ TextTable TextsFromBytes(std::string_view bytes) {
     return texts;
 }
 
-// A file that cannot be read counts as missing and an over-size one as damaged, so the game still
-// starts at once with readable texts.
+// A file that is missing, not a regular file, unreadable or over-size (damaged) gives the built-in
+// texts, so the game still starts at once with readable texts.
 TextTable ZmienJezyk(const fs::path& dataDir, const std::string& language) {
     if (!IsLanguageFileName(language)) return BuiltInTexts();
-    const auto path = ExistingFile(dataDir / "lang" / (language + ".txt"));
-    if (!path) return BuiltInTexts();
     try {
-        const auto bytes = ReadFileBytes(*path, FileKind::LanguageText);
+        const auto bytes =
+            ReadFileBytes(dataDir / "lang" / (language + ".txt"), FileKind::LanguageText);
         return bytes ? TextsFromBytes(*bytes) : BuiltInTexts();
     } catch (const FileError&) {
         return BuiltInTexts();

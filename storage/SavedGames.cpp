@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SavedGames.h"
 
-#include <algorithm>
-
 #include "FileError.h"
 #include "FolderListing.h"
 #include "GameFolders.h"
@@ -19,17 +17,6 @@ fs::path SaveFilePath(const fs::path& saveFolder, std::string_view name) {
     return saveFolder / (std::string(name) + std::string(Extension));
 }
 
-// A folder that cannot be created shows up as a failed write or as no games.
-void CreateSaveFolder(const fs::path& saveFolder) {
-    CreateFolderOnFirstNeed(saveFolder);
-}
-
-bool BoardHasBalls(const SavedGame& game) {
-    return std::ranges::any_of(game.Board, [](const auto& column) {
-        return std::ranges::any_of(column, [](int32_t cell) { return cell != 0; });
-    });
-}
-
 }  // namespace
 
 fs::path SaveFolder(const fs::path& playerDir) {
@@ -44,7 +31,7 @@ bool IsValidSaveName(std::string_view name) {
 }
 
 std::vector<std::string> ListSavedGames(const fs::path& saveFolder) {
-    CreateSaveFolder(saveFolder);
+    CreateFolderOnFirstNeed(saveFolder);
     return ListNamesByExtension(saveFolder, Extension);
 }
 
@@ -54,18 +41,18 @@ bool SaveExists(const fs::path& saveFolder, std::string_view name) {
 }
 
 void ZapiszGre(const fs::path& saveFolder, std::string_view name, const SavedGame& game) {
-    if (!BoardHasBalls(game)) return;
+    if (!HasBalls(game.Board)) return;
     const fs::path path = SaveFilePath(saveFolder, name);
     if (!IsValidSaveName(name)) {
         throw FileError("Cannot create file \"" + path.string() + "\". " +
                         std::make_error_code(std::errc::invalid_argument).message());
     }
-    CreateSaveFolder(saveFolder);
+    CreateFolderOnFirstNeed(saveFolder);
     WriteScrambledLines(path, SavedGameLines(game));
 }
 
 LoadedGame WczytajGre(const fs::path& saveFolder, std::string_view name) {
-    CreateSaveFolder(saveFolder);
+    CreateFolderOnFirstNeed(saveFolder);
     if (!IsValidSaveName(name)) return {LoadOutcome::NotASaveFile, {}};
     const fs::path path = SaveFilePath(saveFolder, name);
     std::error_code ec;

@@ -10,8 +10,18 @@ namespace rondelo {
 namespace fs = std::filesystem;
 
 namespace {
+
 constexpr std::string_view Section = "SETTINGS";
+
+// The settings file as it stands: empty when it is missing, and when it is over-size, which only a
+// damaged file is. Throws FileError when it exists but cannot be read.
+IniFile ReadSettingsFile(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return IniFile();
+    return IniFile(ReadFileBytes(path, FileKind::Settings).value_or(""));
 }
+
+}  // namespace
 
 fs::path SettingsPath(const fs::path& configDir) {
     return configDir / "settings.ini";
@@ -21,9 +31,7 @@ Settings LoadSettings(const fs::path& configDir) {
     const fs::path path = SettingsPath(configDir);
     IniFile ini;
     try {
-        std::error_code ec;
-        if (fs::exists(path, ec))
-            ini = IniFile(ReadFileBytes(path, FileKind::Settings).value_or(""));
+        ini = ReadSettingsFile(path);
     } catch (const FileError&) {
         // An unreadable file reads like a missing one, and an over-size one like a damaged one:
         // the defaults.
@@ -41,9 +49,7 @@ void SaveSettings(const fs::path& configDir, const TOpcje& options) {
     try {
         // A file that exists but cannot be read must not be replaced by the four keys alone; an
         // over-size one is damaged and is.
-        std::error_code ec;
-        IniFile ini(fs::exists(path, ec) ? ReadFileBytes(path, FileKind::Settings).value_or("")
-                                         : std::string());
+        IniFile ini = ReadSettingsFile(path);
         ini.WriteString(Section, "colors", std::to_string(options.Colors));
         ini.WriteString(Section, "next_colors", options.NextColors ? "1" : "0");
         ini.WriteString(Section, "SOUND", options.Sound ? "1" : "0");
