@@ -27,7 +27,7 @@ private:
         PulseBackend* owner;
         std::string name;
         std::string file;
-        std::string_view samples;  // inside `file`, once its upload has begun
+        std::string_view samples{};  // inside `file`, once its upload has begun
         bool uploaded = false;
     };
 
