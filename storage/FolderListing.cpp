@@ -23,7 +23,8 @@ std::string RemoveAllNoCase(std::string_view text, std::string_view part) {
 }  // namespace
 
 std::vector<std::string> ListNamesByExtension(const std::filesystem::path& folder,
-                                              std::string_view extension) {
+                                              std::string_view extension,
+                                              ExtensionRemoval removal) {
     std::vector<std::string> names;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
@@ -33,7 +34,9 @@ std::vector<std::string> ListNamesByExtension(const std::filesystem::path& folde
             name.size() >= extension.size() &&
             EqualsNoCase(std::string_view(name).substr(name.size() - extension.size()), extension);
         if (endsWithExtension && name.find(extension) != std::string::npos) {
-            names.push_back(RemoveAllNoCase(name, extension));
+            names.push_back(removal == ExtensionRemoval::Every
+                                ? RemoveAllNoCase(name, extension)
+                                : name.substr(0, name.size() - extension.size()));
         }
     }
     return names;

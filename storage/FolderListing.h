@@ -9,10 +9,15 @@
 
 namespace rondelo {
 
+enum class ExtensionRemoval {
+    Every,  // every occurrence of the extension, in any case
+    Final,  // only the one that ends the name, so the name maps back to its file
+};
+
 // Every entry (files, folders and hidden entries alike) whose name ends in `extension` without
-// regard to case and holds it as given, with every occurrence of `extension` in any case removed.
+// regard to case and holds it as given, with the extension removed as `removal` says.
 // Folder order, not sorted. A missing or unreadable folder gives no names.
 std::vector<std::string> ListNamesByExtension(const std::filesystem::path& folder,
-                                              std::string_view extension);
+                                              std::string_view extension, ExtensionRemoval removal);
 
 }  // namespace rondelo

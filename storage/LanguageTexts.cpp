@@ -94,7 +94,7 @@ TextTable ZmienJezyk(const fs::path& dataDir, const std::string& language) {
 
 LanguageList ListLanguages(const fs::path& dataDir, const std::string& language) {
     LanguageList list;
-    list.Languages = ListNamesByExtension(dataDir / "lang", ".txt");
+    list.Languages = ListNamesByExtension(dataDir / "lang", ".txt", ExtensionRemoval::Every);
     for (std::size_t i = 0; i < list.Languages.size(); ++i) {
         if (list.Languages[i] == language) list.LanguageIndex = static_cast<int>(i);
     }

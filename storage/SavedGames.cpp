@@ -32,7 +32,8 @@ bool IsValidSaveName(std::string_view name) {
 
 std::vector<std::string> ListSavedGames(const fs::path& saveFolder) {
     CreateFolderOnFirstNeed(saveFolder);
-    return ListNamesByExtension(saveFolder, Extension);
+    // A game saved as "x.rlo" lives in x.rlo.rlo and is listed as "x.rlo", so it loads again.
+    return ListNamesByExtension(saveFolder, Extension, ExtensionRemoval::Final);
 }
 
 bool SaveExists(const fs::path& saveFolder, std::string_view name) {

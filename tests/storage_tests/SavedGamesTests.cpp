@@ -196,7 +196,25 @@ TEST_F(SavedGameFile, ListingFollowsTheExtensionRules) {
     fs::create_directory(save / "folder.rlo");
     std::vector<std::string> names = ListSavedGames(SaveFolder(dir_));
     std::ranges::sort(names);
-    EXPECT_EQ(names, (std::vector<std::string>{".hidden", "b", "c", "d", "folder"}));
+    EXPECT_EQ(names, (std::vector<std::string>{".hidden", "b.rlo", "c", "d.Rlo", "folder"}));
+}
+
+// Every listed name loads its own file again, also one that ends in the extension itself.
+TEST_F(SavedGameFile, AListedNameLoadsItsGame) {
+    const fs::path save = SaveFolder(dir_);
+    for (const char* name : {"mine.rlo", "mine", "x.RLO", "y.rlo.rlo"}) {
+        SavedGame game = SampleGame();
+        game.Score = static_cast<int32_t>(std::string_view(name).size());
+        ZapiszGre(save, name, game);
+    }
+    std::vector<std::string> names = ListSavedGames(save);
+    std::ranges::sort(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"mine", "mine.rlo", "x.RLO", "y.rlo.rlo"}));
+    for (const std::string& name : names) {
+        const LoadedGame loaded = WczytajGre(save, name);
+        EXPECT_EQ(loaded.Outcome, LoadOutcome::Loaded) << name;
+        EXPECT_EQ(loaded.Game.Score, static_cast<int32_t>(name.size())) << name;
+    }
 }
 
 TEST_F(SavedGameFile, ListingKeepsFolderOrderAndCreatesTheFolder) {

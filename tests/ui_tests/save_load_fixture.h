@@ -79,11 +79,19 @@ protected:
         }
         return nullptr;
     }
+    // A player's double click: press, release, the second press, then its release, which goes
+    // to what lies under the pointer by then (the window, when the row has gone).
     void doubleClick(QWidget* widget) {
         ASSERT_NE(widget, nullptr);
         const QPoint at = widget->rect().center();
         QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
         QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+        if (widget->isVisible()) {
+            QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
+        } else {
+            QTest::mouseRelease(&form(), Qt::LeftButton, Qt::NoModifier,
+                                widget->mapTo(&form(), at));
+        }
     }
     void key(QWidget* widget, Qt::Key k) { QTest::keyClick(widget, k); }
 };

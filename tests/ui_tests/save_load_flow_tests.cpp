@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The load and save panels as a state machine, their refusals and failures, and their keys.
+#include <algorithm>
 #include <functional>
 
 #include "save_load_fixture.h"
@@ -99,6 +100,57 @@ TEST_F(SaveLoadFlow, SmallFramesOverThePanelsAndTheirLook) {
     for (const char* enabled : {"infook", "OSUp", "OSDown"})
         EXPECT_TRUE(control(enabled)->isEnabled()) << enabled;
 }
+
+// Whatever clicks came before, OK on the overwrite question writes the double-clicked game and
+// no other file: after a load by double click, and from a fresh start with an empty name box.
+class OverwriteAfterLoad : public SaveLoadFlow, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(OverwriteAfterLoad, WritesTheDoubleClickedGame) {
+    const bool savedMineFirst = GetParam();
+    playAWhile();
+    SavedGameState other = engine().Snapshot();
+    other.Score = 5;
+    writeSave("alpha", other);
+    writeSave("beta", other);
+    if (savedMineFirst) {
+        click(toolbar(4));
+        saveName()->setText("mine");
+        click(button("ScoreOK"));
+    }
+    const SavedGameState mine = WczytajGre(saveFolder(), "mine").Game;
+    const auto sortedNames = [&] {
+        auto names = ListSavedGames(saveFolder());
+        std::ranges::sort(names);
+        return names;
+    };
+    const auto namesBefore = sortedNames();
+    click(toolbar(3));
+    doubleClick(rowOf("alpha"));
+    ASSERT_EQ(engine().Snapshot(), other);
+    ASSERT_TRUE(startRoll());
+    settle();
+    const SavedGameState moved = engine().Snapshot();
+
+    click(toolbar(4));
+    doubleClick(rowOf("beta"));
+    ASSERT_EQ(panels().State(), psConfirmOverwrite);
+    EXPECT_EQ(fileErrorOf([&] { click(button("okno2ok")); }), QString());
+    EXPECT_EQ(WczytajGre(saveFolder(), "beta").Game, moved);
+    EXPECT_EQ(WczytajGre(saveFolder(), "alpha").Game, other);
+    EXPECT_EQ(WczytajGre(saveFolder(), "mine").Game, mine);
+    EXPECT_EQ(sortedNames(), namesBefore);
+
+    // A single click after the next load by double click names its row too.
+    click(toolbar(3));
+    doubleClick(rowOf("alpha"));
+    click(toolbar(4));
+    click(rowOf("beta"));
+    EXPECT_EQ(saveName()->text(), "beta");
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveLoad, OverwriteAfterLoad, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "AfterSavingAsMine" : "FromAFreshStart");
+});
 
 // Refused files leave the running game exactly as it was; a vanished one leaves even the panel.
 TEST_F(SaveLoadFlow, FilesThatAreNoGameAreRefused) {

@@ -55,6 +55,7 @@ private:
     SaveRows rows_;
     QLabel* SaveAs = nullptr;
     QLineEdit* SaveName = nullptr;  // keeps its text between openings
+    QString overwriteName_;         // the name the overwrite question asks about
 };
 
 }  // namespace rondelo

@@ -43,6 +43,8 @@ void SaveRows::Build() {
     }
     OSUp = MakeButton(w, "OSUp", geo::OSUp);
     OSDown = MakeButton(w, "OSDown", geo::OSUp);
+    OSUp->setEnterClicks(false);  // Enter is the panel's, as on the rows
+    OSDown->setEnterClicks(false);
     connect(OSUp, &ImageButton::mouseDown, this, &SaveRows::OSUpMouseDown);
     connect(OSUp, &ImageButton::mouseUp, this, &SaveRows::OSUpMouseUp);
     connect(OSDown, &ImageButton::mouseDown, this, &SaveRows::OSDownMouseDown);
@@ -63,6 +65,7 @@ void SaveRows::Open(std::vector<QString> names, int rowsInUse) {
 }
 
 void SaveRows::Close() {
+    releaseEndsDoubleClick_ = false;
     OSUp->hide();
     OSDown->hide();
     for (QLabel* row : OS_) row->hide();
@@ -104,6 +107,8 @@ bool SaveRows::Hover(QWidget* control, bool entered) {
 }
 
 // Qt follows a double click with one more release; it ends the double click, it is no click.
+// That release never comes when the double click hid the row (a game loaded), so each new press
+// forgets the double click: a later click on a row always counts.
 bool SaveRows::eventFilter(QObject* watched, QEvent* event) {
     auto* row = static_cast<QLabel*>(watched);
     const auto leftButton = [event] {
@@ -115,6 +120,9 @@ bool SaveRows::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::Leave:
             frames_.Context().routeHover(row, false);
+            break;
+        case QEvent::MouseButtonPress:
+            if (leftButton()) releaseEndsDoubleClick_ = false;
             break;
         case QEvent::MouseButtonRelease:
             if (!leftButton() || std::exchange(releaseEndsDoubleClick_, false)) break;
