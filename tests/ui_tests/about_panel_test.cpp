@@ -117,6 +117,18 @@ TEST_F(AboutPanelTest, LinksTurnGreenUnderThePointerAndOpenTheirAddress) {
                                          QString::fromLatin1(about_facts::Website)}));
     EXPECT_EQ(shownAbout(), AboutControls);  // the panel stays open, the game paused
     EXPECT_FALSE(toolbarEnabled());
+
+    // Tab reaches both links after OK; Enter or Space opens the one with the keyboard.
+    opened.links.clear();
+    for (const auto& [link, key] :
+         {std::pair{mail, Qt::Key_Return}, std::pair{web, Qt::Key_Space}}) {
+        QTest::keyClick(&form(), Qt::Key_Tab);
+        ASSERT_EQ(form().focusWidget(), link);
+        QTest::keyClick(link, key);
+    }
+    EXPECT_EQ(opened.links, QStringList({QStringLiteral("mailto:") + about_facts::Mail,
+                                         QString::fromLatin1(about_facts::Website)}));
+    EXPECT_EQ(shownAbout(), AboutControls);
 }
 
 }  // namespace

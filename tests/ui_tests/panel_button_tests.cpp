@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the panel buttons under the pointer and the mouse, and the hint of ScoreDelete.
+#include "SavedGames.h"
 #include "panel_fixture.h"
 
 namespace rondelo::testing {
@@ -91,6 +92,34 @@ TEST_F(PanelHover, OnlyTheSmallFrameLightsWhileItCoversTheList) {
     hover(scoreDelete, true);
     EXPECT_EQ(scoreDelete->picture(), sprites().Cancel(ButtonState::Over));
     EXPECT_EQ(scoreDelete->toolTip(), "");
+}
+
+// The button clicked under the pointer is lit; the question it opens disables it, and a disabled
+// button hears no pointer leaving, so it drops the light at once and stays unlit after the answer.
+TEST_F(PanelHover, AButtonDisabledUnderAQuestionIsUnlit) {
+    startNewGame();
+    ZapiszGre(SaveFolder(playerDir()), "kept", engine().Snapshot());
+    struct Row {
+        int toolbarButton;
+        const char* button;
+        bool okFamily;
+    };
+    for (const Row& row : {Row{5, "ScoreDelete", false}, Row{4, "ScoreOK", true}}) {
+        SCOPED_TRACE(row.button);
+        click(toolbar(row.toolbarButton));
+        control<QLineEdit>("SaveName")->setText("kept");
+        ImageButton* b = button(row.button);
+        const QImage& normal = row.okFamily ? sprites().Ok(ButtonState::Normal)
+                                            : sprites().Cancel(ButtonState::Normal);
+        hover(b, true);
+        click(b);
+        ASSERT_FALSE(button("okno2ok")->isHidden());
+        EXPECT_FALSE(b->isEnabled());
+        EXPECT_EQ(b->picture(), normal);
+        click(button("okno2anuluj"));
+        EXPECT_EQ(b->picture(), normal);
+        click(button(row.toolbarButton == 5 ? "ScoreOK" : "ScoreDelete"));
+    }
 }
 
 TEST_F(PanelHover, InfookIgnoresThePointerOutsideAboutAndLoad) {

@@ -88,7 +88,8 @@ void ImageButton::click() {
 
 void ImageButton::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
-    const bool activates = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    const bool activates = key == Qt::Key_Space || (enter && enterClicks_);
     if (!activates || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
         QWidget::keyPressEvent(event);  // on to the window
         return;

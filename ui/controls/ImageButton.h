@@ -19,6 +19,8 @@ public:
     int tag() const { return tag_; }
     // What a left click does, for the keyboard: only an enabled, visible button acts.
     void click();
+    // Boxes and arrows leave Enter to the panel they lie in (its OK); Space still presses them.
+    void setEnterClicks(bool clicks) { enterClicks_ = clicks; }
 
 signals:
     void mouseDown(Qt::MouseButton button);
@@ -44,6 +46,7 @@ private:
     QImage shown_;  // picture_ with the key colour made transparent, built once per picture
     int tag_;
     bool pressed_ = false;
+    bool enterClicks_ = true;
 };
 
 }  // namespace rondelo

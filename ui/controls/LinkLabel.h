@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A label that reports the pointer and clicks on it, for text that works as a link.
+// A label that reports the pointer and clicks on it, for text that works as a link. Tab reaches
+// it; Enter or Space opens it as a click does.
 #pragma once
 
 #include <QLabel>
@@ -9,7 +10,7 @@ namespace rondelo {
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    LinkLabel(const QString& text, QWidget* parent);
 
 signals:
     void clicked();  // press and release on the label
@@ -21,6 +22,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool pressed_ = false;

@@ -34,6 +34,8 @@ void OptionsPanel::Build() {
     langb = MakeButton(w, "langb", geo::langb);
     optlang = MakeLabel(w, "optlang", geo::optlang, option, centred);
     langn = MakeButton(w, "langn", geo::langn);
+    for (ImageButton* control : {Check1, Check2, Ilek1, ilek2, Ilek3, langb, langn})
+        control->setEnterClicks(false);  // Enter confirms the panel
     kolor5->setText(QStringLiteral("5"));
     kolor7->setText(QStringLiteral("7"));
     kolor9->setText(QStringLiteral("9"));

@@ -32,6 +32,14 @@ void PanelButtons::Show(ImageButton* button) {
     button->show();
 }
 
+void PanelButtons::SetEnabled(ImageButton* button, bool enabled) {
+    if (!enabled) {
+        if (const std::optional<ButtonFamily> family = FamilyOf(button))
+            SetPicture(button, *family, ButtonState::Normal);
+    }
+    button->setEnabled(enabled);
+}
+
 std::optional<ButtonFamily> PanelButtons::FamilyOf(const ImageButton* button) const {
     if (button == c_.okno2ok || button == c_.ScoreOK || button == c_.NewScoreOK)
         return ButtonFamily::Ok;

@@ -28,6 +28,8 @@ public:
     void Attach(ImageButton* button);
     // Opening a panel always gives its buttons the normal picture.
     void Show(ImageButton* button);
+    // A disabled button hears no pointer leaving it, so it drops its lit picture first.
+    void SetEnabled(ImageButton* button, bool enabled);
 
     // The pointer over a frame button, as the window's router hands it on; false for others.
     bool Hover(QWidget* control, bool entered);

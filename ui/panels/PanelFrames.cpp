@@ -65,8 +65,8 @@ void PanelFrames::ShowLargeButtons() {
 }
 
 void PanelFrames::SetLargeButtonsEnabled(bool enabled) {
-    c_.ScoreDelete->setEnabled(enabled);
-    c_.ScoreOK->setEnabled(enabled);
+    buttons_.SetEnabled(c_.ScoreDelete, enabled);
+    buttons_.SetEnabled(c_.ScoreOK, enabled);
 }
 
 void PanelFrames::HideLarge() {

@@ -59,7 +59,7 @@ bool PanelKeys::Answer(int key) {
         if (answers.state != panels_.State()) continue;
         const Click click = enter ? answers.enter : answers.escape;
         if (!click) return false;
-        (panels_.*click)();
+        panels_.Answer(click);
         return true;
     }
     return false;

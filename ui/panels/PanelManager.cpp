@@ -11,7 +11,11 @@ PanelManager::PanelManager(const PanelContext& context)
       highScores_(frames_, *this),
       options_(frames_),
       about_(frames_),
-      saveLoad_(frames_, *this) {
+      saveLoad_(frames_, *this),
+      focus_(
+          context.window, *context.sprites,
+          [this] { return !frames_.Controls().okno2->isHidden(); },
+          [this] { return !frames_.Controls().Okno1->isHidden(); }) {
     const std::pair<PanelState, PanelFamily*> opens[] = {
         {psConfirmNewGame, &messages_},
         {psHighscores, &highScores_},
@@ -29,6 +33,7 @@ PanelManager::PanelManager(const PanelContext& context)
     };
     for (const auto& [state, family] : opens) families_[state] = family;
     BuildInStackingOrder();
+    focus_.Collect();
     ConnectClicks();
     keys_.Watch(context.window, saveLoad_.NameEdit(), highScores_.NameEdit());
 }
@@ -61,11 +66,18 @@ void PanelManager::ConnectClicks() {
         {c.infook, &PanelManager::infookClick},
     };
     for (const auto& [button, handler] : clicks)
-        connect(button, &ImageButton::clicked, this, handler);
+        connect(button, &ImageButton::clicked, this, [this, handler] { Answer(handler); });
+}
+
+void PanelManager::Answer(void (PanelManager::*handler)()) {
+    (this->*handler)();
+    focus_.Settle();
 }
 
 void PanelManager::PokazOkno() {
-    if (PanelState_ < families_.size()) families_[PanelState_]->Open(PanelState_);
+    if (PanelState_ >= families_.size()) return;
+    families_[PanelState_]->Open(PanelState_);
+    focus_.Settle();
 }
 
 void PanelManager::RouteHover(QWidget* control, bool entered) {

@@ -9,6 +9,7 @@
 #include "HighScorePanels.h"
 #include "MessagePanels.h"
 #include "OptionsPanel.h"
+#include "PanelFocus.h"
 #include "PanelFrames.h"
 #include "PanelKeys.h"
 #include "SaveLoadPanel.h"
@@ -26,6 +27,7 @@ public:
     void PokazOkno() override;  // shows the panel that State() names
 
     PanelFrames& Frames() { return frames_; }
+    PanelFocus& Focus() { return focus_; }
     // Pointer enter/leave of a panel control, handed on by the window's router.
     void RouteHover(QWidget* control, bool entered);
 
@@ -36,6 +38,8 @@ public:
     void ScoreOKClick();
     void ScoreDeleteClick();
     void infookClick();
+    // A frame button's answer, by a click or a key; then the keyboard finds its place.
+    void Answer(void (PanelManager::*handler)());
 
 private:
     void BuildInStackingOrder();
@@ -49,6 +53,7 @@ private:
     AboutPanel about_;
     SaveLoadPanel saveLoad_;
     PanelKeys keys_{*this};
+    PanelFocus focus_;
     // The family that opens each state, indexed by PanelState.
     std::array<PanelFamily*, psConfirmOverwrite + 1> families_{};
 };

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "controls/FocusReturningEdit.h"
 #include "controls/ImageButton.h"
 #include "controls/LinkLabel.h"
 #include "sprites/Assets.h"
@@ -77,7 +76,7 @@ QLabel* MakeCaption(QWidget* window, const char* name, const QRect& geometry) {
 }
 
 QLineEdit* MakeEdit(QWidget* window, const char* name, const QRect& geometry, int maxLength) {
-    auto* edit = Hidden(new FocusReturningEdit(window), name, geometry);
+    auto* edit = Hidden(new QLineEdit(window), name, geometry);
     edit->setMaxLength(maxLength);
     edit->setFont(ArialPixels(16, true, false));
     edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -85,7 +85,7 @@ void SaveLoadPanel::OpenOverwriteQuestion() {
 
 void SaveLoadPanel::OpenNotASaveFile() {
     frames_.OpenNote(TextId::Error, TextId::NotASaveFile);
-    frames_.Controls().infook->setEnabled(false);
+    frames_.Buttons().SetEnabled(frames_.Controls().infook, false);
     rows_.SetArrowsEnabled(false);
 }
 
@@ -103,13 +103,14 @@ void SaveLoadPanel::SaveOSClick(QLabel* row) {
     SaveName->setFocus();
 }
 
-// The click before the double click has already put the name into SaveName.
+// The double-clicked row names the file itself, whatever click came before it.
 void SaveLoadPanel::SaveLoad(QLabel* row) {
     if (row->text().isEmpty()) return;
     rows_.SetNormalLook(row);
     if (flow_.State() == psLoadGame) {
         WczytajGre(row->text().toStdString());
     } else if (flow_.State() == psSaveGame) {
+        SaveName->setText(row->text());
         AskOverwrite();
     }
 }
@@ -126,7 +127,9 @@ void SaveLoadPanel::SaveOk() {
     if (ZapiszGre()) UkryjZapisz();
 }
 
+// The question is about the name shown now; its OK writes that file and no other.
 void SaveLoadPanel::AskOverwrite() {
+    overwriteName_ = SaveName->text();
     flow_.SetState(psConfirmOverwrite);
     flow_.PokazOkno();
 }
@@ -139,6 +142,7 @@ void SaveLoadPanel::SaveCancelled() {
 void SaveLoadPanel::OverwriteConfirmed() {
     CloseOverwriteQuestion();
     flow_.SetState(psSaveGame);
+    SaveName->setText(overwriteName_);
     if (ZapiszGre()) UkryjZapisz();
 }
 
@@ -150,6 +154,7 @@ void SaveLoadPanel::OverwriteCancelled() {
 bool SaveLoadPanel::ZapiszGre() {
     const PanelContext& ctx = frames_.Context();
     const std::string name = SaveName->text().toStdString();
+    if (!IsValidSaveName(name)) return false;  // no file beside the one the player named
     return ctx.reportFileErrors(
         [&] { rondelo::ZapiszGre(ctx.saveFolder, name, ctx.engine->Snapshot()); });
 }

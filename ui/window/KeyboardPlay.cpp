@@ -49,6 +49,13 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
     if (!widget || widget->window() != &window_) return false;
     ShowKeyboardFocus(key);
     if (type != QEvent::KeyPress) return false;
+    const auto& keyEvent = static_cast<const QKeyEvent&>(*event);
+    const bool ctrlOrAlt = keyEvent.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if ((keyEvent.key() == Qt::Key_Tab || keyEvent.key() == Qt::Key_Backtab) && !ctrlOrAlt) {
+        window_.TabStep(keyEvent.key() == Qt::Key_Tab &&
+                        !(keyEvent.modifiers() & Qt::ShiftModifier));
+        return true;
+    }
     if (widget == &window_) return WindowKey(static_cast<const QKeyEvent&>(*event));
     // A control hidden or disabled as a panel came or went keeps no keys: they go to the window,
     // and so does the keyboard.

@@ -109,6 +109,8 @@ public:
 
     // Pointer enter/leave of a child control, dispatched to its hover handler.
     void RouteHover(QWidget* control, bool entered);
+    // Tab (next) or Shift+Tab: through the open panel, or else through the toolbar and the board.
+    void TabStep(bool next);
 
     // --- The desktop's requests.
     // Another start of the game asked for this one: back from the notification area or the task
@@ -124,6 +126,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The window manager's close (Alt+F4, the task bar) asks like the close button.
     void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void AfterFirstFrame();

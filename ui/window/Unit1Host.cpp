@@ -49,13 +49,17 @@ void TForm1::SetBoardEnabled(bool enabled) {
     plansza_->setEnabled(enabled);
 }
 
+// The keyboard stays where it is while the toolbar goes grey; the panel then takes it once, and
+// the enabled toolbar gets it back once the panel is gone.
 void TForm1::SetToolbarEnabled(bool enabled) {
+    if (!enabled) Panels().Focus().Park();
     toolbar_->SetEnabled(enabled);
     // A disabled button hears no pointer leaving it, so it must not stay lit.
     if (!enabled) {
         toolbar_->ShowNormalPictures();
         tooltipFilter_->HideHint();
     }
+    if (enabled && panels_) panels_->Focus().Release();
 }
 
 void TForm1::TimerSwitched(Timer timer, bool on) {

@@ -119,4 +119,15 @@ void TForm1::RouteHover(QWidget* control, bool entered) {
     if (panels_) panels_->RouteHover(control, entered);
 }
 
+void TForm1::TabStep(bool next) {
+    if (!Panels().Focus().Step(next)) QWidget::focusNextPrevChild(next);
+}
+
+// Qt would hand the keyboard on by itself whenever the control holding it is disabled or hidden,
+// running it along every toolbar button a pause disables. The panels place it instead, once the
+// controls have settled (PanelFocus); Tab comes through TabStep.
+bool TForm1::focusNextPrevChild(bool /*next*/) {
+    return true;
+}
+
 }  // namespace rondelo
