@@ -234,6 +234,34 @@ TEST_P(DeleteQuestion, AnswerReturnsToAWorkingList) {
 INSTANTIATE_TEST_SUITE_P(Answers, DeleteQuestion, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Ok" : "Cancel"; });
 
+// Names show as typed, one row each, and a wide one ends in an ellipsis before its points; the
+// table keeps the whole name. No label of the window reads its text as markup.
+TEST_F(PanelFlow, ScoreNamesArePlainAndStayInTheirColumn) {
+    startNewGame();
+    HighScoreTable& table = form().HighScores();
+    table.Rows[0].Name = "<u>Ann</u>";
+    table.Rows[1].Name = std::string(15, 'W');
+    table.Rows[2].Points = "999999999";
+    click(toolbar(5));
+    QLabel* names = control<QLabel>("ScoreList");
+    QLabel* points = control<QLabel>("ScorePoints");
+    const QStringList rows = labelLines("ScoreList");
+    ASSERT_EQ(rows.size(), 10);
+    EXPECT_EQ(rows[0], "01. <u>Ann</u>");
+    EXPECT_TRUE(rows[1].startsWith("02. WWW") && rows[1].endsWith(QChar(0x2026)))
+        << rows[1].toStdString();
+    EXPECT_EQ(table.Rows[1].Name, std::string(15, 'W'));
+    const QFontMetrics metrics(points->font());
+    int widestName = 0;
+    for (const QString& row : rows)
+        widestName = std::max(widestName, metrics.horizontalAdvance(row));
+    EXPECT_LT(names->x() + widestName,
+              points->geometry().right() - metrics.horizontalAdvance("999999999"));
+    EXPECT_GE(names->height(), 10 * metrics.lineSpacing() - metrics.leading());
+    for (const QLabel* label : form().findChildren<QLabel*>())
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+}
+
 TEST_F(PanelFlow, SelectedBallBouncesAgainAfterTheList) {
     startNewGame();
     int ballX = -1, ballY = -1;

@@ -106,6 +106,34 @@ TEST_F(SaveLoadList, ClickPicksANameAndTheBoxKeepsIt) {
     EXPECT_EQ(saveName()->text(), row(2)->text());
 }
 
+// A name wider than its row ends in an ellipsis inside the row, and markup shows as typed; the
+// whole name is still the one picked, saved over and loaded.
+TEST_F(SaveLoadList, LongAndMarkedUpNamesShowCutOrPlainAndPickWhole) {
+    playAWhile();
+    const std::string longName(60, 'W');
+    SavedGameState saved = engine().Snapshot();
+    saved.Score = 4321;
+    writeSave(longName, saved);
+    writeSave("<b>bold<br>", saved);
+    click(toolbar(4));
+    QLabel* cut = nullptr;
+    for (int k = 1; k <= 2; ++k) {
+        if (row(k)->text().startsWith('W')) cut = row(k);
+    }
+    ASSERT_NE(cut, nullptr);
+    EXPECT_TRUE(cut->text().endsWith(QChar(0x2026))) << cut->text().toStdString();
+    EXPECT_LE(cut->fontMetrics().horizontalAdvance(cut->text()), cut->width());
+    ASSERT_NE(rowOf("<b>bold<br>"), nullptr);
+    EXPECT_EQ(rowOf("<b>bold<br>")->textFormat(), Qt::PlainText);
+
+    click(cut);
+    EXPECT_EQ(saveName()->text().toStdString(), longName);
+    click(button("ScoreDelete"));
+    click(toolbar(3));
+    doubleClick(cut);
+    EXPECT_EQ(engine().Snapshot(), saved);
+}
+
 TEST_F(SaveLoadList, RowsLightUpOnlyWithANameAndNoSmallFrame) {
     playAWhile();
     writeSaves(1);

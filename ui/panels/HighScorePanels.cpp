@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "NameCharacterFilter.h"
 #include "PanelGeometry.h"
@@ -13,6 +14,29 @@
 namespace rondelo {
 
 namespace geo = panel_geometry;
+
+namespace {
+
+constexpr int ColumnGap = 8;  // between the longest name and the widest points
+const QString LineBreak = QStringLiteral("\r\n");
+
+int WidestLine(const QStringList& lines, const QFontMetrics& metrics) {
+    int widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+// Each row of the names column ends in an ellipsis before it would reach its points.
+QString NamesBesidePoints(const QString& names, const QString& points, const QFont& font) {
+    const QFontMetrics metrics(font);
+    const int room = geo::ScorePoints.right() + 1 - WidestLine(points.split(LineBreak), metrics) -
+                     ColumnGap - geo::ScoreList.left();
+    QStringList rows = names.split(LineBreak);
+    for (QString& row : rows) row = metrics.elidedText(row, Qt::ElideRight, room);
+    return rows.join(LineBreak);
+}
+
+}  // namespace
 
 void HighScorePanels::BuildList() {
     QWidget* w = frames_.Context().window;
@@ -73,9 +97,11 @@ void HighScorePanels::OpenNameEntry() {
 
 void HighScorePanels::ShowScores() {
     const HighScoreColumns columns = ShowHighScoresTexts(*frames_.Context().highScores);
-    ScoreList->setText(QString::fromStdString(columns.Names));
+    const QString points = QString::fromStdString(columns.Points);
+    ScoreList->setText(
+        NamesBesidePoints(QString::fromStdString(columns.Names), points, ScoreList->font()));
     ScoreList->adjustSize();
-    ScorePoints->setText(QString::fromStdString(columns.Points));
+    ScorePoints->setText(points);
 }
 
 void HighScorePanels::ListOk() {

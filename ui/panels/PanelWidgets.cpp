@@ -52,9 +52,12 @@ ImageButton* MakeButton(QWidget* window, const char* name, const QRect& geometry
     return button;
 }
 
+// Every panel label shows names and texts from files, never markup.
 QLabel* MakeLabel(QWidget* window, const char* name, const QRect& geometry, const QFont& font,
                   Qt::Alignment alignment) {
-    return Styled(Hidden(new QLabel(window), name, geometry), font, alignment);
+    auto* label = Styled(Hidden(new QLabel(window), name, geometry), font, alignment);
+    label->setTextFormat(Qt::PlainText);
+    return label;
 }
 
 LinkLabel* MakeLink(QWidget* window, const char* name, const QRect& geometry, const QString& text) {

@@ -98,19 +98,21 @@ std::vector<QString> SaveLoadPanel::ListSaveNames() const {
 }
 
 void SaveLoadPanel::SaveOSClick(QLabel* row) {
-    if (flow_.State() != psSaveGame || row->text().isEmpty()) return;
-    SaveName->setText(row->text());
+    const QString name = rows_.NameOf(row);
+    if (flow_.State() != psSaveGame || name.isEmpty()) return;
+    SaveName->setText(name);
     SaveName->setFocus();
 }
 
 // The double-clicked row names the file itself, whatever click came before it.
 void SaveLoadPanel::SaveLoad(QLabel* row) {
-    if (row->text().isEmpty()) return;
+    const QString name = rows_.NameOf(row);
+    if (name.isEmpty()) return;
     rows_.SetNormalLook(row);
     if (flow_.State() == psLoadGame) {
-        WczytajGre(row->text().toStdString());
+        WczytajGre(name.toStdString());
     } else if (flow_.State() == psSaveGame) {
-        SaveName->setText(row->text());
+        SaveName->setText(name);
         AskOverwrite();
     }
 }

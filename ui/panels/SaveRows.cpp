@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SaveRows.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -18,6 +19,7 @@ namespace geo = panel_geometry;
 namespace {
 
 const QColor HighlightBackground(163, 209, 166);
+constexpr int RowMargin = 4;  // each side of a name cut to its row
 
 QRect RowGeometry(int index) {
     return geo::OS1.translated(0, index * geo::RowStep);
@@ -34,7 +36,6 @@ void SaveRows::Build() {
         const QByteArray name = "OS" + QByteArray::number(i + 1);
         QLabel* row = MakeLabel(w, name.constData(), RowGeometry(i), ArialPixels(21, false, false),
                                 Qt::AlignCenter);
-        row->setTextFormat(Qt::PlainText);  // a file name is never markup
         row->setAutoFillBackground(true);
         row->installEventFilter(this);
         row->setFocusPolicy(Qt::TabFocus);
@@ -77,11 +78,20 @@ void SaveRows::SetArrowsEnabled(bool enabled) {
     OSDown->setEnabled(enabled);
 }
 
+// A name wider than its row ends in an ellipsis; NameOf keeps it whole.
 void SaveRows::FillSaveRows() {
     for (int i = 0; i < rowsInUse_; ++i) {
-        const int name = upTag_ + i;  // counted from 1
-        OS_[i]->setText(name <= NameCount() ? SaveNames[name - 1] : QString());
+        QLabel* row = OS_[i];
+        const QString name = NameOf(row);
+        row->setText(QFontMetrics(row->font())
+                         .elidedText(name, Qt::ElideRight, row->width() - 2 * RowMargin));
     }
+}
+
+QString SaveRows::NameOf(const QLabel* row) const {
+    const auto index = std::ranges::find(OS_, row) - OS_.begin();
+    const auto name = static_cast<size_t>(upTag_ - 1 + index);  // upTag_ counts from 1
+    return index < rowsInUse_ && name < SaveNames.size() ? SaveNames[name] : QString();
 }
 
 void SaveRows::SetNormalLook(QLabel* row) {

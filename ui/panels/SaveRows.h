@@ -31,6 +31,8 @@ public:
     void Close();
     void SetArrowsEnabled(bool enabled);
     void SetNormalLook(QLabel* row);
+    // The whole name shown in a row (a long one shows cut); empty for a row without a name.
+    QString NameOf(const QLabel* row) const;
 
     // The pointer entering or leaving a row (OSColor); false when the control is not a row.
     bool Hover(QWidget* control, bool entered);

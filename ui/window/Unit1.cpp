@@ -45,6 +45,7 @@ constexpr QColor LabelBlue(0, 0, 255);
 QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, int pixelSize, bool italic,
                   bool bold) {
     auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);  // the texts come from language files
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
     label->setAlignment(Qt::AlignCenter);
