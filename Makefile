@@ -10,7 +10,7 @@ JOBS ?= $(shell nproc)
 .PHONY: all run test bench package sanitize fuzz clean
 
 all:
-	@$(MAKE) --no-print-directory build-in DIR=$(BUILD) GROUPS=build
+	@$(MAKE) --no-print-directory build-in DIR=$(BUILD) GROUPS=build TARGETS=game
 
 run: all
 	@$(BUILD)/rondelo
@@ -56,7 +56,7 @@ build-in:
 	@mkdir -p $(DIR)
 	@cmake -S . -B $(DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release $(FLAGS) >$(DIR)/configure.log \
 	  || { cat $(DIR)/configure.log; echo "Configuring failed; the log is $(DIR)/configure.log" >&2; exit 1; }
-	@cmake --build $(DIR) --parallel $(JOBS)
+	@cmake --build $(DIR) --parallel $(JOBS) $(if $(TARGETS),--target $(TARGETS))
 
 clean:
 	rm -rf $(BUILD) $(PACKAGE_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

@@ -22,7 +22,9 @@ home=$(mktemp -d); trap 'rm -rf "$home"' EXIT
 out=$(HOME=$home XDG_CONFIG_HOME= XDG_DATA_HOME= nodisplay "$game" 2>&1); rc=$?
 [ $rc -eq 1 ] || fail "no display: exit $rc ($out)"
 [ "$out" = "rondelo: cannot open the display: DISPLAY is not set" ] || fail "no display said: $out"
-out=$(HOME=$home DISPLAY=:97 nodisplay env DISPLAY=:97 "$game" 2>&1); rc=$?
-[ $rc -eq 1 ] && [ "$out" = 'rondelo: cannot open the display ":97"' ] \
+# A display whose socket lies in an empty folder of our own: no X server can be behind it.
+nowhere="$home/no-display:0"
+out=$(HOME=$home nodisplay env DISPLAY="$nowhere" "$game" 2>&1); rc=$?
+[ $rc -eq 1 ] && [ "$out" = "rondelo: cannot open the display \"$nowhere\"" ] \
   || fail "unreachable display: $rc $out"
 echo "command line answers without a display"
