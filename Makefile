@@ -32,13 +32,12 @@ package:
 	@lintian --info $(PACKAGE_BUILD)/rondelo_*.deb
 
 # The whole suite built by clang with AddressSanitizer and UndefinedBehaviorSanitizer, in a build
-# of its own. Only Qt's own leaks are suppressed.
+# of its own. No leak is suppressed: a blanket rule for Qt's libraries would hide ours too.
 sanitize:
 	@$(MAKE) --no-print-directory build-in DIR=$(SANITIZE_BUILD) GROUPS="build test clang" \
 	  FLAGS="-DBUILD_TESTING=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DRONDELO_SANITIZE=ON"
 	@cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
-	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-qt.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure --parallel $(JOBS)
 

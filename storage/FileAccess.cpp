@@ -76,20 +76,16 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 // A name nobody else will pick: two running copies, or a name planted by someone else, never
 // share it, and the exclusive creation refuses it if they do.
-fs::path TemporaryName(const fs::path& path) {
+std::uint64_t RandomDraw() {
     static thread_local std::mt19937_64 random{std::random_device{}()};
-    char suffix[24];
-    std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(random()));
-    fs::path temporary = path;
-    temporary += suffix;
-    return temporary;
+    return random();
 }
 
 // O_EXCL with O_CREAT also refuses a link at the name, dangling or not.
-int CreateExclusive(const fs::path& path, fs::path& temporary) {
+int CreateExclusive(const fs::path& path, fs::path& temporary, const TemporaryNameDraws& draws) {
     constexpr int Attempts = 16;
     for (int i = 0; i < Attempts; ++i) {
-        temporary = TemporaryName(path);
+        temporary = TemporaryName(path, draws());
         const int fd =
             ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
@@ -135,7 +131,20 @@ std::optional<std::string> ReadFileBytes(const fs::path& path, FileKind kind) {
     return bytes;
 }
 
+fs::path TemporaryName(const fs::path& path, std::uint64_t draw) {
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(draw));
+    fs::path temporary = path;
+    temporary += suffix;
+    return temporary;
+}
+
 void WriteFileReplacing(const fs::path& path, std::string_view bytes) {
+    WriteFileReplacing(path, bytes, RandomDraw);
+}
+
+void WriteFileReplacing(const fs::path& path, std::string_view bytes,
+                        const TemporaryNameDraws& draws) {
     std::error_code ec;
     if (fs::is_directory(path, ec)) {
         FailCreate(path, std::make_error_code(std::errc::is_a_directory));
@@ -146,7 +155,7 @@ void WriteFileReplacing(const fs::path& path, std::string_view bytes) {
     }
 
     fs::path temporary;
-    Descriptor out(CreateExclusive(path, temporary));
+    Descriptor out(CreateExclusive(path, temporary, draws));
     if (out.get() < 0) FailCreate(path, Errno());
     const auto fail = [&](std::error_code reason) {
         ::unlink(temporary.c_str());

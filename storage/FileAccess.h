@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,5 +40,13 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, File
 // the old file or the new one whole. A file or folder without owner write permission is refused.
 // Throws FileError "Cannot create file "PATH". REASON".
 void WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes);
+
+// The same with the temporary names drawn from `draws`, one number per attempt, instead of from
+// a random source: tests plant entries at the names a write will try.
+using TemporaryNameDraws = std::function<std::uint64_t()>;
+void WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes,
+                        const TemporaryNameDraws& draws);
+// The temporary name beside `path` that the number `draw` gives.
+std::filesystem::path TemporaryName(const std::filesystem::path& path, std::uint64_t draw);
 
 }  // namespace rondelo

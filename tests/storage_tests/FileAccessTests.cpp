@@ -85,6 +85,49 @@ TEST_F(FileAccess, EntriesPlantedAtTheTemporaryNameAreLeftAlone) {
     EXPECT_FALSE(fs::exists(outside / "new"));
 }
 
+// Entries planted at the very names a write tries are neither followed, opened nor replaced: the
+// write moves on to its next name.
+TEST_F(FileAccess, EntriesAtTheNamesAWriteTriesAreSkipped) {
+    const fs::path outside = dir_ / "outside";
+    fs::create_directory(outside);
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> plant;
+        std::string left;  // what the planted entry reads afterwards, empty for none
+    } cases[] = {
+        {"link to a file outside",
+         [&](const fs::path& at) {
+             WriteBytes(outside / "victim", "victim");
+             fs::create_symlink(outside / "victim", at);
+         },
+         "victim"},
+        {"dangling link", [&](const fs::path& at) { fs::create_symlink(outside / "new", at); }, ""},
+        {"writable file", [](const fs::path& at) { WriteBytes(at, "planted"); }, "planted"},
+        {"read-only file",
+         [](const fs::path& at) {
+             WriteBytes(at, "planted");
+             fs::permissions(at, fs::perms::owner_read);
+         },
+         "planted"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path game = dir_ / c.name;
+        fs::create_directory(game);
+        const fs::path path = game / "wyniki.dat";
+        c.plant(TemporaryName(path, 1));
+        std::uint64_t draw = 0;
+        WriteFileReplacing(path, "scores", [&draw] { return ++draw; });
+        EXPECT_EQ(draw, 2u);
+        EXPECT_EQ(ReadBytes(path), "scores");
+        EXPECT_TRUE(fs::is_symlink(TemporaryName(path, 1)) || fs::exists(TemporaryName(path, 1)));
+        if (!c.left.empty()) EXPECT_EQ(ReadBytes(TemporaryName(path, 1)), c.left);
+        EXPECT_EQ(EntryCount(game), 2u);
+    }
+    EXPECT_EQ(ReadBytes(outside / "victim"), "victim");
+    EXPECT_FALSE(fs::exists(outside / "new"));
+}
+
 // Two running copies saving at once: every read sees one whole version, never a torn or empty
 // file, and no temporary file is left behind.
 TEST_F(FileAccess, ConcurrentWritersLeaveOneCompleteVersion) {

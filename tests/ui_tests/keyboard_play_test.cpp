@@ -123,6 +123,27 @@ TEST_F(KeyboardPlay, TheFrameShowsOnlyOnceAKeyIsUsedAndNeverEntersThePicture) {
     EXPECT_EQ(board().FocusFrame(), QRect(CellPixels, 2 * CellPixels, CellPixels, CellPixels));
 }
 
+// Pushed past an edge, the keyboard cell stays on the edge's cells, and its frame on the board:
+// left and up end in the top-left corner, right and down in the bottom-right one.
+TEST_F(KeyboardPlay, TheKeyboardCellStopsAtEveryEdge) {
+    startNewGame();
+    board().setFocus();
+    const QRect cells(0, 0, 9, 9);
+    for (const auto& [first, second, corner] :
+         {std::tuple{Qt::Key_Left, Qt::Key_Up, QPoint(0, 0)},
+          std::tuple{Qt::Key_Right, Qt::Key_Down, QPoint(8, 8)}}) {
+        for (Qt::Key code : {first, second}) {
+            for (int i = 0; i < 12; ++i) {
+                key(code);
+                ASSERT_TRUE(cells.contains(board().KeyboardCell())) << i;
+            }
+        }
+        EXPECT_EQ(board().KeyboardCell(), corner);
+        EXPECT_EQ(board().FocusFrame(),
+                  QRect(corner.x() * CellPixels, corner.y() * CellPixels, CellPixels, CellPixels));
+    }
+}
+
 TEST_F(KeyboardPlay, ButtonsShowTheirFrameOnlyFromTheKeyboard) {
     toolbar(2)->setFocus();
     const QPoint edge(0, 24);

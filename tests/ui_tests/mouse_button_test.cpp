@@ -42,5 +42,38 @@ TEST_F(OnlyTheLeftButtonClicks, AnotherButtonDuringALeftPressDoesNotSpoilTheClic
     EXPECT_EQ(panels().State(), psHighscores);
 }
 
+// A double click, as the window system sends it: press, release, the second press as a double
+// click, release. A picture button clicks once and shows its pressed picture for both presses; the
+// board takes both presses, so the second press acts on the board like the first.
+TEST_F(OnlyTheLeftButtonClicks, ADoubleClickClicksAButtonOnceAndPressesTheBoardTwice) {
+    const auto doubleClick = [](QWidget* widget, QPoint at) {
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
+    };
+    startNewGame();
+    open(psOptions);
+    ImageButton* box = button("Check1");
+    QSignalSpy clicks(box, &ImageButton::clicked);
+    QSignalSpy doubles(box, &ImageButton::doubleClicked);
+    QSignalSpy downs(box, &ImageButton::mouseDown);
+    const QImage before = box->picture();
+    doubleClick(box, box->rect().center());
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(doubles.count(), 1);
+    EXPECT_EQ(downs.count(), 2);
+    EXPECT_NE(box->picture(), before);  // toggled once, not back again
+    click(button("ScoreDelete"));
+
+    QSignalSpy presses(form().Plansza(), &PictureView::pressed);
+    const QPoint cell(4 * CellPixels + 22, 4 * CellPixels + 22);
+    doubleClick(form().Plansza(), cell);
+    ASSERT_EQ(presses.count(), 2);
+    for (const QList<QVariant>& press : presses) {
+        EXPECT_EQ(press.at(0).toPoint(), cell);
+        EXPECT_EQ(press.at(1).value<Qt::MouseButton>(), Qt::LeftButton);
+    }
+}
+
 }  // namespace
 }  // namespace rondelo::testing
