@@ -11,7 +11,7 @@ namespace rondelo {
 
 PictureView::PictureView(QWidget* parent, std::shared_ptr<const QImage> picture)
     : QWidget(parent), picture_(std::move(picture)) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_OpaquePaintEvent, OnWholeDevicePixels(*this));
 }
 
 void PictureView::paintEvent(QPaintEvent* event) {

@@ -35,7 +35,7 @@ ImageButton::ImageButton(QWidget* parent, int tag) : QWidget(parent), tag_(tag) 
 void ImageButton::setPicture(const QImage& picture, bool transparent) {
     picture_ = picture;
     shown_ = transparent ? KeyedOut(picture) : picture;
-    setAttribute(Qt::WA_OpaquePaintEvent, !transparent);
+    setAttribute(Qt::WA_OpaquePaintEvent, !transparent && OnWholeDevicePixels(*this));
     // A control placed without an explicit size takes its picture's size.
     if (!testAttribute(Qt::WA_Resized)) {
         resize(picture.deviceIndependentSize().toSize());

@@ -5,17 +5,34 @@
 #pragma once
 
 #include <QImage>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QRegion>
 
 namespace rondelo {
 
+// Qt rounds an opaque control's edges to device pixels one way for the control and the other way
+// for what lies under it, so at a fractional scale a line between them would stay unpainted. There
+// a control declares itself opaque only where every edge falls on a whole device pixel.
+inline bool OnWholeDevicePixels(const QPaintDevice& device) {
+    const qreal ratio = device.devicePixelRatioF();
+    return ratio == static_cast<int>(ratio);
+}
+
 inline void PaintExposed(QPainter& painter, const QImage& picture, const QRegion& exposed) {
-    const qreal ratio = picture.devicePixelRatio();
+    const qreal pictureRatio = picture.devicePixelRatio();
+    const qreal screenRatio = painter.device()->devicePixelRatioF();
     for (const QRect& area : exposed) {
-        painter.setClipRect(area);
-        const QRectF source(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio);
-        painter.drawImage(QRectF(area), picture, source);
+        // At a fractional scale a rectangle's edge falls inside a device pixel, which neither this
+        // rectangle nor its neighbour would cover: each one reaches out to whole device pixels.
+        const QRect device =
+            QRectF(QPointF(area.topLeft()) * screenRatio, QSizeF(area.size()) * screenRatio)
+                .toAlignedRect();
+        const QRectF target(QPointF(device.topLeft()) / screenRatio,
+                            QSizeF(device.size()) / screenRatio);
+        painter.setClipRect(target);
+        const QRectF source(target.topLeft() * pictureRatio, target.size() * pictureRatio);
+        painter.drawImage(target, picture, source);
     }
     painter.setClipping(false);  // what is painted next, such as a focus frame, is not cut short
 }
