@@ -118,6 +118,13 @@ TEST_F(AboutPanelTest, LinksTurnGreenUnderThePointerAndOpenTheirAddress) {
     EXPECT_EQ(shownAbout(), AboutControls);  // the panel stays open, the game paused
     EXPECT_FALSE(toolbarEnabled());
 
+    // Both links stand in the middle of the panel, whatever the width of their addresses.
+    const QRect frame = control("Okno1")->geometry();
+    for (const QLabel* link : {mail, web}) {
+        EXPECT_LE(std::abs(2 * link->x() + link->width() - (2 * frame.x() + frame.width())), 1)
+            << link->objectName().toStdString();
+    }
+
     // Tab reaches both links after OK; Enter or Space opens the one with the keyboard.
     opened.links.clear();
     for (const auto& [link, key] :

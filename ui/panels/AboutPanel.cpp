@@ -37,6 +37,8 @@ void AboutPanel::Build() {
     InfoMail = MakeLink(w, "InfoMail", geo::InfoMail, QString::fromLatin1(about_facts::Mail));
     Infowww = MakeLink(w, "Infowww", geo::Infowww, QString::fromLatin1(about_facts::Website));
     for (LinkLabel* link : {InfoMail, Infowww}) {
+        // Each link is as wide as its address and stands in the middle of the panel.
+        link->move(geo::Okno1.center().x() + 1 - link->width() / 2, link->y());
         LabelColor(link, false);
         // Enter and leave go through the window's one router, which hands them back to Hover.
         const auto route = frames_.Context().routeHover;
