@@ -53,7 +53,8 @@ const TextTable& BuiltInTexts() {
         "Language",
         "About",
         "Rondelo was written in C++ with the Qt toolkit.",
-        "",
+        "Rondelo is free software under the GNU General Public License, version 3 or any later "
+        "version. It comes with ABSOLUTELY NO WARRANTY.",
         "Autor nie bierze odpowiedzialności za ewentualne szkody powstałe w skutek jego działania.",
         "Close game Rondelo?",
         "New Highscore!",
@@ -64,6 +65,7 @@ const TextTable& BuiltInTexts() {
         "Help file not found!",
         "Save as:",
         "File already exist. Do you want to replace it?",
+        "The help page cannot be opened: %s",
     };
     return texts;
 }

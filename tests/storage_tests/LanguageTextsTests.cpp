@@ -31,9 +31,11 @@ TEST(BuiltInTexts, HasTheEnglishTable) {
     EXPECT_EQ(texts[0], "Score");
     EXPECT_EQ(texts[22], "About");
     EXPECT_NE(texts[23].find("C++"), std::string::npos);
-    EXPECT_EQ(texts[24], "");
+    for (const char* part : {"GNU General Public License", "version 3 or any later", "NO WARRANTY"})
+        EXPECT_NE(texts[24].find(part), std::string::npos) << part;
     EXPECT_EQ(texts[25], PolishSentence);
     EXPECT_EQ(texts[34], "File already exist. Do you want to replace it?");
+    EXPECT_EQ(texts[35], "The help page cannot be opened: %s");
 }
 
 TEST_F(LanguageFiles, LinesBecomeEntriesAndMissingOnesComeFromEnglish) {
@@ -43,10 +45,10 @@ TEST_F(LanguageFiles, LinesBecomeEntriesAndMissingOnesComeFromEnglish) {
         std::size_t size;
         std::string first, second, last;  // entries 0, 1 and TextCount - 1
     } cases[] = {
-        {NumberedLines(40), 40, "line 0", "line 1", "line 34"},
-        {"\r\nNext\r\n", 35, "", "Next", lastEnglish},
-        {"Wynik\nNast\xC4\x99pne\rNowa gra", 35, "Wynik", "Nast\xC4\x99pne", lastEnglish},
-        {"", 35, "Score", "Next Colors", lastEnglish},
+        {NumberedLines(40), 40, "line 0", "line 1", "line 35"},
+        {"\r\nNext\r\n", TextCount, "", "Next", lastEnglish},
+        {"Wynik\nNast\xC4\x99pne\rNowa gra", TextCount, "Wynik", "Nast\xC4\x99pne", lastEnglish},
+        {"", TextCount, "Score", "Next Colors", lastEnglish},
     };
     for (const auto& c : cases) {
         WriteBytes(dir_ / "lang" / "Test.txt", c.file);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The About panel: its controls, texts that follow the language, the links' colours and clicks.
+// The About panel: its controls, texts that follow the language, the links' colours and clicks;
+// and the help page.
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -19,11 +20,11 @@ class OpenedLinks : public QObject {
     Q_OBJECT
 public:
     OpenedLinks() {
-        for (const char* scheme : {"mailto", "https"})
+        for (const char* scheme : {"mailto", "https", "file"})
             QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
     }
     ~OpenedLinks() override {
-        for (const char* scheme : {"mailto", "https"})
+        for (const char* scheme : {"mailto", "https", "file"})
             QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
     }
     QStringList links;
@@ -136,6 +137,36 @@ TEST_F(AboutPanelTest, LinksTurnGreenUnderThePointerAndOpenTheirAddress) {
     EXPECT_EQ(opened.links, QStringList({QStringLiteral("mailto:") + about_facts::Mail,
                                          QString::fromLatin1(about_facts::Website)}));
     EXPECT_EQ(shownAbout(), AboutControls);
+}
+
+// F1 opens the page of the language, or the English one; with no page the note says so, and a
+// page nothing can open is named in a note of its own. Each note closes with OK and resumes.
+TEST_F(AboutPanelTest, HelpOpensThePageOrTellsWhy) {
+    startNewGame();
+    const QString page = QString::fromStdString((folder() / "help" / "english.htm").string());
+    click(toolbar(10));
+    EXPECT_EQ(panels().State(), psHelpMissing);
+    EXPECT_EQ(labelText("okno2tekst"), "en 32");
+    click(button("NewScoreOK"));
+    EXPECT_TRUE(toolbarEnabled());
+
+    write("help/english.htm", "<html></html>");
+    {
+        OpenedLinks opened;
+        click(toolbar(10));
+        EXPECT_EQ(opened.links, QStringList{QUrl::fromLocalFile(page).toString()});
+        EXPECT_FALSE(panels().Frames().FrameVisible());
+    }
+    // No program takes the page (the offscreen platform opens nothing).
+    click(toolbar(10));
+    ASSERT_EQ(panels().State(), psHelpMissing);
+    EXPECT_EQ(shownPanelControls(), NoteControls);
+    EXPECT_EQ(labelText("okno2tekst").remove(QChar(0x200B)), "en 35\n" + page);
+    EXPECT_FALSE(toolbarEnabled());
+    click(button("NewScoreOK"));
+    EXPECT_EQ(shownPanelControls(), Names{});
+    EXPECT_TRUE(toolbarEnabled());
+    EXPECT_TRUE(engine().PlanszaEnabled());
 }
 
 }  // namespace

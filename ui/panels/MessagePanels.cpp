@@ -1,7 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MessagePanels.h"
 
+#include <QLabel>
+
 namespace rondelo {
+
+namespace {
+
+// A path has no spaces; a zero-width space after each separator lets the note wrap it there.
+QString Wrappable(QString path) {
+    return path.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
+}
+
+}  // namespace
 
 void MessagePanels::Open(PanelState state) {
     switch (state) {
@@ -20,6 +31,14 @@ void MessagePanels::Open(PanelState state) {
         default:
             break;
     }
+}
+
+void MessagePanels::OpenHelpCannotOpen(const QString& path) {
+    frames_.OpenNote(TextId::Error, TextId::HelpMissing);
+    QString text = frames_.Text(TextId::HelpCannotOpen);
+    // A translation without the placeholder still names the page.
+    if (!text.contains(QStringLiteral("%s"))) text += QStringLiteral("\n%s");
+    frames_.Controls().okno2tekst->setText(text.replace(QStringLiteral("%s"), Wrappable(path)));
 }
 
 void MessagePanels::QuestionOk() {

@@ -80,6 +80,12 @@ void PanelManager::PokazOkno() {
     focus_.Settle();
 }
 
+void PanelManager::ShowHelpCannotOpen(const QString& path) {
+    PanelState_ = psHelpMissing;
+    messages_.OpenHelpCannotOpen(path);
+    focus_.Settle();
+}
+
 void PanelManager::RouteHover(QWidget* control, bool entered) {
     if (frames_.Buttons().Hover(control, entered)) return;
     for (PanelFamily* family : families_) {

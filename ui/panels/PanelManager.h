@@ -25,6 +25,8 @@ public:
     PanelState State() const override { return PanelState_; }
     void SetState(PanelState state) override { PanelState_ = state; }
     void PokazOkno() override;  // shows the panel that State() names
+    // The help page at `path` exists but nothing could open it: the note of psHelpMissing says so.
+    void ShowHelpCannotOpen(const QString& path);
 
     PanelFrames& Frames() { return frames_; }
     PanelFocus& Focus() { return focus_; }

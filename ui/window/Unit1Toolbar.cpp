@@ -7,6 +7,7 @@
 #include "TrayHider.h"
 #include "Unit1.h"
 #include "controls/ImageButton.h"
+#include "controls/TooltipFilter.h"
 #include "panels/PanelManager.h"
 
 namespace rondelo {
@@ -79,7 +80,12 @@ void TForm1::Image10Click() {
         OpenPanel(psHelpMissing);
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page.string())));
+    const QString path = QString::fromStdString(page.string());
+    // Without a browser or xdg-open nothing shows the page; the player is told where it is.
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path))) return;
+    engine_.Pauza(true);
+    tooltipFilter_->HideHint();
+    Panels().ShowHelpCannotOpen(path);
 }
 
 void TForm1::Image11Click() {
