@@ -66,7 +66,7 @@ void PanelManager::ConnectClicks() {
         {c.infook, &PanelManager::infookClick},
     };
     for (const auto& [button, handler] : clicks)
-        connect(button, &ImageButton::clicked, this, [this, handler] { Answer(handler); });
+        connect(button, &ImageButton::clicked, this, [this, h = handler] { Answer(h); });
 }
 
 void PanelManager::Answer(void (PanelManager::*handler)()) {
