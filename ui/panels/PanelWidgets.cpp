@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "controls/FocusFrame.h"
 #include "controls/ImageButton.h"
 #include "controls/LinkLabel.h"
 #include "sprites/Assets.h"
@@ -63,9 +64,14 @@ QLabel* MakeLabel(QWidget* window, const char* name, const QRect& geometry, cons
 LinkLabel* MakeLink(QWidget* window, const char* name, const QRect& geometry, const QString& text) {
     QFont font = ArialPixels(13, false, false);
     font.setUnderline(true);
-    auto* link = Styled(Hidden(new LinkLabel(text, window), name, geometry), font,
-                        Qt::AlignLeft | Qt::AlignTop);
-    link->resize(link->sizeHint().width(), geometry.height());
+    // A margin as wide as the focus frame all round, so the frame never covers the text, which
+    // stays where the geometry puts it.
+    const int margin = FocusFrameWidth + 1;
+    auto* link = Styled(Hidden(new LinkLabel(text, window), name,
+                               geometry.adjusted(-margin, -margin, margin, margin)),
+                        font, Qt::AlignLeft | Qt::AlignTop);
+    link->setContentsMargins(margin, margin, margin, margin);
+    link->resize(link->sizeHint().width(), geometry.height() + 2 * margin);
     return link;
 }
 
