@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of the panels: Escape answers as the open panel's Cancel (or as its OK when OK is its
-// only button), Enter as its OK, in a name box too.
+// only button), Enter as its OK, in a name box and on a box or an arrow too. A focused button,
+// link or saved-game row takes Enter itself.
 #pragma once
 
 #include <QObject>
