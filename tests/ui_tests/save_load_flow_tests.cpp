@@ -197,8 +197,18 @@ TEST_F(SaveLoadFlow, FailedWritesKeepThePanelAndTheOldFile) {
     click(toolbar(4));
     saveName()->setText("kept");
     click(button("ScoreOK"));
-    const QString error = fileErrorOf([&] { click(button("okno2ok")); });
+    Qt::TextFormat format = Qt::AutoText;
+    const QString error = [&] {
+        QString text;
+        const MessageBoxAnswerer answer([&](QMessageBox& box) {
+            text = box.text();
+            format = box.textFormat();
+        });
+        click(button("okno2ok"));
+        return text;
+    }();
     EXPECT_TRUE(error.startsWith("Cannot create file \"")) << error.toStdString();
+    EXPECT_EQ(format, Qt::PlainText);  // the name in it is never markup
     EXPECT_EQ(panels().State(), psSaveGame);
     EXPECT_EQ(shownPanelControls(), SavePanel);
     EXPECT_EQ(WczytajGre(saveFolder(), "kept").Game, old);

@@ -107,7 +107,7 @@ void TForm1::AfterFirstFrame() {
     setWindowIcon(LoadMainIcon());
     if (engine_.Game().Sound) sounds_->Open();
     if (!startError_.isEmpty()) {
-        QMessageBox::critical(this, windowTitle(), std::exchange(startError_, QString()));
+        ShowFileError(std::exchange(startError_, QString()));
     }
 }
 
@@ -225,9 +225,16 @@ bool TForm1::ReportFileErrors(const std::function<void()>& fileWork) {
         fileWork();
         return true;
     } catch (const FileError& error) {
-        QMessageBox::critical(this, windowTitle(), QString::fromStdString(error.what()));
+        ShowFileError(QString::fromStdString(error.what()));
         return false;
     }
+}
+
+// The message names a file, whose name is the player's and never markup.
+void TForm1::ShowFileError(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, windowTitle(), message, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 // The panels are built when the first one opens: the first frame does not need them.

@@ -141,6 +141,7 @@ private:
     void ZapiszWyniki();
     // Runs file work; a failure is shown to the player and reported as false.
     bool ReportFileErrors(const std::function<void()>& fileWork);
+    void ShowFileError(const QString& message);
     void CreatePanels();
     void CloseGame();
     // Closes the window unasked and ends the game.
