@@ -29,8 +29,8 @@ constexpr std::size_t SizeLimit(FileKind kind) {
 }
 
 // The bytes of the regular file at `path` (a link to one is followed), or nothing when it holds
-// more than SizeLimit(kind) bytes. A pipe, device, socket or folder is refused without waiting
-// on it. Throws FileError "Cannot open file "PATH". REASON".
+// more than SizeLimit(kind) bytes. A pipe, device, socket or folder is refused before it is
+// opened. Throws FileError "Cannot open file "PATH". REASON".
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, FileKind kind);
 
 // Writes a fresh temporary file beside `path` (created exclusively, never through an existing
@@ -38,5 +38,18 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, File
 // the old file or the new one whole. A file or folder without owner write permission is refused.
 // Throws FileError "Cannot create file "PATH". REASON".
 void WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes);
+
+// Creates the missing folders on the way to `path` ahead of writing it, so that a failure names
+// its own reason (a read-only disk, a write-protected folder) rather than the folder it leaves
+// missing. Throws FileError "Cannot create file "PATH". REASON".
+void CreateFolderFor(const std::filesystem::path& path);
+
+// Whether `name` has the form of the temporary files the writes above use.
+bool IsTemporaryName(std::string_view name);
+
+// Removes the temporary files of our writes in `folder` that are older than `startedAt`: left
+// by a game that was killed or lost power while writing.
+void RemoveStrayTemporaries(const std::filesystem::path& folder,
+                            std::filesystem::file_time_type startedAt);
 
 }  // namespace rondelo
