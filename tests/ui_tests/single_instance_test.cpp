@@ -12,6 +12,7 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -363,8 +364,8 @@ TEST(SingleInstance, StrayCallersAreIgnored) {
     for (const int fd : callers) close(fd);
 }
 
-// Hundreds of callers that hold their connections open cost the game a handful of descriptors,
-// and a real start still gets through.
+// A hundred callers that hold their connections open cost the game a handful of descriptors, and
+// a real start still gets through.
 TEST(SingleInstance, AFloodOfCallersHoldsOnlyAFewConnections) {
     QTemporaryDir dir;
     const fs::path player = PlayerDir(dir);
@@ -375,10 +376,14 @@ TEST(SingleInstance, AFloodOfCallersHoldsOnlyAFewConnections) {
     const std::size_t before = OpenDescriptors();
 
     std::vector<int> flood;
-    for (int i = 0; i < 300; ++i) {
+    QDeadlineTimer deadline(5000);
+    while (flood.size() < 100 && !deadline.hasExpired()) {
         const int fd = Call(first.Place().socket, {});
-        if (fd >= 0) flood.push_back(fd);
-        QCoreApplication::processEvents();
+        if (fd >= 0) {
+            flood.push_back(fd);
+        } else {
+            QTest::qWait(5);  // its queue is full: the game takes the next few in its own time
+        }
     }
     QTest::qWait(200);
     ASSERT_GT(flood.size(), 2 * ShowRequestServer::MaxCallers);

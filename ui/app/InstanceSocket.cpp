@@ -91,7 +91,8 @@ int SocketPlace::Listen(bool makeFolder) {
     bound_ = fstatat(folderFd_, name_.c_str(), &made, AT_SYMLINK_NOFOLLOW) == 0;
     device_ = made.st_dev;
     inode_ = made.st_ino;
-    if (!bound_ || fchmodat(folderFd_, name_.c_str(), 0600, 0) != 0 || listen(fd, 8) != 0) {
+    if (!bound_ || fchmodat(folderFd_, name_.c_str(), 0600, 0) != 0 ||
+        listen(fd, ListenQueueLength) != 0) {
         RemoveOurs();
         close(fd);
         return -1;

@@ -11,6 +11,9 @@
 
 namespace rondelo {
 
+// Callers the system queues for the running game before it refuses more.
+inline constexpr int ListenQueueLength = 8;
+
 // The whole message; anything else a caller sends is ignored.
 inline constexpr std::string_view ShowRequest = "show\n";
 

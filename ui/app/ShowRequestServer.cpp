@@ -16,9 +16,12 @@ namespace {
 
 // How long a caller may take to send its request before it is dropped.
 constexpr int CallerPatienceMs = 2000;
-// Callers taken in one turn of the event loop: a flood then waits its turn behind the game.
+// Callers taken in one turn of the event loop. A turn that finds the queue full (it holds
+// ListenQueueLength) meets a flood, never a real start: the socket is then left alone for a
+// while, so that the flood costs the game next to nothing.
 constexpr int AcceptsPerTurn = 16;
-// Out of descriptors, the listening socket stays readable; it is left alone for a while.
+constexpr int PauseAfterFloodMs = 100;
+// Out of descriptors, the listening socket stays readable; it is left alone for a while too.
 constexpr int PauseWhenOutOfDescriptorsMs = 200;
 
 }  // namespace
@@ -78,20 +81,27 @@ bool ShowRequestServer::Listen(bool makeFolder) {
 }
 
 void ShowRequestServer::AcceptCallers() {
-    for (int taken = 0; taken < AcceptsPerTurn; ++taken) {
+    int taken = 0;
+    while (taken < AcceptsPerTurn) {
         const int caller = accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (caller >= 0) {
+            ++taken;
             Admit(caller);
             continue;
         }
         if (errno == EINTR || errno == ECONNABORTED) continue;
         if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
-            notifier_->setEnabled(false);
-            QTimer::singleShot(PauseWhenOutOfDescriptorsMs, notifier_,
-                               [notifier = notifier_] { notifier->setEnabled(true); });
+            return PauseAccepting(PauseWhenOutOfDescriptorsMs);
         }
-        return;
+        break;
     }
+    if (taken >= ListenQueueLength) PauseAccepting(PauseAfterFloodMs);
+}
+
+void ShowRequestServer::PauseAccepting(int milliseconds) {
+    notifier_->setEnabled(false);
+    QTimer::singleShot(milliseconds, notifier_,
+                       [notifier = notifier_] { notifier->setEnabled(true); });
 }
 
 void ShowRequestServer::Admit(int fd) {

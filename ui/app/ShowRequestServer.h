@@ -36,6 +36,7 @@ signals:
 private:
     class Caller;
     void AcceptCallers();
+    void PauseAccepting(int milliseconds);
     void Admit(int fd);
     void HungUp(Caller* caller);
 
