@@ -122,7 +122,10 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
 
 std::string IniFile::Text() const {
     std::string text;
-    for (const std::string& line : lines_) text.append(line).append(lineEnd_);
+    for (const std::string& line : lines_) {
+        // A line's own last CR would otherwise be read as part of an LF line end.
+        text.append(line).append(line.ends_with('\r') ? "\r\n" : lineEnd_);
+    }
     return text;
 }
 

@@ -16,7 +16,7 @@ make_game_tree "$work/game" "$game" "$lang"
 (ulimit -n 1024 && exec "$work/game/bin/rondelo") >/dev/null 2>&1 &
 pid=$!
 for _ in $(seq 100); do
-  socket=$(find "$XDG_RUNTIME_DIR/rondelo" -type s 2>/dev/null | head -n 1)
+  socket=$(find "$XDG_RUNTIME_DIR/rondelo" "$player" -type s 2>/dev/null | head -n 1)
   [ -n "$socket" ] && [ -e "$player/wyniki.dat" ] && break
   sleep 0.05
 done

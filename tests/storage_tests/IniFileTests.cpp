@@ -83,6 +83,9 @@ TEST(IniFile, WritesInPlaceAndKeepsOtherLinesAndTheLineEnd) {
     IniFile fresh("");
     fresh.WriteString("S", "k", "v");
     EXPECT_EQ(fresh.Text(), "[S]\r\nk=v\r\n");
+    // A line that ends in a CR of its own keeps it.
+    const IniFile lastCr("[S]\nk=v\r\r\nx=1\n");
+    EXPECT_EQ(lastCr.Text(), "[S]\nk=v\r\r\nx=1\n");
 }
 
 // Blank lines fill a settings file of the largest accepted size; the keys after them are still

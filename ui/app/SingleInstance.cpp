@@ -20,8 +20,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // How long a second start waits for the first to answer: the first listens right after taking
-// the lock, so only a game that is stuck or gone takes this long.
-constexpr int AnswerPatienceMs = 900;
+// the lock, so only a game that is stuck or gone takes this long. With the program's own start
+// the player hears within a second.
+constexpr int AnswerPatienceMs = 600;
 // How long a game that runs without its lock may take to accept the call.
 constexpr int RunningWithoutLockPatienceMs = 300;
 constexpr int WatchIntervalMs = 1000;

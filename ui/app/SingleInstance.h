@@ -39,7 +39,7 @@ public:
         OtherShown,   // another game runs and was asked to come to the front
         OtherSilent,  // another game holds the lock but did not answer: Problem() says so
     };
-    // Takes no more than about a second. A lock that cannot be kept at all lets the game run
+    // Takes well under a second. A lock that cannot be kept at all lets the game run
     // unguarded (Problem() says why), since it could not write its files either.
     Start Begin();
     // After Begin gave Run: from now on, later starts reach this game through `showRequested`,
