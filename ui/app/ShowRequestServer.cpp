@@ -48,6 +48,7 @@ public:
         const bool complete = sofar == ShowRequest;
         if (count > 0 && !complete && ShowRequest.starts_with(sofar)) return true;
         if (complete) emit server_->showRequested();
+        notifier_.setEnabled(false);
         // Last: hanging up deletes this caller.
         server_->HungUp(this);
         return false;
