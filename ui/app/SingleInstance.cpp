@@ -102,8 +102,8 @@ SingleInstance::Start SingleInstance::Begin() {
     return Start::OtherSilent;
 }
 
-// Only a game that is there but slow is tried again: with no socket at all the answer is
-// immediate.
+// The first game may be between taking its lock and listening, or too busy to take the call at
+// once: it is tried again until the patience runs out.
 bool SingleInstance::AskRunningGameToShow(int patienceMs) {
     const QDeadlineTimer deadline(patienceMs);
     for (;;) {
