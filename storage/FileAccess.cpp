@@ -49,6 +49,13 @@ std::error_code Errno() {
     throw FileError("Cannot create file \"" + path.string() + "\". " + reason.message());
 }
 
+void RefuseUnlessRegular(const fs::path& path, const struct stat& status) {
+    if (S_ISDIR(status.st_mode)) {
+        FailOpen(path, std::make_error_code(std::errc::is_a_directory).message());
+    }
+    if (!S_ISREG(status.st_mode)) FailOpen(path, "Not a regular file");
+}
+
 bool IsWriteProtected(const fs::path& path) {
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
@@ -73,6 +80,9 @@ bool WriteAll(int fd, std::string_view bytes) {
     }
     return true;
 }
+
+constexpr std::string_view TemporarySuffix = ".tmp";
+constexpr std::size_t TemporaryDigits = 16;
 
 // A name nobody else will pick: two running copies, or a name planted by someone else, never
 // share it, and the exclusive creation refuses it if they do.
@@ -104,15 +114,22 @@ void FlushFolder(const fs::path& folder) {
 }  // namespace
 
 std::optional<std::string> ReadFileBytes(const fs::path& path, FileKind kind) {
-    // Without O_NONBLOCK, opening a pipe waits for a writer.
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    // Looked at before it is opened: opening a device can act on it, and a pipe would wait.
+    struct stat seen {};
+    {
+        Descriptor entry(::open(path.c_str(), O_PATH | O_CLOEXEC));
+        if (entry.get() < 0 || ::fstat(entry.get(), &seen) != 0) FailOpen(path, Errno().message());
+    }
+    RefuseUnlessRegular(path, seen);
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0) FailOpen(path, Errno().message());
     struct stat status {};
     if (::fstat(file.get(), &status) != 0) FailOpen(path, Errno().message());
-    if (S_ISDIR(status.st_mode)) {
-        FailOpen(path, std::make_error_code(std::errc::is_a_directory).message());
+    // Swapped for something else in between: refused like that thing would have been.
+    RefuseUnlessRegular(path, status);
+    if (status.st_dev != seen.st_dev || status.st_ino != seen.st_ino) {
+        FailOpen(path, std::make_error_code(std::errc::resource_unavailable_try_again).message());
     }
-    if (!S_ISREG(status.st_mode)) FailOpen(path, "Not a regular file");
 
     const std::size_t limit = SizeLimit(kind);
     if (static_cast<std::uintmax_t>(status.st_size) > limit) return std::nullopt;
@@ -133,7 +150,8 @@ std::optional<std::string> ReadFileBytes(const fs::path& path, FileKind kind) {
 
 fs::path TemporaryName(const fs::path& path, std::uint64_t draw) {
     char suffix[24];
-    std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(draw));
+    std::snprintf(suffix, sizeof suffix, ".%016llx%s", static_cast<unsigned long long>(draw),
+                  TemporarySuffix.data());
     fs::path temporary = path;
     temporary += suffix;
     return temporary;
@@ -169,6 +187,43 @@ void WriteFileReplacing(const fs::path& path, std::string_view bytes,
     if (!WriteAll(out.get(), bytes) || ::fsync(out.get()) != 0 || !out.Close()) fail(Errno());
     if (::rename(temporary.c_str(), path.c_str()) != 0) fail(Errno());
     FlushFolder(path.parent_path());
+}
+
+void CreateFolderFor(const fs::path& path) {
+    const fs::path folder = path.parent_path();
+    std::error_code ec;
+    if (folder.empty() || fs::is_directory(folder, ec)) return;
+    fs::path existing = folder;
+    while (existing.has_relative_path() && !fs::exists(existing, ec)) {
+        existing = existing.parent_path();
+    }
+    if (IsWriteProtected(existing)) {
+        FailCreate(path, std::make_error_code(std::errc::permission_denied));
+    }
+    if (!fs::create_directories(folder, ec) && ec) FailCreate(path, ec);
+}
+
+bool IsTemporaryName(std::string_view name) {
+    if (!name.ends_with(TemporarySuffix)) return false;
+    name.remove_suffix(TemporarySuffix.size());
+    if (name.size() < TemporaryDigits + 2) return false;
+    const std::string_view digits = name.substr(name.size() - TemporaryDigits);
+    return name[name.size() - TemporaryDigits - 1] == '.' &&
+           digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+void RemoveStrayTemporaries(const fs::path& folder, fs::file_time_type startedAt) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code entryError;
+        // Only plain files: our own writes never leave anything else under such a name.
+        if (!IsTemporaryName(it->path().filename().native()) ||
+            it->symlink_status(entryError).type() != fs::file_type::regular) {
+            continue;
+        }
+        const auto written = fs::last_write_time(it->path(), entryError);
+        if (!entryError && written < startedAt) fs::remove(it->path(), entryError);
+    }
 }
 
 }  // namespace rondelo

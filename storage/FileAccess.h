@@ -31,8 +31,8 @@ constexpr std::size_t SizeLimit(FileKind kind) {
 }
 
 // The bytes of the regular file at `path` (a link to one is followed), or nothing when it holds
-// more than SizeLimit(kind) bytes. A pipe, device, socket or folder is refused without waiting
-// on it. Throws FileError "Cannot open file "PATH". REASON".
+// more than SizeLimit(kind) bytes. A pipe, device, socket or folder is refused before it is
+// opened. Throws FileError "Cannot open file "PATH". REASON".
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, FileKind kind);
 
 // Writes a fresh temporary file beside `path` (created exclusively, never through an existing
@@ -48,5 +48,18 @@ void WriteFileReplacing(const std::filesystem::path& path, std::string_view byte
                         const TemporaryNameDraws& draws);
 // The temporary name beside `path` that the number `draw` gives.
 std::filesystem::path TemporaryName(const std::filesystem::path& path, std::uint64_t draw);
+
+// Creates the missing folders on the way to `path` ahead of writing it, so that a failure names
+// its own reason (a read-only disk, a write-protected folder) rather than the folder it leaves
+// missing. Throws FileError "Cannot create file "PATH". REASON".
+void CreateFolderFor(const std::filesystem::path& path);
+
+// Whether `name` has the form of the temporary files the writes above use.
+bool IsTemporaryName(std::string_view name);
+
+// Removes the temporary files of our writes in `folder` that are older than `startedAt`: left
+// by a game that was killed or lost power while writing.
+void RemoveStrayTemporaries(const std::filesystem::path& folder,
+                            std::filesystem::file_time_type startedAt);
 
 }  // namespace rondelo

@@ -11,24 +11,28 @@ bool HasLanguageFolder(const fs::path& folder) {
     return !folder.empty() && fs::is_directory(folder / "lang", ec);
 }
 
-// A relative XDG folder is to be ignored, as if unset.
+std::string Absolute(const std::string& value) {
+    return !value.empty() && fs::path(value).is_absolute() ? value : std::string();
+}
+
+// A relative XDG folder is ignored, as if unset.
 fs::path UserFolder(const std::string& xdgValue, const std::string& home, const char* fallback) {
-    if (!xdgValue.empty() && fs::path(xdgValue).is_absolute())
-        return fs::path(xdgValue) / "rondelo";
+    if (!Absolute(xdgValue).empty()) return fs::path(xdgValue) / "rondelo";
+    if (home.empty()) {
+        throw NoHomeFolder(
+            "no home folder to keep the player's files in: HOME is not an absolute path and "
+            "the password database gives none");
+    }
     return fs::path(home) / fallback / "rondelo";
 }
 
 GameFolders InstalledFolders(const fs::path& data, const fs::path& modules,
                              const FolderFacts& facts) {
-    // Without a home there is no per-user place; the writes then fail visibly.
-    if (facts.home.empty() && (facts.xdgConfigHome.empty() || facts.xdgDataHome.empty())) {
-        GameFolders folders = PortableFolders(facts.executableDir);
-        folders.data = data;
-        folders.modules = modules;
-        return folders;
-    }
-    return {data, UserFolder(facts.xdgConfigHome, facts.home, ".config"),
-            UserFolder(facts.xdgDataHome, facts.home, ".local/share"), modules};
+    // Files in the current folder or beside the program would follow wherever it was started.
+    std::string home = Absolute(facts.home);
+    if (home.empty()) home = Absolute(facts.passwordHome);
+    return {data, UserFolder(facts.xdgConfigHome, home, ".config"),
+            UserFolder(facts.xdgDataHome, home, ".local/share"), modules};
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 namespace rondelo {
@@ -25,6 +26,7 @@ struct FolderFacts {
     std::filesystem::path configuredModuleDir;      // the sound module's folder fixed likewise
     std::filesystem::path moduleDirFromExecutable;  // relative: how bin reaches the module folder
     std::string home;
+    std::string passwordHome;  // the home folder the password database gives for this user
     std::string xdgConfigHome;
     std::string xdgDataHome;
 };
@@ -32,8 +34,16 @@ struct FolderFacts {
 // An installed copy finds its data at ../share/rondelo beside its executable's folder (or at the
 // configured folder when its executable has no lang/ beside it) and keeps the player's files per
 // user: settings in $XDG_CONFIG_HOME/rondelo, scores and saved games in $XDG_DATA_HOME/rondelo,
-// with the usual defaults under $HOME. Anything else is portable.
+// with the usual defaults under the home folder. Only absolute values count: a relative XDG
+// folder is ignored, and a relative or missing HOME gives way to the password database's home.
+// Anything else is portable.
 GameFolders ChooseGameFolders(const FolderFacts& facts);
+
+// An installed copy with no absolute home folder to keep the player's files in.
+class NoHomeFolder : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // Creates `folder` and its parents when missing. A folder that cannot be created shows up as the
 // failed write that follows, with the player's error text.

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "GameFolders.h"
+#include "FileError.h"
 #include "IntegerText.h"
 #include "ScoreNames.h"
 #include "ScrambledFile.h"
@@ -103,8 +103,27 @@ LineList HighScoreLines(const HighScoreTable& table) {
 }
 
 void ZapiszWyniki(const fs::path& playerDir, const HighScoreTable& table) {
-    CreateFolderOnFirstNeed(playerDir);
+    CreateFolderFor(HighScorePath(playerDir));
     WriteScrambledLines(HighScorePath(playerDir), HighScoreLines(table));
+}
+
+HighScoreStore::HighScoreStore(fs::path playerDir) : playerDir_(std::move(playerDir)) {}
+
+HighScoreTable HighScoreStore::Load() {
+    try {
+        return WczytajWyniki(playerDir_);
+    } catch (const FileError&) {
+        // Something is there: a file the game may not read, a pipe, a folder. A missing file
+        // that could not be created has nothing to lose and is tried again at the next save.
+        std::error_code ec;
+        keepUntouched_ =
+            fs::symlink_status(HighScorePath(playerDir_), ec).type() != fs::file_type::not_found;
+        throw;
+    }
+}
+
+void HighScoreStore::Save(const HighScoreTable& table) const {
+    if (!keepUntouched_) ZapiszWyniki(playerDir_, table);
 }
 
 HighScoreColumns ShowHighScoresTexts(const HighScoreTable& table) {

@@ -45,6 +45,21 @@ HighScoreTable WczytajWyniki(const std::filesystem::path& playerDir);
 // Writes HighScoreLines(table). Throws FileError; a failed write leaves the old file untouched.
 void ZapiszWyniki(const std::filesystem::path& playerDir, const HighScoreTable& table);
 
+// The score file of one run. Once it has been found but could not be read, it is never written
+// over for the rest of the run: the player keeps whatever it holds and plays with the defaults.
+class HighScoreStore {
+public:
+    explicit HighScoreStore(std::filesystem::path playerDir);
+    // WczytajWyniki. Throws FileError.
+    HighScoreTable Load();
+    // ZapiszWyniki, or nothing once the file was found unreadable. Throws FileError.
+    void Save(const HighScoreTable& table) const;
+
+private:
+    std::filesystem::path playerDir_;
+    bool keepUntouched_ = false;
+};
+
 // The two columns of the high-score panel: "01. Name" .. "10. Name" and the points, one row a
 // line, joined by CR LF.
 struct HighScoreColumns {

@@ -44,6 +44,9 @@ std::string_view Unquoted(std::string_view value) {
 }  // namespace
 
 IniFile::IniFile(std::string_view text) {
+    if (const std::size_t end = text.find('\n'); end != std::string_view::npos) {
+        if (end == 0 || text[end - 1] != '\r') lineEnd_ = "\n";
+    }
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -118,7 +121,12 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
 }
 
 std::string IniFile::Text() const {
-    return JoinLines(lines_);
+    std::string text;
+    for (const std::string& line : lines_) {
+        // A line's own last CR would otherwise be read as part of an LF line end.
+        text.append(line).append(line.ends_with('\r') ? "\r\n" : lineEnd_);
+    }
+    return text;
 }
 
 }  // namespace rondelo

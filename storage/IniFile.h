@@ -13,7 +13,7 @@ namespace rondelo {
 
 class IniFile {
 public:
-    // Lines end at LF or CR LF.
+    // Lines end at LF or CR LF; the first line's end is the one the text is written back with.
     explicit IniFile(std::string_view text = {});
 
     // Section and key names match without regard to case. Blanks around the value and one pair
@@ -28,7 +28,7 @@ public:
     // end of the text when missing. The value ends at its first CR, LF or NUL.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
 
-    // Every line followed by CR LF.
+    // Every line followed by the line end of the text read (CR LF for a text without any).
     std::string Text() const;
 
     static constexpr std::size_t MaxValueLength = 2047;
@@ -39,6 +39,7 @@ private:
     std::optional<std::size_t> FindKey(std::string_view section, std::string_view key) const;
 
     std::vector<std::string> lines_;
+    std::string_view lineEnd_ = "\r\n";
 };
 
 }  // namespace rondelo

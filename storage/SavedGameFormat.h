@@ -2,6 +2,7 @@
 // The sixteen lines of a saved game.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "Game.h"
@@ -15,8 +16,8 @@ using SavedGame = SavedGameState;
 // "Rondelo", the nine board rows as digits, score, Next[1..3], colour count, "True"/"False".
 LineList SavedGameLines(const SavedGame& game);
 
-// Far above any score played, and far enough below the 32-bit limit that the game can go on.
-inline constexpr int32_t MaxSavedScore = 999'999'999;
+// The engine's score saturates at the 32-bit limit, so every score it can reach saves and loads.
+inline constexpr int32_t MaxSavedScore = INT32_MAX;
 
 // The game, or nothing unless every line is complete and in range: sixteen lines (any after them
 // are ignored), "Rondelo" exactly, nine digits a row, a score from 0 to MaxSavedScore, next

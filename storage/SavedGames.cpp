@@ -48,7 +48,7 @@ void ZapiszGre(const fs::path& saveFolder, std::string_view name, const SavedGam
         throw FileError("Cannot create file \"" + path.string() + "\". " +
                         std::make_error_code(std::errc::invalid_argument).message());
     }
-    CreateFolderOnFirstNeed(saveFolder);
+    CreateFolderFor(path);
     WriteScrambledLines(path, SavedGameLines(game));
 }
 

@@ -28,6 +28,26 @@ std::string CutToNameLength(std::string_view utf8) {
     return std::string(utf8);
 }
 
+// The characters the name entry field refuses: control characters and the line and paragraph
+// separators. `utf8` is valid UTF-8.
+std::string WithoutRefusedCharacters(std::string_view utf8) {
+    std::string kept;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto byte = [&](std::size_t at) {
+            return at < utf8.size() ? static_cast<unsigned char>(utf8[at]) : 0u;
+        };
+        const unsigned lead = byte(i);
+        const bool ascii = lead < 0x80;
+        const std::size_t length = ascii ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        const bool refused =
+            (ascii && (lead < 0x20 || lead == 0x7F)) || (lead == 0xC2 && byte(i + 1) < 0xA0) ||
+            (lead == 0xE2 && byte(i + 1) == 0x80 && (byte(i + 2) == 0xA8 || byte(i + 2) == 0xA9));
+        if (!refused) kept.append(utf8.substr(i, length));
+        i += length;
+    }
+    return kept;
+}
+
 }  // namespace
 
 std::string LineSafeText(std::string_view name) {
@@ -38,7 +58,7 @@ std::string LineSafeText(std::string_view name) {
 }
 
 std::string NameFromFile(std::string_view bytes) {
-    return CutToNameLength(TextToUtf8(bytes));
+    return CutToNameLength(WithoutRefusedCharacters(TextToUtf8(bytes)));
 }
 
 }  // namespace rondelo

@@ -3,7 +3,6 @@
 
 #include "FileAccess.h"
 #include "FileError.h"
-#include "GameFolders.h"
 #include "IniFile.h"
 
 namespace rondelo {
@@ -19,6 +18,14 @@ IniFile ReadSettingsFile(const fs::path& path) {
     std::error_code ec;
     if (!fs::exists(path, ec)) return IniFile();
     return IniFile(ReadFileBytes(path, FileKind::Settings).value_or(""));
+}
+
+IniFile WithOptions(IniFile ini, const TOpcje& options) {
+    ini.WriteString(Section, "colors", std::to_string(options.Colors));
+    ini.WriteString(Section, "next_colors", options.NextColors ? "1" : "0");
+    ini.WriteString(Section, "SOUND", options.Sound ? "1" : "0");
+    ini.WriteString(Section, "language", options.Language);
+    return ini;
 }
 
 }  // namespace
@@ -49,13 +56,13 @@ void SaveSettings(const fs::path& configDir, const TOpcje& options) {
     try {
         // A file that exists but cannot be read must not be replaced by the four keys alone; an
         // over-size one is damaged and is.
-        IniFile ini = ReadSettingsFile(path);
-        ini.WriteString(Section, "colors", std::to_string(options.Colors));
-        ini.WriteString(Section, "next_colors", options.NextColors ? "1" : "0");
-        ini.WriteString(Section, "SOUND", options.Sound ? "1" : "0");
-        ini.WriteString(Section, "language", options.Language);
-        CreateFolderOnFirstNeed(configDir);
-        WriteFileReplacing(path, ini.Text());
+        std::string text = WithOptions(ReadSettingsFile(path), options).Text();
+        // Never a file the reader would take for a damaged one: the options alone, then.
+        if (text.size() > SizeLimit(FileKind::Settings)) {
+            text = WithOptions(IniFile(), options).Text();
+        }
+        CreateFolderFor(path);
+        WriteFileReplacing(path, text);
     } catch (const FileError&) {
         throw FileError("Unable to write to " + path.string());
     }

@@ -2,12 +2,15 @@
 // Plays the game's sounds through its own sound player into a sound server whose default sink
 // is silent (a null sink), records the sink's monitor with parec, and finds every sound in the
 // recording: where it starts, how long it lasts, and that a new sound cuts off the one playing.
+// With --restart the sound server is then restarted and every sound must be heard again, from the
+// first sound after the restart on, which finds the new server.
 // Prints what it found (every stretch of sound too with SOUND_CHECK_VERBOSE set); exits 0 when
 // every sound was heard as played, 1 when not, 2 when nothing could be recorded.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -173,14 +176,8 @@ bool Heard(const std::vector<Play>& plays, const Recorder& recorder) {
     return found == expectedCount && cutOff && segments.size() == size_t(expectedCount);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    const QString monitor =
-        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("@DEFAULT_MONITOR@");
-    rondelo::SoundPlayer player(QCoreApplication::applicationDirPath().toStdString());
-    player.Open();  // as the game does once its window is up
+// 0 when the schedule was heard, 1 when not, 2 when nothing could be recorded.
+int CheckSchedule(const QString& monitor, rondelo::SoundPlayer& player) {
     // A machine busy enough can hold the sound server up for a moment; a fault shows twice.
     for (int attempt = 1; attempt <= 2; ++attempt) {
         std::vector<Play> plays = Schedule();
@@ -192,4 +189,47 @@ int main(int argc, char** argv) {
         if (Heard(plays, recorder)) return 0;
     }
     return 1;
+}
+
+bool ServerAnswers() {
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("info")});
+    return pactl.waitForFinished(3000) && pactl.exitStatus() == QProcess::NormalExit &&
+           pactl.exitCode() == 0;
+}
+
+// Ends the server and waits for its successor.
+bool RestartServer() {
+    QProcess::execute(QStringLiteral("pactl"), {QStringLiteral("exit")});
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 10000) {
+        if (ServerAnswers()) return true;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    const bool restart = arguments.removeAll(QStringLiteral("--restart")) > 0;
+    const QString monitor =
+        arguments.isEmpty() ? QStringLiteral("@DEFAULT_MONITOR@") : arguments.first();
+    rondelo::SoundPlayer player(QCoreApplication::applicationDirPath().toStdString());
+    player.Open();  // as the game does once its window is up
+    if (const int result = CheckSchedule(monitor, player); result != 0 || !restart) return result;
+
+    if (!RestartServer()) {
+        std::printf("sound check: the sound server did not come back\n");
+        return 2;
+    }
+    std::printf("sound check: after a restart of the sound server\n");
+    // The first sound after the restart finds the new server; it is not recorded.
+    player.Play("klik");
+    QTimer::singleShot(500, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+    return CheckSchedule(monitor, player);
 }

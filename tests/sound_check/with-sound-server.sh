@@ -2,6 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command against a private sound server whose default sink, rondelo_check, is silent, so
 # the game's sounds can be recorded from rondelo_check.monitor without a sound card.
+# The server comes back whenever it ends (`pactl exit`), as a desktop's sound server does after a
+# restart, until the command is done.
 # Exits 77 (skipped) when pulseaudio or parec is missing or the server does not start.
 set -uo pipefail
 if [ $# -eq 0 ]; then
@@ -19,12 +21,18 @@ home=$(mktemp -d)
 chmod 700 "$home"
 export HOME=$home XDG_RUNTIME_DIR=$home PULSE_RUNTIME_PATH=$home/pulse
 unset PULSE_SERVER
-pulseaudio --daemonize=no --exit-idle-time=-1 -n -F /dev/null \
-  --load="module-null-sink sink_name=rondelo_check" --load=module-native-protocol-unix \
-  >"$home/server.log" 2>&1 &
+serve() {
+  until [ -e "$home/done" ]; do
+    pulseaudio --daemonize=no --exit-idle-time=-1 -n -F /dev/null \
+      --load="module-null-sink sink_name=rondelo_check" --load=module-native-protocol-unix \
+      >>"$home/server.log" 2>&1
+  done
+}
+serve &
 server=$!
 cleanup() {
-  kill "$server" 2>/dev/null
+  touch "$home/done"
+  [ -s "$PULSE_RUNTIME_PATH/pid" ] && kill "$(cat "$PULSE_RUNTIME_PATH/pid")" 2>/dev/null
   wait "$server" 2>/dev/null
   rm -rf "$home"
 }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <climits>
 #include <functional>
 #include <thread>
 
@@ -195,8 +197,8 @@ TEST_F(FileAccess, WriteIntoAMissingFolderIsRefused) {
               "Cannot create file \"" + path.string() + "\". No such file or directory");
 }
 
-// Anything but a regular file is refused at once: nothing waits for a pipe's writer or reads a
-// device for ever.
+// Anything but a regular file is refused at once, before it is opened: nothing waits for a
+// pipe's writer, reads a device for ever, or acts on a device by opening it.
 TEST_F(FileAccess, OnlyRegularFilesAreRead) {
     const fs::path pipe = dir_ / "pipe";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
@@ -213,16 +215,20 @@ TEST_F(FileAccess, OnlyRegularFilesAreRead) {
         fs::path path;
         const char* reason;
     } cases[] = {
-        {pipe, "Not a regular file"},
-        {zero, "Not a regular file"},
-        {socketPath, "No such device or address"},
-        {dir_, "Is a directory"},
+        {pipe, "Not a regular file"},           {zero, "Not a regular file"},
+        {socketPath, "Not a regular file"},     {dir_, "Is a directory"},
         {missing, "No such file or directory"},
     };
+    const int watcher = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watcher, 0);
+    ASSERT_GE(::inotify_add_watch(watcher, pipe.c_str(), IN_OPEN), 0);
     for (const auto& c : cases) {
         EXPECT_EQ(ErrorText([&] { ReadFileBytes(c.path, FileKind::Settings); }),
                   "Cannot open file \"" + c.path.string() + "\". " + c.reason);
     }
+    char event[sizeof(inotify_event) + NAME_MAX + 1];
+    EXPECT_LT(::read(watcher, event, sizeof event), 0) << "the pipe was opened";
+    ::close(watcher);
     ::close(sock);
 }
 

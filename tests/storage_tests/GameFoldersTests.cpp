@@ -59,6 +59,48 @@ TEST_F(GameFolderChoice, InstalledCopyKeepsPlayerFilesPerUser) {
     }
 }
 
+// Only absolute folders count: a relative or missing HOME gives way to the password database's
+// home, and with no absolute home at all the installed game refuses to start rather than
+// scatter the player's files over the current folder or beside the program.
+TEST_F(GameFolderChoice, OnlyAbsoluteHomesAndXdgFoldersAreUsed) {
+    const struct {
+        std::string home, passwordHome, xdgConfig, xdgData;
+        std::string config, player;  // empty: refused
+    } cases[] = {
+        {"", "/home/pw", "", "", "/home/pw/.config/rondelo", "/home/pw/.local/share/rondelo"},
+        {"home/ann", "/home/pw", "cfg", "dat", "/home/pw/.config/rondelo",
+         "/home/pw/.local/share/rondelo"},
+        {"/home/ann", "/home/pw", "", "", "/home/ann/.config/rondelo",
+         "/home/ann/.local/share/rondelo"},
+        {"", "", "/cfg", "/dat", "/cfg/rondelo", "/dat/rondelo"},
+        {"", "", "", "", "", ""},
+        {".", "relative", "/cfg", "", "", ""},
+        {"", "", "cfg", "dat", "", ""},
+    };
+    FolderFacts facts = InstalledFacts(dir_);
+    for (const auto& c : cases) {
+        SCOPED_TRACE("HOME=" + c.home + " passwd=" + c.passwordHome + " XDG=" + c.xdgConfig + "," +
+                     c.xdgData);
+        facts.home = c.home;
+        facts.passwordHome = c.passwordHome;
+        facts.xdgConfigHome = c.xdgConfig;
+        facts.xdgDataHome = c.xdgData;
+        if (c.config.empty()) {
+            EXPECT_THROW(ChooseGameFolders(facts), NoHomeFolder);
+            continue;
+        }
+        const GameFolders folders = ChooseGameFolders(facts);
+        EXPECT_EQ(folders.config, fs::path(c.config));
+        EXPECT_EQ(folders.player, fs::path(c.player));
+    }
+
+    // A portable copy keeps everything beside itself and needs no home.
+    fs::create_directories(dir_ / "unpacked" / "rondelo" / "lang");
+    FolderFacts portable;
+    portable.executableDir = dir_ / "unpacked" / "rondelo";
+    EXPECT_EQ(ChooseGameFolders(portable).player, dir_ / "unpacked" / "rondelo");
+}
+
 TEST_F(GameFolderChoice, ConfiguredDataFolderServesAMovedProgram) {
     fs::create_directories(dir_ / "data" / "lang");
     FolderFacts facts;

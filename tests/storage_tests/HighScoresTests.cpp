@@ -34,6 +34,23 @@ TEST_F(HighScoreFile, MissingFileIsCreatedWithTheDefaultTable) {
     }
 }
 
+// The first start cannot make the player's folder (a read-only disk, a write-protected folder
+// above it): the player is told why, not that a folder is missing.
+TEST_F(HighScoreFile, AFirstStartThatCannotMakeTheFolderNamesTheReason) {
+    fs::create_directory(dir_ / "locked");
+    fs::permissions(dir_ / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    const fs::path player = dir_ / "locked" / "share" / "rondelo";
+    try {
+        WczytajWyniki(player);
+        FAIL() << "the table was written";
+    } catch (const FileError& error) {
+        EXPECT_EQ(
+            std::string(error.what()),
+            "Cannot create file \"" + (player / "wyniki.dat").string() + "\". Permission denied");
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "locked" / "share"));
+}
+
 TEST(HighScoreTable, QualificationAndInsertionAtTheBoundaries) {
     const struct {
         int32_t score;
@@ -132,7 +149,7 @@ TEST_F(HighScoreFile, LineBreaksInANameNeverBreakTheRows) {
     }
 }
 
-TEST_F(HighScoreFile, NamesAreReadAsUtf8ElseWindows1250AndCutToTheEntryLimit) {
+TEST_F(HighScoreFile, NamesAreReadAsUtf8ElseWindows1250FilteredAndCutToTheEntryLimit) {
     const struct {
         std::string inFile;
         std::string read;
@@ -147,6 +164,17 @@ TEST_F(HighScoreFile, NamesAreReadAsUtf8ElseWindows1250AndCutToTheEntryLimit) {
         // a character beyond the basic plane counts twice, as in the entry field
         {"abcdefghijklm\xF0\x9F\x99\x82z", "abcdefghijklm\xF0\x9F\x99\x82"},
         {"abcdefghijklmn\xF0\x9F\x99\x82", "abcdefghijklmn"},
+        // what the entry field refuses is dropped from names read too, before the cut
+        {"Ann\tBob\x01\x7F", "AnnBob"},
+        {"A\xC2\x85"
+         "B\xC2\x9F"
+         "C\xC2\xA0",
+         "ABC\xC2\xA0"},  // C1 controls, not the no-break space
+        {"Ann\xE2\x80\xA8\xE2\x80\xA9"
+         "Bob\xE2\x80\xA6",
+         "AnnBob\xE2\x80\xA6"},  // separators
+        {"A\x1B[31mBcdefghijklmnopq", "A[31mBcdefghijk"},
+        {"Cz\x81", "Cz"},  // unassigned in Windows-1250: a control, dropped
     };
     for (const auto& c : cases) {
         WritePlainLines(dir_, c.inFile + ";500\r\n");
@@ -204,6 +232,40 @@ TEST_F(HighScoreFile, UnreadableOrUnwritableFileThrows) {
     EXPECT_THROW(WczytajWyniki(dir_), FileError);
     EXPECT_THROW(ZapiszWyniki(dir_, HighScoreTable()), FileError);
     EXPECT_TRUE(fs::is_directory(path));
+}
+
+// A table the game could not read stays as it is for the whole run, whatever is saved; a missing
+// one that could not be created is written once it can be.
+TEST_F(HighScoreFile, AFileThatCouldNotBeReadIsNeverWrittenOver) {
+    const fs::path path = dir_ / "wyniki.dat";
+    const auto fifo = [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); };
+    const auto folder = [](const fs::path& at) { fs::create_directories(at / "kept"); };
+    const auto writeOnly = [](const fs::path& at) {
+        WriteBytes(at, "precious");
+        fs::permissions(at, fs::perms::owner_write);
+    };
+    for (const auto& plant : {+fifo, +folder, +writeOnly}) {
+        fs::remove_all(path);
+        plant(path);
+        if (fs::is_regular_file(path) && ReadBytes(path) == "precious") continue;  // as root
+        const auto before = fs::symlink_status(path).type();
+        HighScoreStore store(dir_);
+        EXPECT_THROW(store.Load(), FileError);
+        HighScoreTable changed;
+        changed.Insert("Zed", 500);
+        store.Save(changed);
+        EXPECT_EQ(fs::symlink_status(path).type(), before);
+    }
+
+    fs::remove_all(path);
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    HighScoreStore store(dir_);
+    EXPECT_THROW(store.Load(), FileError);
+    fs::permissions(dir_, fs::perms::owner_all);
+    HighScoreTable changed;
+    changed.Insert("Zed", 500);
+    store.Save(changed);
+    EXPECT_EQ(WczytajWyniki(dir_).Rows[0].Name, "Zed");
 }
 
 TEST(ShowHighScoresTexts, NumbersNamesAndPointsColumns) {

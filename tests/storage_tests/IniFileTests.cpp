@@ -68,21 +68,24 @@ TEST(IniFile, IntegersAndBooleans) {
     EXPECT_FALSE(IniFile("[s]\nk=True\n").ReadBool("s", "k", false));
 }
 
-TEST(IniFile, WritesInPlaceAndKeepsOtherLines) {
-    IniFile ini(
-        "; comment\n"
-        "[A]\n"
-        "Key = old\n"
-        "other=1\n"
-        "\n"
-        "[B]\n"
-        "x=2\n");
-    ini.WriteString("a", "KEY", "new");
-    ini.WriteString("A", "added", "3");
-    ini.WriteString("C", "k", "4");
-    EXPECT_EQ(ini.Text(),
-              "; comment\r\n[A]\r\nKEY=new\r\nother=1\r\nadded=3\r\n\r\n[B]\r\nx=2\r\n"
-              "[C]\r\nk=4\r\n");
+// The text is written back with the line end it was read with, CR LF for a text without one.
+TEST(IniFile, WritesInPlaceAndKeepsOtherLinesAndTheLineEnd) {
+    for (const std::string end : {"\n", "\r\n"}) {
+        IniFile ini("; comment" + end + "[A]" + end + "Key = old" + end + "other=1" + end + end +
+                    "[B]" + end + "x=2");
+        ini.WriteString("a", "KEY", "new");
+        ini.WriteString("A", "added", "3");
+        ini.WriteString("C", "k", "4");
+        EXPECT_EQ(ini.Text(), "; comment" + end + "[A]" + end + "KEY=new" + end + "other=1" + end +
+                                  "added=3" + end + end + "[B]" + end + "x=2" + end + "[C]" + end +
+                                  "k=4" + end);
+    }
+    IniFile fresh("");
+    fresh.WriteString("S", "k", "v");
+    EXPECT_EQ(fresh.Text(), "[S]\r\nk=v\r\n");
+    // A line that ends in a CR of its own keeps it.
+    const IniFile lastCr("[S]\nk=v\r\r\nx=1\n");
+    EXPECT_EQ(lastCr.Text(), "[S]\nk=v\r\r\nx=1\n");
 }
 
 // Blank lines fill a settings file of the largest accepted size; the keys after them are still
@@ -94,10 +97,8 @@ TEST(IniFile, LongSectionIsReadAndWrittenWhole) {
     EXPECT_EQ(ini.ReadString("SETTINGS", "language", "English"), "English");
     ini.WriteString("SETTINGS", "colors", "5");
     ini.WriteString("SETTINGS", "language", "Polski");
-    std::string crlfBlanks;
-    for (int i = 0; i < 32000; ++i) crlfBlanks += "\r\n";
-    EXPECT_EQ(ini.Text(), "[SETTINGS]\r\n" + crlfBlanks + "colors=5\r\nlanguage=Polski\r\n" +
-                              crlfBlanks + "[Next]\r\ncolors=9\r\n");
+    EXPECT_TRUE(ini.Text() == "[SETTINGS]\n" + blanks + "colors=5\nlanguage=Polski\n" + blanks +
+                                  "[Next]\ncolors=9\n");
 }
 
 TEST(IniFile, WrittenValueEndsAtALineBreak) {

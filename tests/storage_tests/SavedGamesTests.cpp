@@ -48,6 +48,18 @@ TEST_F(SavedGameFile, ExactBytesAndRoundTrip) {
     ExpectSameGame(loaded.Game, SampleGame());
 }
 
+// Whatever score the game can reach, up to where it saturates, loads back as it was saved.
+TEST_F(SavedGameFile, EveryReachableScoreRoundTrips) {
+    for (const int32_t score : {0, 999'999'999, 1'000'000'000, INT32_MAX}) {
+        SavedGame game = SampleGame();
+        game.Score = score;
+        ZapiszGre(SaveFolder(dir_), "high", game);
+        const LoadedGame loaded = WczytajGre(SaveFolder(dir_), "high");
+        ASSERT_EQ(loaded.Outcome, LoadOutcome::Loaded) << score;
+        EXPECT_EQ(loaded.Game.Score, score);
+    }
+}
+
 TEST_F(SavedGameFile, NameIsUsedUntrimmed) {
     ZapiszGre(SaveFolder(dir_), " spaced ", SampleGame());
     EXPECT_TRUE(fs::exists(dir_ / "save" / " spaced .rlo"));
@@ -130,15 +142,15 @@ TEST_F(SavedGameFile, LinesAreReadAsTheFormatSplitsThem) {
     }
 }
 
-// A score at the top of the 32-bit range would overflow with the next line; a file holding one is
-// not a game this program wrote. So is a file far larger than any saved game.
+// A score past the 32-bit range is one the game never reaches (its score stops at the limit); a
+// file holding one is not a game this program wrote. So is a file far larger than any saved game.
 TEST_F(SavedGameFile, OverflowingScoreOrOverSizeFileIsNotASaveFile) {
     const std::string text = SampleText;
     const struct {
         const char* name;
         std::string file;
     } cases[] = {
-        {"score at the 32-bit limit", XorA5(Replaced(text, "1234", "2147483647")) + "\r\n"},
+        {"score past the 32-bit limit", XorA5(Replaced(text, "1234", "2147483648")) + "\r\n"},
         {"over-size", XorA5(text + std::string(4 * 1024, 'x')) + "\r\n"},
     };
     for (const auto& c : cases) {
@@ -154,11 +166,10 @@ TEST(ParseSavedGame, EveryLineIsChecked) {
         std::size_t line;
         const char* text;
     } damaged[] = {
-        {0, "rondelo"},     {0, "Rondelo "},    {1, "10000000"},  {1, "1000000090"},
-        {2, "00000a000"},   {3, "0000-0000"},   {4, "0000 0000"}, {10, "-1"},
-        {10, ""},           {10, "2147483648"}, {10, "+5"},       {10, " 5"},
-        {10, "1000000000"}, {11, "0"},          {12, "10"},       {13, "x"},
-        {14, "6"},          {14, "3"},          {14, "11"},       {14, "0x7"},
+        {0, "rondelo"},   {0, "Rondelo "},  {1, "10000000"}, {1, "1000000090"}, {2, "00000a000"},
+        {3, "0000-0000"}, {4, "0000 0000"}, {10, "-1"},      {10, ""},          {10, "2147483648"},
+        {10, "+5"},       {10, " 5"},       {11, "0"},       {12, "10"},        {13, "x"},
+        {14, "6"},        {14, "3"},        {14, "11"},      {14, "0x7"},
     };
     for (const auto& d : damaged) {
         LineList lines = good;
@@ -172,7 +183,7 @@ TEST(ParseSavedGame, EveryLineIsChecked) {
 TEST(ParseSavedGame, RangesAndPreviewFlag) {
     LineList lines = SavedGameLines(SampleGame());
     lines[1] = "999999999";
-    lines[10] = "999999999";
+    lines[10] = "2147483647";
     lines[11] = "9";
     lines[14] = "9";
     for (const auto& [text, on] : {std::pair{"True", true}, {"true", false}, {"", false}}) {

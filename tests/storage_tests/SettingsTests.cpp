@@ -66,14 +66,48 @@ TEST_F(SettingsFile, FirstSaveWritesTheFourKeysInOrder) {
     EXPECT_FALSE(settings.NextColors);
 }
 
-TEST_F(SettingsFile, SaveUpdatesInPlaceAndKeepsForeignLines) {
+TEST_F(SettingsFile, SaveUpdatesInPlaceAndKeepsForeignLinesAndLineEnds) {
     WriteBytes(SettingsPath(dir_),
                "[Window]\nLeft=10\n\n[settings]\n; keep me\nSound = 0\nColors=5\nextra=x\n\n"
-               "[Tail]\ncolors=1\n");
+               "[Tail]\ncolors=1");
     SaveSettings(dir_, Options(9, true, true, "Polski"));
     EXPECT_EQ(ReadBytes(SettingsPath(dir_)),
-              "[Window]\r\nLeft=10\r\n\r\n[settings]\r\n; keep me\r\nSOUND=1\r\ncolors=9\r\n"
-              "extra=x\r\nnext_colors=1\r\nlanguage=Polski\r\n\r\n[Tail]\r\ncolors=1\r\n");
+              "[Window]\nLeft=10\n\n[settings]\n; keep me\nSOUND=1\ncolors=9\n"
+              "extra=x\nnext_colors=1\nlanguage=Polski\n\n[Tail]\ncolors=1\n");
+}
+
+// Whatever the file held, what the save writes is read back by the next start: a large file
+// keeps its line ends, and one that would grow past the reader's limit keeps only the options.
+TEST_F(SettingsFile, ASavedFileIsAlwaysReadBack) {
+    const std::size_t limit = 64 * 1024;
+    const std::string filler = "; " + std::string(60, 'x');
+    const struct {
+        const char* name;
+        std::string lineEnd;
+        std::size_t size;
+        bool foreignLinesKept;
+    } cases[] = {
+        {"33 KB with LF", "\n", 33 * 1024, true},
+        {"at the limit with CR LF", "\r\n", limit, false},
+        {"at the limit with LF", "\n", limit, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = "[SETTINGS]" + c.lineEnd;
+        while (text.size() + filler.size() + c.lineEnd.size() <= c.size) text += filler + c.lineEnd;
+        text += std::string(c.size - text.size(), ';');
+        ASSERT_EQ(text.size(), c.size);
+        WriteBytes(SettingsPath(dir_), text);
+        SaveSettings(dir_, Options(7, false, false, "Polski"));
+        const std::string written = ReadBytes(SettingsPath(dir_));
+        EXPECT_LE(written.size(), limit);
+        EXPECT_EQ(written.find(filler) != std::string::npos, c.foreignLinesKept);
+        const Settings settings = LoadSettings(dir_);
+        EXPECT_EQ(settings.Colors, 7);
+        EXPECT_FALSE(settings.NextColors);
+        EXPECT_FALSE(settings.Sound);
+        EXPECT_EQ(settings.Language, "Polski");
+    }
 }
 
 TEST_F(SettingsFile, FailedSaveReportsThePathAndKeepsTheFile) {

@@ -2,6 +2,7 @@
 // The window at start-up reads its options, texts and scores from the folders it is given, and
 // writes the score table when the player confirms closing.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QLabel>
 #include <QLocale>
@@ -124,6 +125,44 @@ TEST_F(WindowFilesTest, AStartUpFileErrorWaitsForTheWindow) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !shownOverTheGame.isEmpty(); }, 2000));
     EXPECT_TRUE(shownOverTheGame.contains("wyniki.dat")) << shownOverTheGame.toStdString();
     EXPECT_EQ(boxParent, &form);
+}
+
+// A score table that is there but cannot be read is reported and then left alone for the whole
+// run: neither a new high score nor the end of the session writes over it.
+TEST_F(WindowFilesTest, AnUnreadableScoreTableIsNeverWrittenOver) {
+    const std::filesystem::path table = dir() / "wyniki.dat";
+    ASSERT_EQ(mkfifo(table.c_str(), 0600), 0);
+    MessageBoxAnswerer answer([](QMessageBox&) {});
+    TForm1& form = open();
+    form.show();
+    form.HighScores().Insert("Zed", 5000);
+    form.EndSession();
+    EXPECT_EQ(std::filesystem::symlink_status(table).type(), std::filesystem::file_type::fifo);
+}
+
+// Temporary files left by a game killed while writing go at the next start; anything else that
+// looks like them stays.
+TEST_F(WindowFilesTest, StrayTemporaryFilesAreRemovedAtStart) {
+    const std::string stray[] = {"wyniki.dat.0123456789abcdef.tmp",
+                                 "settings.ini.fedcba9876543210.tmp",
+                                 "save/game.rlo.00000000deadbeef.tmp"};
+    const std::string kept[] = {"notes.tmp", "wyniki.dat.0123456789ABCDEF.tmp",
+                                "wyniki.dat.0123456789abcde.tmp", "save/game.rlo.tmp",
+                                "wyniki.dat.1111111111111111.tmp.bak"};
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const auto& name : stray) write(name, "half");
+    for (const auto& name : kept) write(name, "mine");
+    for (const auto& name : stray) std::filesystem::last_write_time(dir() / name, old);
+    for (const auto& name : kept) std::filesystem::last_write_time(dir() / name, old);
+    // Written while this game starts, by nobody this game knows: not older than the game.
+    const std::string fresh = "wyniki.dat.abcdefabcdefabcd.tmp";
+    write(fresh, "new");
+    std::filesystem::last_write_time(dir() / fresh, old + std::chrono::hours(2));
+
+    open();
+    for (const auto& name : stray) EXPECT_FALSE(std::filesystem::exists(dir() / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(dir() / name)) << name;
+    EXPECT_TRUE(std::filesystem::exists(dir() / fresh));
 }
 
 // An installed copy: texts from the data folder, which is never written; settings from the

@@ -7,7 +7,7 @@
 
 namespace rondelo {
 
-// Needs the application object (for the executable's folder).
+// Needs the application object (for the executable's folder). Throws NoHomeFolder.
 GameFolders FoldersForThisRun();
 
 }  // namespace rondelo

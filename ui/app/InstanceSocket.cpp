@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "InstanceSocket.h"
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/time.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 namespace rondelo {
 
@@ -24,59 +29,109 @@ bool MakePrivateFolder(const fs::path& folder) {
     return (info.st_mode & 077) == 0 || chmod(folder.c_str(), 0700) == 0;
 }
 
+int OpenFolderOf(const fs::path& path) {
+    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    return open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+// The address of `path`, through the open folder when the path itself does not fit; nothing
+// when neither does. A path is never cut short: that would name another file.
+std::optional<sockaddr_un> AddressOf(const fs::path& path, int folderFd) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::string text = path.native();
+    if (text.size() >= sizeof(address.sun_path) && folderFd >= 0) {
+        text = "/proc/self/fd/" + std::to_string(folderFd) + "/" + path.filename().native();
+    }
+    if (text.size() >= sizeof(address.sun_path) || text.find('\0') != std::string::npos)
+        return std::nullopt;
+    std::memcpy(address.sun_path, text.c_str(), text.size() + 1);
+    return address;
+}
+
 const sockaddr* AsAddress(const sockaddr_un& address) {
     return reinterpret_cast<const sockaddr*>(&address);
 }
 
+bool Fits(const fs::path& path) {
+    return path.native().size() < sizeof(sockaddr_un::sun_path);
+}
+
 }  // namespace
 
-void RemoveSocketFile(const char* path) {
-    struct stat info {};
-    if (lstat(path, &info) == 0 && S_ISSOCK(info.st_mode)) unlink(path);
+SocketPlace::SocketPlace(fs::path path) : path_(std::move(path)), name_(path_.filename()) {}
+
+SocketPlace::~SocketPlace() {
+    if (folderFd_ >= 0) close(folderFd_);
 }
 
-fs::path InstanceSocketPath(const fs::path& playerDir) {
-    return playerDir / ".instance" / "socket";
+bool SocketPlace::OpenFolder() {
+    if (folderFd_ < 0) folderFd_ = OpenFolderOf(path_);
+    return folderFd_ >= 0;
 }
 
-std::optional<sockaddr_un> InstanceSocketAddress(const fs::path& playerDir) {
-    const std::string path = InstanceSocketPath(playerDir).native();
-    sockaddr_un address{};
-    if (path.size() >= sizeof(address.sun_path) || path.find('\0') != std::string::npos)
-        return std::nullopt;
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    return address;
-}
-
-int ListenForShowRequests(const sockaddr_un& address) {
-    const fs::path path(address.sun_path);
-    if (!MakePrivateFolder(path.parent_path())) return -1;
-    RemoveSocketFile(address.sun_path);
+int SocketPlace::Listen(bool makeFolder) {
+    if (makeFolder && !MakePrivateFolder(path_.parent_path())) return -1;
+    // Every step below goes through the open folder, so the folder cannot be swapped meanwhile.
+    if (!OpenFolder()) return -1;
+    struct stat old {};
+    if (fstatat(folderFd_, name_.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (!S_ISSOCK(old.st_mode)) return -1;
+        unlinkat(folderFd_, name_.c_str(), 0);
+    }
+    const auto address = AddressOf(path_, folderFd_);
+    if (!address) return -1;
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) return -1;
-    if (bind(fd, AsAddress(address), sizeof(address)) != 0) {
+    if (bind(fd, AsAddress(*address), sizeof(*address)) != 0) {
         close(fd);
         return -1;
     }
-    if (chmod(address.sun_path, 0600) != 0 || listen(fd, 8) != 0) {
-        RemoveSocketFile(address.sun_path);
+    struct stat made {};
+    bound_ = fstatat(folderFd_, name_.c_str(), &made, AT_SYMLINK_NOFOLLOW) == 0;
+    device_ = made.st_dev;
+    inode_ = made.st_ino;
+    if (!bound_ || fchmodat(folderFd_, name_.c_str(), 0600, 0) != 0 ||
+        listen(fd, ListenQueueLength) != 0) {
+        RemoveOurs();
         close(fd);
         return -1;
     }
     return fd;
 }
 
-bool SendShowRequest(const sockaddr_un& address) {
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return false;
-    // A game too busy to take the call must not hold this start for long.
-    const timeval limit{1, 0};
-    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof(limit));
-    const bool sent = connect(fd, AsAddress(address), sizeof(address)) == 0 &&
-                      send(fd, ShowRequest.data(), ShowRequest.size(), MSG_NOSIGNAL) ==
-                          static_cast<ssize_t>(ShowRequest.size());
-    close(fd);
+bool SocketPlace::StillOurs() const {
+    // Through the path, not the open folder: a folder removed and made again is another one.
+    struct stat now {};
+    return bound_ && lstat(path_.c_str(), &now) == 0 && now.st_dev == device_ &&
+           now.st_ino == inode_;
+}
+
+void SocketPlace::RemoveOurs() {
+    if (!bound_) return;
+    bound_ = false;
+    struct stat now {};
+    if (fstatat(folderFd_, name_.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+        now.st_dev == device_ && now.st_ino == inode_) {
+        unlinkat(folderFd_, name_.c_str(), 0);
+    }
+}
+
+bool SendShowRequest(const fs::path& path, int timeoutMs) {
+    const int folderFd = Fits(path) ? -1 : OpenFolderOf(path);
+    const auto address = AddressOf(path, folderFd);
+    const int fd = address ? socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0) : -1;
+    bool sent = false;
+    if (fd >= 0) {
+        // A game too busy to take the call must not hold this start for long.
+        const timeval limit{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
+        setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof(limit));
+        sent = connect(fd, AsAddress(*address), sizeof(*address)) == 0 &&
+               send(fd, ShowRequest.data(), ShowRequest.size(), MSG_NOSIGNAL) ==
+                   static_cast<ssize_t>(ShowRequest.size());
+        close(fd);
+    }
+    if (folderFd >= 0) close(folderFd);
     return sent;
 }
 

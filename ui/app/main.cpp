@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <cstdio>
 #include <memory>
 
 #include "AppId.h"
@@ -21,14 +22,34 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QString::fromLatin1(rondelo::WindowClass));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(rondelo::ApplicationId));
 
-    const rondelo::GameFolders folders = rondelo::FoldersForThisRun();
-    rondelo::SingleInstance instance(folders.player);
-    if (!instance.TakeLock()) return instance.AskRunningGameToShow() ? 0 : 1;
+    rondelo::GameFolders folders;
+    try {
+        folders = rondelo::FoldersForThisRun();
+    } catch (const rondelo::NoHomeFolder& error) {
+        std::fprintf(stderr, "rondelo: %s\n", error.what());
+        return 1;
+    }
+    rondelo::SingleInstance instance(folders.player,
+                                     qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString());
+    switch (instance.Begin()) {
+        case rondelo::SingleInstance::Start::OtherShown:
+            return 0;
+        case rondelo::SingleInstance::Start::OtherSilent:
+            std::fprintf(stderr, "rondelo: %s\n", instance.Problem().c_str());
+            return 1;
+        case rondelo::SingleInstance::Start::Run:
+            if (!instance.Problem().empty()) {
+                std::fprintf(stderr, "rondelo: running unguarded: %s\n",
+                             instance.Problem().c_str());
+            }
+            break;
+    }
+    // At once, so that a later start is answered while this window is still being made.
+    instance.Listen();
 
     rondelo::WindowOptions options;
     options.folders = folders;
     rondelo::TForm1 form(std::move(options));
-    instance.Listen();
     QObject::connect(&instance, &rondelo::SingleInstance::showRequested, &form,
                      &rondelo::TForm1::BringToFront);
     rondelo::TerminationSignals termination;

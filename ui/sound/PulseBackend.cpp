@@ -47,6 +47,8 @@ private:
 
     static std::string CacheName(const std::string& name) { return "rondelo-" + name; }
     bool Ready() const { return context_ && pa_context_get_state(context_) == PA_CONTEXT_READY; }
+    bool Lost() const;
+    void Connect();
     void Upload(Sample& sample);
     void Start(const std::string& name);
 
@@ -67,6 +69,20 @@ private:
 PulseBackend::PulseBackend() {
     loop_ = pa_threaded_mainloop_new();
     if (!loop_) return;
+    Connect();
+    pa_threaded_mainloop_start(loop_);
+}
+
+// Starts connecting and returns at once; the samples go up when the server is ready.
+void PulseBackend::Connect() {
+    if (context_) {
+        pa_context_set_state_callback(context_, nullptr, nullptr);
+        pa_context_disconnect(context_);
+        pa_context_unref(context_);
+    }
+    for (auto& [name, sample] : samples_) sample.uploaded = false;
+    startsAwaited_.clear();
+    playing_ = PA_INVALID_INDEX;
     pa_proplist* properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Rondelo");
     pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
@@ -76,8 +92,14 @@ PulseBackend::PulseBackend() {
     if (!context_) return;
     pa_context_set_state_callback(context_, &PulseBackend::ContextChanged, this);
     // No server is started on the game's behalf: without one the game is simply silent.
-    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) return;
-    pa_threaded_mainloop_start(loop_);
+    pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr);
+}
+
+// The server went away (it was restarted, or was not there at all): the next sound tries again.
+bool PulseBackend::Lost() const {
+    if (!context_) return true;
+    const pa_context_state_t state = pa_context_get_state(context_);
+    return state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED;
 }
 
 PulseBackend::~PulseBackend() {
@@ -101,6 +123,7 @@ void PulseBackend::Play(const std::string& name) {
     Locked lock(loop_);
     const auto sample = samples_.find(name);
     if (sample == samples_.end()) return;
+    if (Lost()) Connect();
     if (!Ready() || !sample->second.uploaded) {
         pending_ = name;
         return;

@@ -11,6 +11,7 @@
 
 #include "AnimationTimers.h"
 #include "BoardCells.h"
+#include "FileAccess.h"
 #include "FileError.h"
 #include "KeyboardPlay.h"
 #include "SavedGames.h"
@@ -73,6 +74,7 @@ TForm1::TForm1(WindowOptions options)
       ratio_(devicePixelRatioF()),
       engine_(*this, options.random ? std::move(options.random) : MakeClockRandom()),
       sprites_(ratio_),
+      scoreFile_(folders_.player),
       painter_(std::make_unique<BoardPainter>(sprites_, engine_.Game(), ratio_)) {
     setWindowTitle(QStringLiteral("Rondelo 2.0"));
     setFixedSize(geo::Window);
@@ -153,6 +155,7 @@ void TForm1::FormCreate() {
     image1_->setPicture(background, !ShapedBySystem());
     ShapeWindow(background);
     toolbar_->ShowNormalPictures();
+    RemoveStrayFiles();
     LoadSettings();
     ZmienJezyk();
     ListLanguageFiles();
@@ -174,6 +177,14 @@ void TForm1::ShapeWindow(const QImage& background) {
 void TForm1::InstallHintWindow() {
     hintWindow_ = new TGraphicHintWindow(this);
     tooltipFilter_ = new TooltipFilter(*hintWindow_, this);
+}
+
+// A game killed while writing leaves its temporary file; only this game writes here now.
+void TForm1::RemoveStrayFiles() {
+    const auto startedAt = std::filesystem::file_time_type::clock::now();
+    for (const auto& folder : {folders_.config, folders_.player, SaveFolder(folders_.player)}) {
+        RemoveStrayTemporaries(folder, startedAt);
+    }
 }
 
 void TForm1::LoadSettings() {
@@ -208,16 +219,16 @@ void TForm1::ListLanguageFiles() {
 
 void TForm1::WczytajWyniki() {
     // An unreadable table is reported once the window is up, over the game rather than alone on
-    // an empty screen; the game goes on with the default rows in memory.
+    // an empty screen; the game goes on with the default rows in memory, and the file stays.
     try {
-        highScores_ = rondelo::WczytajWyniki(folders_.player);
+        highScores_ = scoreFile_.Load();
     } catch (const FileError& error) {
         startError_ = QString::fromStdString(error.what());
     }
 }
 
 void TForm1::ZapiszWyniki() {
-    ReportFileErrors([this] { rondelo::ZapiszWyniki(folders_.player, highScores_); });
+    ReportFileErrors([this] { scoreFile_.Save(highScores_); });
 }
 
 bool TForm1::ReportFileErrors(const std::function<void()>& fileWork) {

@@ -134,6 +134,7 @@ private:
     void ConnectToolbar();
     void FormCreate();
     void InstallHintWindow();
+    void RemoveStrayFiles();
     void LoadSettings();
     void ZmienJezyk();
     void ListLanguageFiles();
@@ -157,6 +158,7 @@ private:
     GameEngine engine_;
     SpriteSet sprites_;
     TextTable texts_;
+    HighScoreStore scoreFile_;
     HighScoreTable highScores_;
     std::vector<std::string> languages_;
     int languageIndex_ = 0;

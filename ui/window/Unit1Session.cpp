@@ -22,7 +22,7 @@ void TForm1::BringToFront() {
 
 void TForm1::WriteScoresQuietly() {
     try {
-        rondelo::ZapiszWyniki(folders_.player, highScores_);
+        scoreFile_.Save(highScores_);
     } catch (const FileError&) {
     }
 }
