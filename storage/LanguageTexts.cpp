@@ -64,6 +64,8 @@ const TextTable& BuiltInTexts() {
         "Help file not found!",
         "Save as:",
         "File already exist. Do you want to replace it?",
+        "The help page could not be opened: %s",
+        "Symbols on balls",
     };
     return texts;
 }

@@ -41,19 +41,21 @@ Settings LoadSettings(const fs::path& configDir) {
     settings.NextColors = ini.ReadBool(Section, "next_colors", settings.NextColors);
     settings.Sound = ini.ReadBool(Section, "SOUND", settings.Sound);
     settings.Language = ini.ReadString(Section, "language", settings.Language);
+    settings.Symbols = ini.ReadBool(Section, "symbols", settings.Symbols);
     return settings;
 }
 
 void SaveSettings(const fs::path& configDir, const TOpcje& options) {
     const fs::path path = SettingsPath(configDir);
     try {
-        // A file that exists but cannot be read must not be replaced by the four keys alone; an
+        // A file that exists but cannot be read must not be replaced by our keys alone; an
         // over-size one is damaged and is.
         IniFile ini = ReadSettingsFile(path);
         ini.WriteString(Section, "colors", std::to_string(options.Colors));
         ini.WriteString(Section, "next_colors", options.NextColors ? "1" : "0");
         ini.WriteString(Section, "SOUND", options.Sound ? "1" : "0");
         ini.WriteString(Section, "language", options.Language);
+        ini.WriteString(Section, "symbols", options.Symbols ? "1" : "0");
         CreateFolderOnFirstNeed(configDir);
         WriteFileReplacing(path, ini.Text());
     } catch (const FileError&) {

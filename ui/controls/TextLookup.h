@@ -37,6 +37,7 @@ enum class TextId : int {
     HelpMissing = 32,
     SaveAs = 33,
     OverwriteQuestion = 34,
+    SymbolsOnBalls = 36,
 };
 
 // A loaded table always holds every entry the game asks for; a number outside it gives "".
