@@ -26,17 +26,19 @@ void AddBoardPieces(std::vector<BitmapAsset>& assets) {
     assets.push_back({"EV", [](int scale) { return GridLineSprite(true, scale); }});
 }
 
-void AddBalls(std::vector<BitmapAsset>& assets) {
+void AddBalls(std::vector<BitmapAsset>& assets, bool withSymbol) {
     for (int colour = 1; colour <= 9; ++colour) {
         for (int frame = 1; frame <= 5; ++frame) {
-            assets.push_back({QString("B%1%2").arg(colour).arg(frame),
-                              [=](int scale) { return BallSprite(colour, frame, scale); }});
+            assets.push_back({QString("B%1%2").arg(colour).arg(frame), [=](int scale) {
+                                  return BallSprite(colour, frame, scale, withSymbol);
+                              }});
         }
     }
     for (int colour = 1; colour <= 9; ++colour) {
         for (bool vertical : {false, true}) {
-            assets.push_back({QString("B%1").arg(colour) + (vertical ? "2V" : "2H"),
-                              [=](int scale) { return HalfStepSprite(colour, vertical, scale); }});
+            assets.push_back(
+                {QString("B%1").arg(colour) + (vertical ? "2V" : "2H"),
+                 [=](int scale) { return HalfStepSprite(colour, vertical, scale, withSymbol); }});
         }
     }
 }
@@ -75,7 +77,7 @@ std::vector<BitmapAsset> BitmapAssets() {
         {"OKIENKO2", SmallPanelFrame},
     };
     AddBoardPieces(assets);
-    AddBalls(assets);
+    AddBalls(assets, false);
     AddButtons(assets);
     assets.push_back({"KURSOR", PointerArrow});
     assets.push_back({"MAINICON", [](int scale) { return ApplicationIcon(32 * scale); }});
@@ -83,6 +85,12 @@ std::vector<BitmapAsset> BitmapAssets() {
         assets.push_back(
             {QString("MAINICON%1").arg(size), [=](int) { return ApplicationIcon(size); }, false});
     }
+    return assets;
+}
+
+std::vector<BitmapAsset> SymbolBallAssets() {
+    std::vector<BitmapAsset> assets;
+    AddBalls(assets, true);
     return assets;
 }
 

@@ -27,6 +27,10 @@ struct SoundAsset {
 // board pieces, balls, buttons, pointer and icons.
 std::vector<BitmapAsset> BitmapAssets();
 
+// The ball pictures again, under the same names, each ball carrying its colour's symbol: the
+// set the game shows when the player asks for symbols on the balls.
+std::vector<BitmapAsset> SymbolBallAssets();
+
 std::vector<SoundAsset> SoundAssets();
 
 }  // namespace rondelo

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // rondelo-assetgen: draws every picture and synthesises every sound of the game.
 //   rondelo-assetgen OUTDIR              writes each asset as OUTDIR/NAME.bmp or .wav, and the
-//                                        pictures drawn at 2x as OUTDIR/2x/NAME.bmp
+//                                        pictures drawn at 2x as OUTDIR/2x/NAME.bmp; the balls
+//                                        with symbols go to OUTDIR/symbols and its 2x
 //   rondelo-assetgen --sheet FILE.png    writes one labelled contact sheet of all pictures
 //   rondelo-assetgen --icons DIR NAME    writes the desktop icons as DIR/NxN/apps/NAME.png
 
@@ -27,8 +28,8 @@ bool WriteBitmap(const QDir& folder, const rondelo::BitmapAsset& asset, int scal
     return file.open(QIODevice::WriteOnly) && file.write(bmp) == bmp.size();
 }
 
-bool WriteBitmaps(const QDir& folder, int scale) {
-    for (const auto& asset : rondelo::BitmapAssets()) {
+bool WriteBitmaps(const QDir& folder, int scale, const std::vector<rondelo::BitmapAsset>& assets) {
+    for (const auto& asset : assets) {
         if (scale != 1 && !asset.doubled) continue;
         if (!WriteBitmap(folder, asset, scale)) {
             QTextStream(stderr) << "rondelo-assetgen: cannot write " << asset.name << " into "
@@ -45,16 +46,22 @@ bool WriteSound(const QDir& folder, const rondelo::SoundAsset& asset) {
     return file.open(QIODevice::WriteOnly) && file.write(wave) == wave.size();
 }
 
+// A set of pictures into `folder` at 1x and into its subfolder at 2x.
+bool WriteBothScales(const QDir& folder, const std::vector<rondelo::BitmapAsset>& assets) {
+    const QString doubleFolder = QString("%1x").arg(rondelo::DoubleScale);
+    if (!folder.mkpath(doubleFolder)) {
+        QTextStream(stderr) << "rondelo-assetgen: cannot create folder " << folder.path() << "\n";
+        return false;
+    }
+    return WriteBitmaps(folder, 1, assets) &&
+           WriteBitmaps(QDir(folder.filePath(doubleFolder)), rondelo::DoubleScale, assets);
+}
+
 int WriteAll(const QString& folderPath) {
     QTextStream errors(stderr);
     QDir folder(folderPath);
-    const QString doubleFolder = QString("%1x").arg(rondelo::DoubleScale);
-    if (!folder.mkpath(doubleFolder)) {
-        errors << "rondelo-assetgen: cannot create folder " << folderPath << "\n";
-        return 1;
-    }
-    if (!WriteBitmaps(folder, 1) ||
-        !WriteBitmaps(QDir(folder.filePath(doubleFolder)), rondelo::DoubleScale)) {
+    if (!WriteBothScales(folder, rondelo::BitmapAssets()) ||
+        !WriteBothScales(QDir(folder.filePath("symbols")), rondelo::SymbolBallAssets())) {
         return 1;
     }
     for (const auto& asset : rondelo::SoundAssets()) {

@@ -11,16 +11,19 @@
 namespace rondelo {
 
 QColor BallColour(int colour) {
+    // Chosen so that the colours of a 5-colour game stay apart for eyes that lack one kind of
+    // cone too, and those of 7 and 9 colours as far as that allows: lightness separates brown,
+    // red and dark green, which such eyes see in nearly one hue.
     static const std::array<QColor, 9> kColours{{
-        {150, 84, 38},   // brown
-        {222, 28, 28},   // red
-        {36, 72, 222},   // blue
-        {246, 218, 30},  // yellow
-        {52, 196, 52},   // green
-        {212, 44, 212},  // magenta
-        {30, 206, 222},  // cyan
-        {252, 134, 16},  // orange
-        {18, 104, 46},   // dark green
+        {95, 47, 23},    // brown
+        {255, 31, 7},    // red
+        {23, 39, 175},   // blue
+        {255, 247, 15},  // yellow
+        {63, 207, 103},  // green
+        {255, 63, 255},  // magenta
+        {63, 239, 255},  // cyan
+        {247, 143, 15},  // orange
+        {39, 119, 71},   // dark green
     }};
     return colour >= 1 && colour <= 9 ? kColours[colour - 1] : kSilver;
 }

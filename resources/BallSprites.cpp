@@ -7,6 +7,7 @@
 #include <array>
 
 #include "BallImage.h"
+#include "BallSymbols.h"
 #include "BoardPieces.h"
 #include "PaintHelpers.h"
 #include "Palette.h"
@@ -15,10 +16,12 @@ namespace rondelo {
 
 namespace {
 
-void DrawBall(QImage& sprite, const QRect& box, const QColor& colour, int scale) {
+// `symbol` is the colour whose shape goes on the ball, 0 for none.
+void DrawBall(QImage& sprite, const QRect& box, const QColor& colour, int scale, int symbol = 0) {
     QPainter painter(&sprite);
     painter.scale(scale, scale);
     PaintBall(painter, box, colour);
+    if (symbol != 0) PaintBallSymbol(painter, box, symbol);
 }
 
 }  // namespace
@@ -34,15 +37,15 @@ QRect BallFrameBox(int frame) {
     return kBoxes[frame - 1];
 }
 
-QImage BallSprite(int colour, int frame, int scale) {
+QImage BallSprite(int colour, int frame, int scale, bool withSymbol) {
     QImage sprite = SilverImage(41 * scale, 41 * scale);
-    DrawBall(sprite, BallFrameBox(frame), BallColour(colour), scale);
+    DrawBall(sprite, BallFrameBox(frame), BallColour(colour), scale, withSymbol ? colour : 0);
     return sprite;
 }
 
-QImage HalfStepSprite(int colour, bool vertical, int scale) {
+QImage HalfStepSprite(int colour, bool vertical, int scale, bool withSymbol) {
     QImage sprite = GridLineSprite(vertical, scale);
-    DrawBall(sprite, BallFrameBox(2), BallColour(colour), scale);
+    DrawBall(sprite, BallFrameBox(2), BallColour(colour), scale, withSymbol ? colour : 0);
     return sprite;
 }
 

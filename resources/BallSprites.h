@@ -14,11 +14,11 @@ namespace rondelo {
 // onto the floor, lifted.
 QRect BallFrameBox(int frame);
 
-// Ball of colour 1..9 in frame 1..5 on silver, 41 x 41.
-QImage BallSprite(int colour, int frame, int scale);
+// Ball of colour 1..9 in frame 1..5 on silver, 41 x 41; `withSymbol` adds its colour's shape.
+QImage BallSprite(int colour, int frame, int scale, bool withSymbol = false);
 
 // Medium ball of colour 1..9 lying across the grid line between two cells, 41 x 41.
-QImage HalfStepSprite(int colour, bool vertical, int scale);
+QImage HalfStepSprite(int colour, bool vertical, int scale, bool withSymbol = false);
 
 // The preview's sign for "no preview": a grey ball with a question mark, 45 x 45.
 QImage NoNextSprite(int scale);

@@ -66,6 +66,7 @@ const TextTable& BuiltInTexts() {
         "Save as:",
         "File already exist. Do you want to replace it?",
         "The help page cannot be opened: %s",
+        "Symbols on balls",
     };
     return texts;
 }

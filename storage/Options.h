@@ -13,6 +13,7 @@ struct TOpcje {
     uint8_t Colors = 0;
     std::string Language;
     int32_t LanguageIndex = 0;  // position in the list of languages, from 0
+    bool Symbols = false;       // the balls carry their colours' symbols
 };
 
 }  // namespace rondelo

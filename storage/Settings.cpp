@@ -25,6 +25,7 @@ IniFile WithOptions(IniFile ini, const TOpcje& options) {
     ini.WriteString(Section, "next_colors", options.NextColors ? "1" : "0");
     ini.WriteString(Section, "SOUND", options.Sound ? "1" : "0");
     ini.WriteString(Section, "language", options.Language);
+    ini.WriteString(Section, "symbols", options.Symbols ? "1" : "0");
     return ini;
 }
 
@@ -48,13 +49,14 @@ Settings LoadSettings(const fs::path& configDir) {
     settings.NextColors = ini.ReadBool(Section, "next_colors", settings.NextColors);
     settings.Sound = ini.ReadBool(Section, "SOUND", settings.Sound);
     settings.Language = ini.ReadString(Section, "language", settings.Language);
+    settings.Symbols = ini.ReadBool(Section, "symbols", settings.Symbols);
     return settings;
 }
 
 void SaveSettings(const fs::path& configDir, const TOpcje& options) {
     const fs::path path = SettingsPath(configDir);
     try {
-        // A file that exists but cannot be read must not be replaced by the four keys alone; an
+        // A file that exists but cannot be read must not be replaced by our keys alone; an
         // over-size one is damaged and is.
         std::string text = WithOptions(ReadSettingsFile(path), options).Text();
         // Never a file the reader would take for a damaged one: the options alone, then.

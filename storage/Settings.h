@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The four options kept from one run to the next in "settings.ini" of the settings folder.
+// The options kept from one run to the next in "settings.ini" of the settings folder.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,7 @@ struct Settings {
     bool NextColors = true;
     bool Sound = true;
     std::string Language = "English";
+    bool Symbols = false;  // the balls carry their colours' symbols
 };
 
 std::filesystem::path SettingsPath(const std::filesystem::path& configDir);
@@ -22,9 +23,9 @@ std::filesystem::path SettingsPath(const std::filesystem::path& configDir);
 // Missing or unreadable file, section or key, or a value that is not a number: the defaults.
 Settings LoadSettings(const std::filesystem::path& configDir);
 
-// Writes "colors", "next_colors", "SOUND" and "language" of section "SETTINGS", leaving every
-// other line of the file as it was. Throws FileError "Unable to write to PATH" and then leaves
-// the file untouched.
+// Writes "colors", "next_colors", "SOUND", "language" and "symbols" of section "SETTINGS",
+// leaving every other line of the file as it was. Throws FileError "Unable to write to PATH" and
+// then leaves the file untouched.
 void SaveSettings(const std::filesystem::path& configDir, const TOpcje& options);
 
 }  // namespace rondelo

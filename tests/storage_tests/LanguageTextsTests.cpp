@@ -36,6 +36,7 @@ TEST(BuiltInTexts, HasTheEnglishTable) {
     EXPECT_EQ(texts[25], PolishSentence);
     EXPECT_EQ(texts[34], "File already exist. Do you want to replace it?");
     EXPECT_EQ(texts[35], "The help page cannot be opened: %s");
+    EXPECT_EQ(texts[36], "Symbols on balls");
 }
 
 TEST_F(LanguageFiles, LinesBecomeEntriesAndMissingOnesComeFromEnglish) {
@@ -45,7 +46,7 @@ TEST_F(LanguageFiles, LinesBecomeEntriesAndMissingOnesComeFromEnglish) {
         std::size_t size;
         std::string first, second, last;  // entries 0, 1 and TextCount - 1
     } cases[] = {
-        {NumberedLines(40), 40, "line 0", "line 1", "line 35"},
+        {NumberedLines(40), 40, "line 0", "line 1", "line " + std::to_string(TextCount - 1)},
         {"\r\nNext\r\n", TextCount, "", "Next", lastEnglish},
         {"Wynik\nNast\xC4\x99pne\rNowa gra", TextCount, "Wynik", "Nast\xC4\x99pne", lastEnglish},
         {"", TextCount, "Score", "Next Colors", lastEnglish},

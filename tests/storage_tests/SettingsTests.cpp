@@ -14,8 +14,10 @@ namespace {
 namespace fs = std::filesystem;
 using SettingsFile = TempFolderTest;
 
-TOpcje Options(uint8_t colors, bool nextColors, bool sound, std::string language) {
+TOpcje Options(uint8_t colors, bool nextColors, bool sound, std::string language,
+               bool symbols = false) {
     TOpcje options;
+    options.Symbols = symbols;
     options.Colors = colors;
     options.NextColors = nextColors;
     options.Sound = sound;
@@ -29,6 +31,7 @@ TEST_F(SettingsFile, MissingFileGivesDefaultsAndStaysMissing) {
     EXPECT_TRUE(settings.NextColors);
     EXPECT_TRUE(settings.Sound);
     EXPECT_EQ(settings.Language, "English");
+    EXPECT_FALSE(settings.Symbols);
     EXPECT_FALSE(fs::exists(SettingsPath(dir_)));
 }
 
@@ -46,6 +49,10 @@ TEST_F(SettingsFile, ReadingRules) {
         {"[SETTINGS]\ncolors=12\n", {12, true, true, "English"}},  // kept as read
         {"[OTHER]\ncolors=7\nSOUND=0\n", {5, true, true, "English"}},
         {"colors=7\n", {5, true, true, "English"}},
+        {"[SETTINGS]\nsymbols=1\n", {5, true, true, "English", true}},
+        {"[Settings]\nSYMBOLS = 0x1\n", {5, true, true, "English", true}},
+        {"[SETTINGS]\nsymbols=0\n", {5, true, true, "English", false}},
+        {"[SETTINGS]\nsymbols=yes\n", {5, true, true, "English", false}},
     };
     for (const auto& c : cases) {
         WriteBytes(SettingsPath(dir_), c.file);
@@ -54,16 +61,19 @@ TEST_F(SettingsFile, ReadingRules) {
         EXPECT_EQ(settings.NextColors, c.expected.NextColors) << c.file;
         EXPECT_EQ(settings.Sound, c.expected.Sound) << c.file;
         EXPECT_EQ(settings.Language, c.expected.Language) << c.file;
+        EXPECT_EQ(settings.Symbols, c.expected.Symbols) << c.file;
     }
 }
 
-TEST_F(SettingsFile, FirstSaveWritesTheFourKeysInOrder) {
-    SaveSettings(dir_, Options(7, false, true, "English"));
+TEST_F(SettingsFile, FirstSaveWritesTheKeysInOrder) {
+    SaveSettings(dir_, Options(7, false, true, "English", true));
     EXPECT_EQ(ReadBytes(SettingsPath(dir_)),
-              "[SETTINGS]\r\ncolors=7\r\nnext_colors=0\r\nSOUND=1\r\nlanguage=English\r\n");
+              "[SETTINGS]\r\ncolors=7\r\nnext_colors=0\r\nSOUND=1\r\nlanguage=English\r\n"
+              "symbols=1\r\n");
     const Settings settings = LoadSettings(dir_);
     EXPECT_EQ(settings.Colors, 7);
     EXPECT_FALSE(settings.NextColors);
+    EXPECT_TRUE(settings.Symbols);
 }
 
 TEST_F(SettingsFile, SaveUpdatesInPlaceAndKeepsForeignLinesAndLineEnds) {
@@ -73,7 +83,7 @@ TEST_F(SettingsFile, SaveUpdatesInPlaceAndKeepsForeignLinesAndLineEnds) {
     SaveSettings(dir_, Options(9, true, true, "Polski"));
     EXPECT_EQ(ReadBytes(SettingsPath(dir_)),
               "[Window]\nLeft=10\n\n[settings]\n; keep me\nSOUND=1\ncolors=9\n"
-              "extra=x\nnext_colors=1\nlanguage=Polski\n\n[Tail]\ncolors=1\n");
+              "extra=x\nnext_colors=1\nlanguage=Polski\nsymbols=0\n\n[Tail]\ncolors=1\n");
 }
 
 // Whatever the file held, what the save writes is read back by the next start: a large file
@@ -149,7 +159,7 @@ TEST_F(SettingsFile, UnreadableOrOverSizeFileGivesTheDefaults) {
             SaveSettings(dir_, Options(9, true, false, "English"));
             EXPECT_EQ(ReadBytes(path),
                       "[SETTINGS]\r\ncolors=9\r\nnext_colors=1\r\nSOUND=0\r\n"
-                      "language=English\r\n");
+                      "language=English\r\nsymbols=0\r\n");
         } else {
             EXPECT_THROW(SaveSettings(dir_, Options(9, true, false, "English")), FileError);
             EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(path)));

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 const std::set<std::string> OptionsControls{
     "Okno1",  "oknocaption", "ScoreOK", "ScoreDelete", "Check1", "Opt1",   "Check2",
     "Opt2",   "Opt3",        "Ilek1",   "kolor5",      "ilek2",  "kolor7", "Ilek3",
-    "kolor9", "Opt4",        "langb",   "optlang",     "langn"};
+    "kolor9", "Opt4",        "langb",   "optlang",     "langn",  "Check3", "Opt5"};
 
 // Three languages, so both arrows have somewhere to go.
 class OptionsPanelTest : public PreparedFolderFixture {
@@ -160,7 +160,7 @@ TEST_F(OptionsPanelTest, OkWritesTheFileThenMakesTheChoicesActiveAndSpeaksTheNew
     EXPECT_EQ(read("settings.ini"),
               "[SETTINGS]\r\ncolors=9\r\nnext_colors=0\r\nSOUND=0\r\n"
               "language=" +
-                  chosen + "\r\n");
+                  chosen + "\r\nsymbols=0\r\n");
     const TGra& game = engine().Game();
     EXPECT_FALSE(game.Sound);
     EXPECT_FALSE(game.ShowNext);

@@ -94,7 +94,8 @@ TEST_F(PanelFlow, CloseConfirmedEndsTheProgramAndStatesWithoutARowOnlyClick) {
                          .languages = &form().Languages(),
                          .settingsFolder = {},
                          .zmienJezyk = {},
-                         .showPreview = {}};
+                         .showPreview = {},
+                         .showSymbols = {}};
     PanelManager manager(std::move(context));
     const auto shown = [&] {
         int count = 0;

@@ -60,29 +60,47 @@ void BoardPainter::Attach(QWidget* boardView, QWidget* previewView) {
     previewView_ = previewView;
 }
 
-void BoardPainter::Draw(QImage& target, QWidget* view, int x, int y, const QImage& sprite) {
+void BoardPainter::Draw(QImage& target, QWidget* view, std::vector<DrawnBall>& drawn, int x, int y,
+                        const QImage& sprite, std::optional<DrawnBall> ball) {
     if (sprite.isNull()) return;
     {
         QPainter painter(&target);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(x, y, sprite);
     }
-    if (view) view->update(QRectF(QPointF(x, y), sprite.deviceIndependentSize()).toAlignedRect());
+    const QRect area = QRectF(QPointF(x, y), sprite.deviceIndependentSize()).toAlignedRect();
+    std::erase_if(drawn, [&](const DrawnBall& old) { return area.contains(old.Area); });
+    if (ball) {
+        ball->Area = area;
+        drawn.push_back(*ball);
+    }
+    if (view) view->update(area);
+}
+
+const QImage& BoardPainter::SpriteOf(const DrawnBall& ball) const {
+    return ball.Frame == 0 ? sprites_.Half(ball.Colour, ball.Vertical)
+                           : sprites_.Ball(ball.Colour, ball.Frame);
 }
 
 void BoardPainter::Zamaluj(int X, int Y, int Colour, int Frame, std::string_view Mode) {
     if (Colour == 0 && Frame == 0) {
         if (Mode.empty()) {
-            Draw(*board_, boardView_, X, Y, sprites_.Empty(X / CellPixels, Y / CellPixels));
+            Draw(*board_, boardView_, boardBalls_, X, Y,
+                 sprites_.Empty(X / CellPixels, Y / CellPixels));
         } else if (Mode == "ev" || Mode == "eh") {
-            Draw(*board_, boardView_, X + BallInset, Y + BallInset, sprites_.Erase(Mode == "ev"));
+            Draw(*board_, boardView_, boardBalls_, X + BallInset, Y + BallInset,
+                 sprites_.Erase(Mode == "ev"));
         }
         return;
     }
+    std::optional<DrawnBall> ball;
     if (Mode.empty()) {
-        Draw(*board_, boardView_, X + BallInset, Y + BallInset, sprites_.Ball(Colour, Frame));
+        ball = DrawnBall{Colour, Frame, false, {}};
     } else if (Mode == "v" || Mode == "h") {
-        Draw(*board_, boardView_, X + BallInset, Y + BallInset, sprites_.Half(Colour, Mode == "v"));
+        ball = DrawnBall{Colour, 0, Mode == "v", {}};
+    }
+    if (ball) {
+        Draw(*board_, boardView_, boardBalls_, X + BallInset, Y + BallInset, SpriteOf(*ball), ball);
     }
 }
 
@@ -93,29 +111,44 @@ void BoardPainter::Zamaluj3(int Column, int Row, int Colour, int Frame) {
 void BoardPainter::Zamaluj2(int Frame) {
     if (!game_.ShowNext) return;
     for (int i = 1; i <= 3; ++i) {
-        Draw(*preview_, previewView_, CellPixels * (3 - i) + BallInset, BallInset,
-             sprites_.Ball(game_.Next[i], Frame));
+        const DrawnBall ball{game_.Next[i], Frame, false, {}};
+        Draw(*preview_, previewView_, previewBalls_, CellPixels * (3 - i) + BallInset, BallInset,
+             SpriteOf(ball), ball);
     }
 }
 
 void BoardPainter::WyczyscPlansze() {
     *board_ = EmptyGrid();
     *preview_ = EmptyPreview();
+    boardBalls_.clear();
+    previewBalls_.clear();
     if (boardView_) boardView_->update();
     if (previewView_) previewView_->update();
 }
 
 void BoardPainter::NoNextShow() {
     for (int slot = 0; slot < 3; ++slot) {
-        Draw(*preview_, previewView_, slot * CellPixels, 0, sprites_.NoNext());
+        Draw(*preview_, previewView_, previewBalls_, slot * CellPixels, 0, sprites_.NoNext());
     }
 }
 
 // Next[1] leftmost, unlike the regular drawing, until the preview is next drawn.
 void BoardPainter::ZamalujLoadedNext() {
     for (int i = 1; i <= 3; ++i) {
-        Draw(*preview_, previewView_, CellPixels * (i - 1) + BallInset, BallInset,
-             sprites_.Ball(game_.Next[i], RestFrame));
+        const DrawnBall ball{game_.Next[i], RestFrame, false, {}};
+        Draw(*preview_, previewView_, previewBalls_, CellPixels * (i - 1) + BallInset, BallInset,
+             SpriteOf(ball), ball);
+    }
+}
+
+void BoardPainter::RedrawBalls() {
+    // Drawn again in their order, so a ball drawn over another's edge stays on top.
+    for (auto [target, view, drawn] : {std::tuple{board_.get(), boardView_, &boardBalls_},
+                                       std::tuple{preview_.get(), previewView_, &previewBalls_}}) {
+        const std::vector<DrawnBall> balls = *drawn;
+        for (const DrawnBall& ball : balls) {
+            Draw(*target, view, *drawn, ball.Area.x(), ball.Area.y(), SpriteOf(ball), ball);
+        }
     }
 }
 

@@ -5,7 +5,9 @@
 
 #include <QImage>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "Game.h"
 
@@ -41,8 +43,26 @@ public:
     void NoNextShow();
     void ZamalujLoadedNext();
 
+    // Draws every ball that shows on the board and in the preview again, as the sprite set now
+    // draws it (after the balls took on or put off their symbols), wherever and in whatever
+    // frame it was last drawn.
+    void RedrawBalls();
+
 private:
-    void Draw(QImage& target, QWidget* view, int x, int y, const QImage& sprite);
+    // A ball sprite as it was drawn: where, which colour, and the frame (1..5) or, across a grid
+    // line, the half-step sprite (Frame 0, Vertical telling which).
+    struct DrawnBall {
+        int Colour = 0;
+        int Frame = 0;
+        bool Vertical = false;
+        QRect Area;  // set when drawn
+    };
+
+    const QImage& SpriteOf(const DrawnBall& ball) const;
+    // Copies `sprite` to (x, y), and keeps `drawn` to the balls that still show: those the
+    // sprite covers whole are gone, and `ball`, if given, is added.
+    void Draw(QImage& target, QWidget* view, std::vector<DrawnBall>& drawn, int x, int y,
+              const QImage& sprite, std::optional<DrawnBall> ball = std::nullopt);
     QImage Canvas(int width, int height) const;
     QImage EmptyGrid() const;
     QImage EmptyPreview() const;
@@ -54,6 +74,8 @@ private:
     std::shared_ptr<QImage> preview_;
     QWidget* boardView_ = nullptr;
     QWidget* previewView_ = nullptr;
+    std::vector<DrawnBall> boardBalls_;  // in the order they were drawn
+    std::vector<DrawnBall> previewBalls_;
 };
 
 }  // namespace rondelo

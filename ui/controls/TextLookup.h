@@ -38,6 +38,7 @@ enum class TextId : int {
     SaveAs = 33,
     OverwriteQuestion = 34,
     HelpCannotOpen = 35,  // %s stands for the page's path
+    SymbolsOnBalls = 36,
 };
 
 // A loaded table always holds every entry the game asks for; a number outside it gives "".

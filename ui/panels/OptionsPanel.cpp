@@ -34,7 +34,9 @@ void OptionsPanel::Build() {
     langb = MakeButton(w, "langb", geo::langb);
     optlang = MakeLabel(w, "optlang", geo::optlang, option, centred);
     langn = MakeButton(w, "langn", geo::langn);
-    for (ImageButton* control : {Check1, Check2, Ilek1, ilek2, Ilek3, langb, langn})
+    Check3 = MakeButton(w, "Check3", geo::Check3);
+    Opt5 = MakeLabel(w, "Opt5", geo::Opt5, option, left);
+    for (ImageButton* control : {Check1, Check2, Check3, Ilek1, ilek2, Ilek3, langb, langn})
         control->setEnterClicks(false);  // Enter confirms the panel
     kolor5->setText(QStringLiteral("5"));
     kolor7->setText(QStringLiteral("7"));
@@ -46,6 +48,7 @@ void OptionsPanel::Build() {
 void OptionsPanel::ConnectControls() {
     connect(Check1, &ImageButton::clicked, this, &OptionsPanel::Check1Click);
     connect(Check2, &ImageButton::clicked, this, &OptionsPanel::Check2Click);
+    connect(Check3, &ImageButton::clicked, this, &OptionsPanel::Check3Click);
     connect(Ilek1, &ImageButton::clicked, this, [this] { ColourClick(5); });
     connect(ilek2, &ImageButton::clicked, this, [this] { ColourClick(7); });
     connect(Ilek3, &ImageButton::clicked, this, [this] { ColourClick(9); });
@@ -63,6 +66,7 @@ void OptionsPanel::Open(PanelState /*state*/) {
     frames_.ShowText(Opt2, TextId::ShowNextColors);
     frames_.ShowText(Opt3, TextId::NumberOfColors);
     frames_.ShowText(Opt4, TextId::LanguageLabel);
+    frames_.ShowText(Opt5, TextId::SymbolsOnBalls);
     const TGra& game = frames_.Context().engine->Game();
     PendingOptions_.Sound = game.Sound;
     TickBox(Check1, PendingOptions_.Sound);
@@ -79,12 +83,14 @@ void OptionsPanel::Open(PanelState /*state*/) {
     ShowArrows();
     PendingOptions_.Language = game.Language;
     optlang->setText(QString::fromStdString(game.Language));
+    PendingOptions_.Symbols = frames_.Context().sprites->Symbols();
+    TickBox(Check3, PendingOptions_.Symbols);
     for (QWidget* control : OwnControls()) control->show();
 }
 
-std::array<QWidget*, 15> OptionsPanel::OwnControls() const {
-    return {Opt1,  Opt2,   Opt3,   Opt4,   Check1, Check2, Ilek1,  ilek2,
-            Ilek3, kolor5, kolor7, kolor9, langb,  langn,  optlang};
+std::array<QWidget*, 17> OptionsPanel::OwnControls() const {
+    return {Opt1,   Opt2,   Opt3,   Opt4,  Check1, Check2,  Ilek1,  ilek2, Ilek3,
+            kolor5, kolor7, kolor9, langb, langn,  optlang, Check3, Opt5};
 }
 
 void OptionsPanel::TickBox(ImageButton* box, bool ticked) {
@@ -109,6 +115,12 @@ void OptionsPanel::Check2Click() {
     frames_.Context().playSound("klik");
     PendingOptions_.NextColors = !PendingOptions_.NextColors;
     TickBox(Check2, PendingOptions_.NextColors);
+}
+
+void OptionsPanel::Check3Click() {
+    frames_.Context().playSound("klik");
+    PendingOptions_.Symbols = !PendingOptions_.Symbols;
+    TickBox(Check3, PendingOptions_.Symbols);
 }
 
 void OptionsPanel::ColourClick(int colours) {
@@ -186,6 +198,7 @@ void OptionsPanel::SaveSettings() {
                          .ColorCount = PendingOptions_.Colors != 0 ? chosen.Colors : formerCount,
                          .Language = chosen.Language});
     if (engine.BoardHasBalls()) ctx.showPreview(chosen.NextColors);
+    ctx.showSymbols(chosen.Symbols);
     ctx.zmienJezyk();
     UkryjUstawienia();
     if (engine.Game().ColorCount != formerCount && engine.BoardHasBalls()) engine.NowaGra();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The options panel in the large frame: sounds, the preview, the number of colours, the language.
+// The options panel in the large frame: sounds, the preview, the number of colours, the language,
+// and symbols on the balls.
 // Nothing the player does here reaches the game before OK.
 #pragma once
 
@@ -29,6 +30,7 @@ public:
     // The handlers of the panel's controls.
     void Check1Click();
     void Check2Click();
+    void Check3Click();             // symbols on the balls
     void ColourClick(int colours);  // Ilek1Click, ilek2Click, Ilek3Click
     void langbMouseDown();
     void langbMouseUp();
@@ -44,7 +46,7 @@ private:
     int LastLanguage() const;
     void SaveSettings();
     void UkryjUstawienia();
-    std::array<QWidget*, 15> OwnControls() const;
+    std::array<QWidget*, 17> OwnControls() const;
 
     PanelFrames& frames_;
     // The options as the player is editing them. Colors is 0 while no choice is ticked (the
@@ -53,6 +55,7 @@ private:
 
     ImageButton* Check1 = nullptr;
     ImageButton* Check2 = nullptr;
+    ImageButton* Check3 = nullptr;
     ImageButton* Ilek1 = nullptr;
     ImageButton* ilek2 = nullptr;
     ImageButton* Ilek3 = nullptr;
@@ -62,6 +65,7 @@ private:
     QLabel* Opt2 = nullptr;
     QLabel* Opt3 = nullptr;
     QLabel* Opt4 = nullptr;
+    QLabel* Opt5 = nullptr;
     QLabel* kolor5 = nullptr;
     QLabel* kolor7 = nullptr;
     QLabel* kolor9 = nullptr;

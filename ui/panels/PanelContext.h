@@ -41,6 +41,8 @@ struct PanelContext {
     std::filesystem::path settingsFolder;
     std::function<void()> zmienJezyk;       // captions and hints in the active language
     std::function<void(bool)> showPreview;  // the next colours drawn (true) or blanked
+    // The balls on the board and in the preview drawn with their symbols (true) or without.
+    std::function<void(bool)> showSymbols;
 };
 
 // The open panel's code, as the families read and change it.

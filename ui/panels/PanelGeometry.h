@@ -55,6 +55,9 @@ inline constexpr QRect Opt4{186, 336, 281, 18};
 inline constexpr QRect langb{193, 358, 25, 25};
 inline constexpr QRect optlang{227, 362, 200, 18};
 inline constexpr QRect langn{436, 358, 25, 25};
+// Below the language, the box that puts symbols on the balls.
+inline constexpr QRect Check3{192, 388, 30, 30};
+inline constexpr QRect Opt5{229, 394, 225, 18};
 
 // The About panel; the two links take the width of their text.
 inline constexpr QRect InfoKulka{210, 148, 32, 32};

@@ -24,6 +24,15 @@ static void InitDoubleResources() {
     Q_INIT_RESOURCE(pictures2x);
 }
 
+// The balls with symbols only when the player has asked for them.
+static void InitSymbolResources() {
+    Q_INIT_RESOURCE(symbols);
+}
+
+static void InitSymbolDoubleResources() {
+    Q_INIT_RESOURCE(symbols2x);
+}
+
 namespace rondelo {
 
 namespace {
@@ -32,21 +41,34 @@ constexpr QRgb Magenta = qRgb(255, 0, 255);
 
 // Asset names are short runs of letters and digits; anything else (a path separator, a dot) is
 // refused before it can reach into other parts of the resource tree.
-QString ResourcePath(QStringView name, QStringView suffix, int scale = 1) {
+// The folder of the pictures of `set` at `scale`, their resources registered at the first need.
+QString ResourceFolder(int scale, PictureSet set) {
+    if (set == PictureSet::SymbolBalls) {
+        if (scale == 1) {
+            static const bool initialised = (InitSymbolResources(), true);
+            Q_UNUSED(initialised);
+            return QStringLiteral(":/symbols/");
+        }
+        static const bool doubleInitialised = (InitSymbolDoubleResources(), true);
+        Q_UNUSED(doubleInitialised);
+        return QStringLiteral(":/symbols2x/");
+    }
+    static const bool initialised = (InitAssetResources(), true);
+    Q_UNUSED(initialised);
+    if (scale == 1) return QStringLiteral(":/assets/");
+    static const bool doubleInitialised = (InitDoubleResources(), true);
+    Q_UNUSED(doubleInitialised);
+    return QStringLiteral(":/assets2x/");
+}
+
+QString ResourcePath(QStringView name, QStringView suffix, int scale = 1,
+                     PictureSet set = PictureSet::Game) {
     const bool wellFormed =
         !name.isEmpty() && name.size() <= 16 && std::all_of(name.begin(), name.end(), [](QChar c) {
             return c.unicode() < 128 && c.isLetterOrNumber();
         });
-    if (!wellFormed) return {};
-    static const bool initialised = (InitAssetResources(), true);
-    Q_UNUSED(initialised);
-    if (scale == DoubleScale) {
-        static const bool doubleInitialised = (InitDoubleResources(), true);
-        Q_UNUSED(doubleInitialised);
-    } else if (scale != 1) {
-        return {};
-    }
-    QString path = scale == 1 ? QStringLiteral(":/assets/") : QStringLiteral(":/assets2x/");
+    if (!wellFormed || (scale != 1 && scale != DoubleScale)) return {};
+    QString path = ResourceFolder(scale, set);
     path += name.toString().toUpper();
     path += suffix;
     return path;
@@ -125,10 +147,10 @@ QImage Resampled(const QImage& picture, QSize size) {
 
 }  // namespace
 
-QImage LoadBitmapAsset(QStringView name, int scale) {
+QImage LoadBitmapAsset(QStringView name, int scale, PictureSet set) {
     // Only a picture that exists goes to the image reader: a failed read costs a search through
     // every image plugin.
-    const QString bmp = ResourcePath(name, u".bmp", scale);
+    const QString bmp = ResourcePath(name, u".bmp", scale, set);
     if (bmp.isEmpty()) return {};
     const QResource resource(bmp);
     if (!resource.isValid()) return {};
@@ -139,9 +161,9 @@ QImage LoadBitmapAsset(QStringView name, int scale) {
     return image;
 }
 
-QImage LoadScreenPicture(QStringView name, qreal ratio) {
-    if (ratio <= 1) return LoadBitmapAsset(name);
-    QImage picture = LoadBitmapAsset(name, DoubleScale);
+QImage LoadScreenPicture(QStringView name, qreal ratio, PictureSet set) {
+    if (ratio <= 1) return LoadBitmapAsset(name, 1, set);
+    QImage picture = LoadBitmapAsset(name, DoubleScale, set);
     if (picture.isNull()) return picture;
     if (!DrawnForRatio(ratio)) {
         picture = Resampled(picture, (QSizeF(picture.size()) * ratio / DoubleScale).toSize());

@@ -14,14 +14,19 @@ namespace rondelo {
 // The built-in pictures and sounds, found by asset name without regard to case ("b32h" finds
 // B32H). An unknown or malformed name gives a null image or an empty URL.
 
+// Where a name is looked up: among all of the game's pictures, or among the balls that carry
+// their colours' symbols (the same names as the plain balls), which are registered only at their
+// first look-up.
+enum class PictureSet { Game, SymbolBalls };
+
 // The picture at `scale` (1 or DoubleScale) as drawn. Opaque pictures come back as
 // QImage::Format_RGB32, the pointer and icons with alpha.
-QImage LoadBitmapAsset(QStringView name, int scale = 1);
+QImage LoadBitmapAsset(QStringView name, int scale = 1, PictureSet set = PictureSet::Game);
 
 // The picture for a screen of `ratio` device pixels per pixel, carrying that device pixel
 // ratio: the 1x picture up to ratio 1, the 2x picture above, smoothly downscaled (once, here)
 // for ratios between 1 and 2.
-QImage LoadScreenPicture(QStringView name, qreal ratio);
+QImage LoadScreenPicture(QStringView name, qreal ratio, PictureSet set = PictureSet::Game);
 
 // Whether LoadScreenPicture gives the pictures as drawn, unresampled, for `ratio`.
 bool DrawnForRatio(qreal ratio);

@@ -19,23 +19,27 @@ bool Within(int index, int count) {
 }  // namespace
 
 template <typename NameOf>
-const QImage& SpriteSet::Cached(Slot& slot, NameOf name) const {
-    if (!slot) slot = LoadScreenPicture(name(), ratio_);
+const QImage& SpriteSet::Cached(Slot& slot, NameOf name, PictureSet set) const {
+    if (!slot) slot = LoadScreenPicture(name(), ratio_, set);
     return *slot;
 }
 
 const QImage& SpriteSet::Ball(int colour, int frame) const {
     if (!Within(colour - 1, 9) || !Within(frame - 1, 5)) return NoImage();
-    return Cached(BallSprites[colour - 1][frame - 1],
-                  [=] { return QStringLiteral("b%1%2").arg(colour).arg(frame); });
+    return Cached(
+        BallSprites[symbols_][colour - 1][frame - 1],
+        [=] { return QStringLiteral("b%1%2").arg(colour).arg(frame); }, BallSet());
 }
 
 const QImage& SpriteSet::Half(int colour, bool vertical) const {
     if (!Within(colour - 1, 9)) return NoImage();
-    return Cached(HalfSprites[colour - 1][vertical ? 1 : 0], [=] {
-        return QStringLiteral("b%1").arg(colour) +
-               (vertical ? QLatin1String("2v") : QLatin1String("2h"));
-    });
+    return Cached(
+        HalfSprites[symbols_][colour - 1][vertical ? 1 : 0],
+        [=] {
+            return QStringLiteral("b%1").arg(colour) +
+                   (vertical ? QLatin1String("2v") : QLatin1String("2h"));
+        },
+        BallSet());
 }
 
 const QImage& SpriteSet::Erase(bool vertical) const {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "AssetNames.h"
+#include "Assets.h"
 
 namespace rondelo {
 
@@ -19,6 +20,11 @@ public:
     explicit SpriteSet(qreal ratio = 1) : ratio_(ratio) {}
 
     qreal Ratio() const { return ratio_; }
+
+    // Whether the balls carry their colours' symbols. The two sets of balls are kept apart, so
+    // switching back and forth loads each picture once; a set never shown is never loaded.
+    bool Symbols() const { return symbols_; }
+    void ShowSymbols(bool on) { symbols_ = on; }
 
     const QImage& Ball(int colour, int frame) const;      // colour 1..9, frame 1..5
     const QImage& Half(int colour, bool vertical) const;  // medium ball across a grid line
@@ -35,14 +41,16 @@ public:
 private:
     using Slot = std::optional<QImage>;
     template <typename NameOf>
-    const QImage& Cached(Slot& slot, NameOf name) const;
+    const QImage& Cached(Slot& slot, NameOf name, PictureSet set = PictureSet::Game) const;
+    PictureSet BallSet() const { return symbols_ ? PictureSet::SymbolBalls : PictureSet::Game; }
 
     qreal ratio_;
-    // Colours and button numbers from 0 for 1, button and arrow looks by their enums, empty
-    // cells {plain, top-left, top-right, bottom-left, bottom-right}, half steps and erasers
-    // {horizontal, vertical}.
-    mutable std::array<std::array<Slot, 5>, 9> BallSprites;
-    mutable std::array<std::array<Slot, 2>, 9> HalfSprites;
+    bool symbols_ = false;
+    // Ball sets {plain, with symbols}, colours and button numbers from 0 for 1, button and arrow
+    // looks by their enums, empty cells {plain, top-left, top-right, bottom-left, bottom-right},
+    // half steps and erasers {horizontal, vertical}.
+    mutable std::array<std::array<std::array<Slot, 5>, 9>, 2> BallSprites;
+    mutable std::array<std::array<std::array<Slot, 2>, 9>, 2> HalfSprites;
     mutable std::array<Slot, 2> EraseSprites;
     mutable std::array<Slot, 5> EmptySprites;
     mutable Slot NoNextSprite;

@@ -199,6 +199,8 @@ void TForm1::LoadSettings() {
                           .ShowNext = settings.NextColors,
                           .ColorCount = settings.Colors,
                           .Language = settings.Language});
+    // Only the choice: the balls with symbols load when the first ball is drawn.
+    sprites_.ShowSymbols(settings.Symbols);
 }
 
 // Loads the texts of the current language and applies those the window always shows.
@@ -279,6 +281,11 @@ void TForm1::CreatePanels() {
         } else {
             NoNextShow();
         }
+    };
+    context.showSymbols = [this](bool on) {
+        if (on == sprites_.Symbols()) return;
+        sprites_.ShowSymbols(on);
+        painter_->RedrawBalls();
     };
     panels_ = std::make_unique<PanelManager>(std::move(context));
 }
