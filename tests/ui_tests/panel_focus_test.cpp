@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ChainRow{"Options",
                                6,
                                nullptr,
-                               {"Check1", "Check2", "Ilek1", "ilek2", "Ilek3", "ScoreOK",
+                               {"Check1", "Check2", "Ilek1", "ilek2", "Ilek3", "Check3", "ScoreOK",
                                 "ScoreDelete"}},
                       ChainRow{"Highscores", 5, nullptr, {"ScoreOK", "ScoreDelete"}},
                       ChainRow{"Save", 4, nullptr, {"SaveName", "OS1", "ScoreOK", "ScoreDelete"}},
