@@ -34,6 +34,8 @@ void OptionsPanel::Build() {
     langb = MakeButton(w, "langb", geo::langb);
     optlang = MakeLabel(w, "optlang", geo::optlang, option, centred);
     langn = MakeButton(w, "langn", geo::langn);
+    for (ImageButton* box : {Check1, Check2}) box->setKind(ImageButton::Kind::Box);
+    for (ImageButton* choice : {Ilek1, ilek2, Ilek3}) choice->setKind(ImageButton::Kind::Choice);
     kolor5->setText(QStringLiteral("5"));
     kolor7->setText(QStringLiteral("7"));
     kolor9->setText(QStringLiteral("9"));
@@ -75,6 +77,8 @@ void OptionsPanel::Open(PanelState /*state*/) {
     PendingOptions_.LanguageIndex =
         found == languages.end() ? 0 : static_cast<int32_t>(found - languages.begin());
     ShowArrows();
+    langb->setAccessibleName(frames_.Text(TextId::PreviousLanguage));
+    langn->setAccessibleName(frames_.Text(TextId::NextLanguage));
     PendingOptions_.Language = game.Language;
     optlang->setText(QString::fromStdString(game.Language));
     for (QWidget* control : OwnControls()) control->show();
@@ -87,13 +91,13 @@ std::array<QWidget*, 15> OptionsPanel::OwnControls() const {
 
 void OptionsPanel::TickBox(ImageButton* box, bool ticked) {
     box->setPicture(frames_.Context().sprites->Check(ticked));
+    box->setChecked(ticked);
 }
 
 void OptionsPanel::ShowColourChoice() {
-    const SpriteSet& sprites = *frames_.Context().sprites;
-    Ilek1->setPicture(sprites.Check(PendingOptions_.Colors == 5));
-    ilek2->setPicture(sprites.Check(PendingOptions_.Colors == 7));
-    Ilek3->setPicture(sprites.Check(PendingOptions_.Colors == 9));
+    TickBox(Ilek1, PendingOptions_.Colors == 5);
+    TickBox(ilek2, PendingOptions_.Colors == 7);
+    TickBox(Ilek3, PendingOptions_.Colors == 9);
 }
 
 // The click follows the active sound option, not the pending one.
