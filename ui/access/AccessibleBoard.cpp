@@ -58,13 +58,19 @@ QStringList AccessibleBoard::CellActions(int, int) const {
             QAccessibleActionInterface::setFocusAction()};
 }
 
+// Actions may arrive on the accessibility bus's own thread; the board acts on its own.
 void AccessibleBoard::CellAction(int row, int column, const QString& action) {
+    BoardView* board = Board();
+    const QPoint cell(column, row);
     if (action == QAccessibleActionInterface::pressAction()) {
-        Board()->PressCell({column, row});
-    } else if (Board()->isEnabled()) {
-        Board()->setFocus(Qt::OtherFocusReason);
-        Board()->MoveKeyboardCell({column, row});
+        QMetaObject::invokeMethod(board, [board, cell] { board->PressCell(cell); });
+        return;
     }
+    QMetaObject::invokeMethod(board, [board, cell] {
+        if (!board->isEnabled()) return;
+        board->setFocus(Qt::OtherFocusReason);
+        board->MoveKeyboardCell(cell);
+    });
 }
 
 }  // namespace rondelo

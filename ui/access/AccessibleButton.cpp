@@ -92,10 +92,12 @@ QStringList AccessibleButton::actionNames() const {
     return names + QAccessibleWidget::actionNames();
 }
 
-// The same path as a left click, so sounds, pictures and handlers are those of the mouse.
+// The same path as a left click, so sounds, pictures and handlers are those of the mouse. Actions
+// may arrive on the accessibility bus's own thread; the button acts on its own.
 void AccessibleButton::doAction(const QString& action) {
-    if (Button()->kind() != Kind::Picture && (action == pressAction() || action == toggleAction()))
-        Button()->press();
+    ImageButton* button = Button();
+    if (button->kind() != Kind::Picture && (action == pressAction() || action == toggleAction()))
+        QMetaObject::invokeMethod(button, [button] { button->press(); });
     else
         QAccessibleWidget::doAction(action);
 }

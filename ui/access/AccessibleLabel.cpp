@@ -80,8 +80,10 @@ QStringList AccessibleLabel::actionNames() const {
 
 void AccessibleLabel::doAction(const QString& action) {
     auto* link = qobject_cast<LinkLabel*>(widget());
-    if (link && action == pressAction() && link->isVisible()) {
-        emit link->clicked();
+    if (link && action == pressAction()) {
+        QMetaObject::invokeMethod(link, [link] {
+            if (link->isVisible()) emit link->clicked();
+        });
         return;
     }
     QAccessibleWidget::doAction(action);

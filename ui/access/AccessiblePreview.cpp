@@ -87,12 +87,13 @@ int AccessiblePreview::indexOfChild(const QAccessibleInterface* child) const {
     return -1;
 }
 
-// Next[1] is drawn leftmost; a slot without a colour (no game yet) is empty.
+// Left to right, as drawn: Next[3] leftmost, the first to be placed. A slot without a colour
+// (no game yet) is empty.
 QString AccessiblePreview::ItemText(int index) const {
     const TForm1* form = FormOf(widget());
     if (!form) return {};
     if (!Shown()) return TextAt(form->Texts(), TextId::Hidden);
-    const int colour = form->Engine().Game().Next[static_cast<size_t>(index + 1)];
+    const int colour = form->Engine().Game().Next[static_cast<size_t>(Slots - index)];
     return colour == 0 ? TextAt(form->Texts(), TextId::EmptyCell)
                        : ColourName(form->Texts(), colour);
 }

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <utility>
 
 #include "AccessibleWindow.h"
 #include "Announcer.h"
@@ -28,8 +29,10 @@ void Report(QAccessibleInterface* iface, QAccessible::Event type) {
 
 GameSpeaker::GameSpeaker(TForm1& form) : QObject(&form), form_(form), last_(Look()) {
     connect(&form_, &TForm1::gameChanged, this, &GameSpeaker::Schedule);
-    connect(&form_, &TForm1::moveRefused, this,
-            [this] { Announce(Text(static_cast<int>(TextId::NoWay))); });
+    connect(&form_, &TForm1::moveRefused, this, [this] {
+        refused_ = true;
+        Schedule();
+    });
 }
 
 GameSpeaker::Sight GameSpeaker::Look() const {
@@ -76,6 +79,7 @@ void GameSpeaker::Refresh() {
         Announce(turn_.join(QStringLiteral(". ")));
         turn_.clear();
     }
+    if (std::exchange(refused_, false)) Announce(Text(static_cast<int>(TextId::NoWay)));
     last_ = now;
 }
 

@@ -48,7 +48,8 @@ private:
     std::optional<TBallCell> rollingFrom_;  // the cell and colour of the ball under way
     QStringList newBalls_;
     int removed_ = 0;
-    QStringList turn_;  // what the turn under way brought, spoken when it ends
+    QStringList turn_;      // what the turn under way brought, spoken when it ends
+    bool refused_ = false;  // the picked ball could not go where the player asked
 };
 
 }  // namespace rondelo
