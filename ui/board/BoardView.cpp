@@ -113,9 +113,11 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
     if (!HandleKey(event->key())) PictureView::keyPressEvent(event);
 }
 
+// Qt reports the board as focused once this returns; the cell comes after it, so a reader
+// ends on the cell.
 void BoardView::focusInEvent(QFocusEvent*) {
     RefreshFocusFrame();
-    ReportFocusedCell();
+    QMetaObject::invokeMethod(this, &BoardView::ReportFocusedCell, Qt::QueuedConnection);
 }
 
 void BoardView::focusOutEvent(QFocusEvent*) {
