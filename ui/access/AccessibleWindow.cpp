@@ -12,7 +12,9 @@ namespace rondelo {
 AccessibleWindow::AccessibleWindow(QWidget* window)
     : QAccessibleWidget(window, QAccessible::Window),
       announcer_(QAccessible::registerAccessibleInterface(new Announcer(window))) {
-    if (auto* form = qobject_cast<TForm1*>(window)) new GameSpeaker(*form);
+    auto* form = qobject_cast<TForm1*>(window);
+    if (form && !form->findChild<GameSpeaker*>(QString(), Qt::FindDirectChildrenOnly))
+        new GameSpeaker(*form);
 }
 
 AccessibleWindow::~AccessibleWindow() {
