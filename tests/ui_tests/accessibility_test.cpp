@@ -10,6 +10,7 @@
 #include "access/Announcer.h"
 #include "access/SpokenTexts.h"
 #include "board/BoardView.h"
+#include "save_load_fixture.h"
 
 namespace rondelo::testing {
 namespace {
@@ -369,6 +370,25 @@ TEST_F(AccessibilityTest, ThePreviewListsTheNextColoursOrSaysHidden) {
     engine().ApplyOptions({.Sound = false, .ShowNext = false, .ColorCount = 5});
     ASSERT_EQ(preview->childCount(), 1);
     EXPECT_EQ(Name(preview->child(0)), "hidden");
+}
+
+class AccessibleSaveRows : public SaveLoadFixture {};
+
+// A row of saved games is named by its game and picked by Press, as by Space.
+TEST_F(AccessibleSaveRows, ARowIsPressedToLoadItsGame) {
+    writeSaves(2);
+    click(toolbar(3));
+    ASSERT_EQ(panels().State(), psLoadGame);
+    QAccessibleInterface* first = Iface(row(1));
+    EXPECT_TRUE(Name(first).startsWith("game")) << "the folder's order";
+    EXPECT_EQ(Name(first), row(1)->text());
+    EXPECT_EQ(first->parent(), Iface(control("Okno1")));
+    EXPECT_EQ(Name(Iface(control("OSUp"))), "Scroll up");
+    EXPECT_EQ(Name(Iface(control("infook"))), "Cancel");
+    Act(first, QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(panels().Frames().FrameVisible());
+    EXPECT_EQ(game().Board[4][4], 1);
 }
 
 TEST(SpokenTexts, CellsColoursAndMessagesInTheTableLanguage) {

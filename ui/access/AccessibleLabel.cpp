@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AccessibleLabel.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTextDocumentFragment>
 
@@ -74,8 +76,11 @@ void* AccessibleLabel::interface_cast(QAccessible::InterfaceType type) {
     return QAccessibleWidget::interface_cast(type);
 }
 
+// A link is clicked; a label that takes the keyboard (a row of saved games) is picked by Space.
 QStringList AccessibleLabel::actionNames() const {
-    return IsLink() ? QStringList{pressAction()} : QAccessibleWidget::actionNames();
+    if (IsLink() || widget()->focusPolicy() != Qt::NoFocus)
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    return QAccessibleWidget::actionNames();
 }
 
 void AccessibleLabel::doAction(const QString& action) {
@@ -84,6 +89,12 @@ void AccessibleLabel::doAction(const QString& action) {
         QMetaObject::invokeMethod(link, [link] {
             if (link->isVisible()) emit link->clicked();
         });
+        return;
+    }
+    if (action == pressAction() && widget()->focusPolicy() != Qt::NoFocus) {
+        // Posting is safe from the accessibility bus's thread; the row hears Space as from a key.
+        QCoreApplication::postEvent(widget(),
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier));
         return;
     }
     QAccessibleWidget::doAction(action);

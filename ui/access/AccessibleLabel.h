@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A label of a panel, or the score, as assistive tools see it: text under its panel's dialog,
-// linked to the control it names. The score also carries its number as a value, and a link
-// can be pressed.
+// linked to the control it names. The score also carries its number as a value; a link and a
+// row of saved games can be pressed.
 #pragma once
 
 #include <QAccessibleWidget>
