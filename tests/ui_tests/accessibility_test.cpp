@@ -182,9 +182,9 @@ TEST_F(AccessibilityTest, OptionsAreADialogOfCheckBoxesRadioButtonsAndNamedArrow
         EXPECT_EQ(choice->state().checked, game().ColorCount == counts[i].toInt());
     }
     Act(named("Ilek3"), QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(QList<bool>({named("Ilek1")->state().checked, named("ilek2")->state().checked,
-                           named("Ilek3")->state().checked}),
-              QList<bool>({false, false, true}));
+    QList<bool> ticked;
+    for (const char* choice : choices) ticked << bool(named(choice)->state().checked);
+    EXPECT_EQ(ticked, QList<bool>({false, false, true}));
 
     EXPECT_EQ(Name(named("langb")), "Previous language");
     EXPECT_EQ(Name(named("langn")), "Next language");
