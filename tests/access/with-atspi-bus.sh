@@ -70,4 +70,9 @@ export DBUS_SESSION_BUS_ADDRESS
 "$launcher" --launch-immediately >"$home/launcher.log" 2>&1 &
 pids+=($!)
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
+# Under the sanitizers: libxkbcommon-x11 reads a keymap name with strndup past its end when the
+# game connects to the X server, which strict string checks stop at; the other checks stay.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
 "$python" "$@"
