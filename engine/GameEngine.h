@@ -22,6 +22,8 @@ public:
     const TGra& Game() const { return Game_; }
     bool UndoAvailable() const { return UndoAvailable_; }
     bool PlanszaEnabled() const { return PlanszaEnabled_; }
+    // The cell of the ball picked for the next move; X is -1 while none is picked.
+    TBallCell Selection() const { return {SelX, SelY, 0}; }
     // A roll, appearance, removal or preview is drawing: presses, undo and saving wait for it.
     bool TurnAnimating() const;
 

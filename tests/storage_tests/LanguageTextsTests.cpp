@@ -46,7 +46,8 @@ TEST_F(LanguageFiles, LinesBecomeEntriesAndMissingOnesComeFromEnglish) {
         std::size_t size;
         std::string first, second, last;  // entries 0, 1 and TextCount - 1
     } cases[] = {
-        {NumberedLines(40), 40, "line 0", "line 1", "line " + std::to_string(TextCount - 1)},
+        {NumberedLines(TextCount + 5), TextCount + 5, "line 0", "line 1",
+         "line " + std::to_string(TextCount - 1)},
         {"\r\nNext\r\n", TextCount, "", "Next", lastEnglish},
         {"Wynik\nNast\xC4\x99pne\rNowa gra", TextCount, "Wynik", "Nast\xC4\x99pne", lastEnglish},
         {"", TextCount, "Score", "Next Colors", lastEnglish},

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardView.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -52,10 +53,33 @@ bool BoardView::HandleKey(int key) {
         default:
             return false;
     }
-    cell_ = {std::clamp(cell_.x() + step.x(), 0, BoardSize - 1),
-             std::clamp(cell_.y() + step.y(), 0, BoardSize - 1)};
-    RefreshFocusFrame();
+    MoveKeyboardCell({std::clamp(cell_.x() + step.x(), 0, BoardSize - 1),
+                      std::clamp(cell_.y() + step.y(), 0, BoardSize - 1)});
     return true;
+}
+
+void BoardView::PressCell(QPoint cell) {
+    if (!isEnabled() || !isVisible() || cell.x() < 0 || cell.x() >= BoardSize || cell.y() < 0 ||
+        cell.y() >= BoardSize)
+        return;
+    MoveKeyboardCell(cell);
+    HandleKey(Qt::Key_Space);
+}
+
+void BoardView::MoveKeyboardCell(QPoint cell) {
+    const bool moved = cell != cell_;
+    cell_ = cell;
+    RefreshFocusFrame();
+    if (moved) ReportFocusedCell();
+}
+
+void BoardView::ReportFocusedCell() {
+    if (!hasFocus() || !QAccessible::isActive()) return;
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(this);
+    QAccessibleInterface* cell = board ? board->child(cell_.y() * BoardSize + cell_.x()) : nullptr;
+    if (!cell) return;
+    QAccessibleEvent event(cell, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
 }
 
 // Only the cell the frame leaves and the cell it reaches are painted again.
@@ -78,7 +102,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
 // The keyboard goes on from where the mouse played.
 void BoardView::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    if (rect().contains(at)) cell_ = {at.x() / CellPixels, at.y() / CellPixels};
+    if (rect().contains(at)) MoveKeyboardCell({at.x() / CellPixels, at.y() / CellPixels});
     RefreshFocusFrame();
     PictureView::mousePressEvent(event);
 }
@@ -89,8 +113,11 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
     if (!HandleKey(event->key())) PictureView::keyPressEvent(event);
 }
 
+// Qt reports the board as focused once this returns; the cell comes after it, so a reader
+// ends on the cell.
 void BoardView::focusInEvent(QFocusEvent*) {
     RefreshFocusFrame();
+    QMetaObject::invokeMethod(this, &BoardView::ReportFocusedCell, Qt::QueuedConnection);
 }
 
 void BoardView::focusOutEvent(QFocusEvent*) {

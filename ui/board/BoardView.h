@@ -19,6 +19,10 @@ public:
     bool HandleKey(int key);
     // Shows or hides the frame after a change of keyboard use.
     void RefreshFocusFrame();
+    // Space on `cell`, for assistive tools: the keyboard cell moves there and the board is pressed.
+    void PressCell(QPoint cell);
+    // The keyboard cell goes to `cell` (on the board), as the arrows take it.
+    void MoveKeyboardCell(QPoint cell);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,6 +33,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Assistive tools hear of the keyboard cell as the focused cell of the board.
+    void ReportFocusedCell();
+
     QPoint cell_;
     QRect frame_;
 };

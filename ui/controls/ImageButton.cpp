@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ImageButton.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -86,6 +87,23 @@ void ImageButton::click() {
     if (isEnabled() && isVisible()) emit clicked();
 }
 
+void ImageButton::press() {
+    if (!isEnabled() || !isVisible()) return;
+    // The arrows of the save list and the options act on the press, the others on the click.
+    emit mouseDown(Qt::LeftButton);
+    emit mouseUp(Qt::LeftButton);
+    emit clicked();
+}
+
+void ImageButton::setChecked(bool checked) {
+    if (checked_ == checked) return;
+    checked_ = checked;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
 void ImageButton::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -94,11 +112,8 @@ void ImageButton::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);  // on to the window
         return;
     }
-    if (event->isAutoRepeat() || !isVisible()) return;
-    // The whole left click: the arrows of the save list act on the press.
-    emit mouseDown(Qt::LeftButton);
-    emit mouseUp(Qt::LeftButton);
-    click();
+    if (event->isAutoRepeat()) return;
+    press();
 }
 
 void ImageButton::focusInEvent(QFocusEvent*) {

@@ -11,7 +11,16 @@ namespace rondelo {
 class ImageButton : public QWidget {
     Q_OBJECT
 public:
+    // What the control is to assistive tools: the pictures alone do not say it.
+    enum class Kind { Button, Box, Choice, Picture };
+
     explicit ImageButton(QWidget* parent, int tag = 0);
+
+    Kind kind() const { return kind_; }
+    void setKind(Kind kind) { kind_ = kind; }
+    // Whether a box or a choice is ticked; its picture shows it, assistive tools read it here.
+    bool isChecked() const { return checked_; }
+    void setChecked(bool checked);
 
     // `transparent` leaves out the colour of the picture's bottom-left pixel.
     void setPicture(const QImage& picture, bool transparent = false);
@@ -21,6 +30,9 @@ public:
     void click();
     // Boxes and arrows leave Enter to the panel they lie in (its OK); Space still presses them.
     void setEnterClicks(bool clicks) { enterClicks_ = clicks; }
+    // The whole left click, press and release pictures included, for the keyboard and for
+    // assistive tools: only an enabled, visible button acts.
+    void press();
 
 signals:
     void mouseDown(Qt::MouseButton button);
@@ -47,6 +59,8 @@ private:
     int tag_;
     bool pressed_ = false;
     bool enterClicks_ = true;
+    Kind kind_ = Kind::Button;
+    bool checked_ = false;
 };
 
 }  // namespace rondelo

@@ -39,6 +39,26 @@ enum class TextId : int {
     OverwriteQuestion = 34,
     HelpCannotOpen = 35,  // %s stands for the page's path
     SymbolsOnBalls = 36,
+    // Texts for assistive tools.
+    Ok = 37,
+    Cancel = 38,
+    PreviousLanguage = 39,
+    NextLanguage = 40,
+    ScrollUp = 41,
+    ScrollDown = 42,
+    EmptyCell = 43,
+    Ball = 44,
+    Selected = 45,
+    Hidden = 46,
+    FirstColourName = 47,  // 47..55 name the colours 1..9
+    BoardName = 56,
+    BallMoved = 57,  // "%s moved from %s to %s": the ball, the cell it left, the cell it reached
+    NewBalls = 58,
+    BallsRemoved = 59,  // "Removed %s balls, score %s"
+    NoWay = 60,
+    RankColumn = 61,
+    NameColumn = 62,
+    PointsColumn = 63,
 };
 
 // A loaded table always holds every entry the game asks for; a number outside it gives "".

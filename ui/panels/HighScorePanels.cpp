@@ -91,6 +91,7 @@ void HighScorePanels::OpenNameEntry() {
     frames_.Buttons().Show(frames_.Controls().NewScoreOK);
     frames_.OpenSmall(TextId::NewHighScoreCaption);
     frames_.ShowText(NewScoreText, TextId::NewHighScoreText);
+    NewScoreEdit->setAccessibleName(NewScoreText->text());
     NewScoreEdit->show();
     NewScoreEdit->setFocus();
 }

@@ -38,6 +38,8 @@ void OptionsPanel::Build() {
     Opt5 = MakeLabel(w, "Opt5", geo::Opt5, option, left);
     for (ImageButton* control : {Check1, Check2, Check3, Ilek1, ilek2, Ilek3, langb, langn})
         control->setEnterClicks(false);  // Enter confirms the panel
+    for (ImageButton* box : {Check1, Check2, Check3}) box->setKind(ImageButton::Kind::Box);
+    for (ImageButton* choice : {Ilek1, ilek2, Ilek3}) choice->setKind(ImageButton::Kind::Choice);
     kolor5->setText(QStringLiteral("5"));
     kolor7->setText(QStringLiteral("7"));
     kolor9->setText(QStringLiteral("9"));
@@ -81,6 +83,8 @@ void OptionsPanel::Open(PanelState /*state*/) {
     PendingOptions_.LanguageIndex =
         found == languages.end() ? 0 : static_cast<int32_t>(found - languages.begin());
     ShowArrows();
+    langb->setAccessibleName(frames_.Text(TextId::PreviousLanguage));
+    langn->setAccessibleName(frames_.Text(TextId::NextLanguage));
     PendingOptions_.Language = game.Language;
     optlang->setText(QString::fromStdString(game.Language));
     PendingOptions_.Symbols = frames_.Context().sprites->Symbols();
@@ -95,13 +99,13 @@ std::array<QWidget*, 17> OptionsPanel::OwnControls() const {
 
 void OptionsPanel::TickBox(ImageButton* box, bool ticked) {
     box->setPicture(frames_.Context().sprites->Check(ticked));
+    box->setChecked(ticked);
 }
 
 void OptionsPanel::ShowColourChoice() {
-    const SpriteSet& sprites = *frames_.Context().sprites;
-    Ilek1->setPicture(sprites.Check(PendingOptions_.Colors == 5));
-    ilek2->setPicture(sprites.Check(PendingOptions_.Colors == 7));
-    Ilek3->setPicture(sprites.Check(PendingOptions_.Colors == 9));
+    TickBox(Ilek1, PendingOptions_.Colors == 5);
+    TickBox(ilek2, PendingOptions_.Colors == 7);
+    TickBox(Ilek3, PendingOptions_.Colors == 9);
 }
 
 // The click follows the active sound option, not the pending one.

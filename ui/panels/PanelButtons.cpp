@@ -3,14 +3,16 @@
 
 #include "PanelFrames.h"
 #include "controls/ImageButton.h"
+#include "controls/TextLookup.h"
 
 namespace rondelo {
 
 PanelButtons::PanelButtons(const FrameControls& controls, const SpriteSet& sprites,
-                           std::function<PanelState()> state,
+                           const TextTable& texts, std::function<PanelState()> state,
                            std::function<void(QWidget*, bool)> routeHover)
     : c_(controls),
       sprites_(sprites),
+      texts_(texts),
       state_(std::move(state)),
       routeHover_(std::move(routeHover)) {}
 
@@ -28,7 +30,10 @@ void PanelButtons::Attach(ImageButton* button) {
 }
 
 void PanelButtons::Show(ImageButton* button) {
-    SetPicture(button, FamilyOf(button).value_or(ButtonFamily::Cancel), ButtonState::Normal);
+    const ButtonFamily family = FamilyOf(button).value_or(ButtonFamily::Cancel);
+    SetPicture(button, family, ButtonState::Normal);
+    button->setAccessibleName(
+        TextAt(texts_, family == ButtonFamily::Ok ? TextId::Ok : TextId::Cancel));
     button->show();
 }
 

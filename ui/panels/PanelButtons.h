@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "LanguageTexts.h"
 #include "PanelState.h"
 #include "sprites/SpriteSet.h"
 
@@ -21,12 +22,13 @@ enum class ButtonFamily { Ok, Cancel };
 class PanelButtons : public QObject {
     Q_OBJECT
 public:
-    PanelButtons(const FrameControls& controls, const SpriteSet& sprites,
+    PanelButtons(const FrameControls& controls, const SpriteSet& sprites, const TextTable& texts,
                  std::function<PanelState()> state, std::function<void(QWidget*, bool)> routeHover);
 
     // Press and release swap the picture; enter and leave go to the window's router.
     void Attach(ImageButton* button);
-    // Opening a panel always gives its buttons the normal picture.
+    // Opening a panel always gives its buttons the normal picture, and a name in the current
+    // language for assistive tools.
     void Show(ImageButton* button);
     // A disabled button hears no pointer leaving it, so it drops its lit picture first.
     void SetEnabled(ImageButton* button, bool enabled);
@@ -45,6 +47,7 @@ private:
 
     const FrameControls& c_;
     const SpriteSet& sprites_;
+    const TextTable& texts_;
     std::function<PanelState()> state_;
     std::function<void(QWidget*, bool)> routeHover_;
 };

@@ -12,7 +12,7 @@ namespace rondelo {
 namespace geo = panel_geometry;
 
 PanelFrames::PanelFrames(const PanelContext& context, std::function<PanelState()> state)
-    : ctx_(context), buttons_(c_, *ctx_.sprites, std::move(state), ctx_.routeHover) {}
+    : ctx_(context), buttons_(c_, *ctx_.sprites, *ctx_.texts, std::move(state), ctx_.routeHover) {}
 
 void PanelFrames::BuildLargeFrame() {
     c_.Okno1 = MakeFrame(ctx_.window, "Okno1", u"okienko", geo::Okno1);

@@ -16,6 +16,7 @@ template <typename Control>
 Control* Hidden(Control* control, const char* name, const QRect& geometry) {
     control->setObjectName(QLatin1String(name));
     control->setGeometry(geometry);
+    control->setProperty(PanelControlProperty, true);
     control->hide();
     return control;
 }
@@ -42,6 +43,7 @@ QFont ArialPixels(int pixelSize, bool bold, bool italic) {
 ImageButton* MakeFrame(QWidget* window, const char* name, QStringView asset,
                        const QRect& geometry) {
     auto* frame = Hidden(new ImageButton(window), name, geometry);
+    frame->setKind(ImageButton::Kind::Picture);
     frame->setPicture(LoadScreenPicture(asset, frame->devicePixelRatioF()), true);
     return frame;
 }

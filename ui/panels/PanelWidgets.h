@@ -17,6 +17,9 @@ namespace rondelo {
 class ImageButton;
 class LinkLabel;
 
+// Set on every control a panel shows, so assistive tools can group them under their panel.
+inline constexpr char PanelControlProperty[] = "rondeloPanelControl";
+
 // Arial at a size in pixels, drawn antialiased.
 QFont ArialPixels(int pixelSize, bool bold, bool italic);
 

@@ -70,6 +70,7 @@ void SaveLoadPanel::OpenSave() {
     frames_.OpenLarge(TextId::SaveGameCaption);
     frames_.ShowLargeButtons();
     frames_.ShowText(SaveAs, TextId::SaveAs);
+    SaveName->setAccessibleName(SaveAs->text());
     SaveName->show();
     SaveName->setFocus();
     rows_.Open(ListSaveNames(), SaveRowCount);

@@ -56,6 +56,8 @@ void SaveRows::Open(std::vector<QString> names, int rowsInUse) {
     SaveNames = std::move(names);
     rowsInUse_ = rowsInUse;
     upTag_ = 1;
+    OSUp->setAccessibleName(frames_.Text(TextId::ScrollUp));
+    OSDown->setAccessibleName(frames_.Text(TextId::ScrollDown));
     SetArrow(OSUp, ArrowState::Grey);
     OSUp->show();
     SetArrow(OSDown, NameCount() > rowsInUse ? ArrowState::Normal : ArrowState::Grey);

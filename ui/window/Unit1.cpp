@@ -22,6 +22,7 @@
 #include "WindowGeometry.h"
 #include "WindowMover.h"
 #include "WindowShape.h"
+#include "access/AccessibilityFactory.h"
 #include "board/BoardPainter.h"
 #include "board/BoardView.h"
 #include "board/PictureView.h"
@@ -77,6 +78,7 @@ TForm1::TForm1(WindowOptions options)
       scoreFile_(folders_.player),
       painter_(std::make_unique<BoardPainter>(sprites_, engine_.Game(), ratio_)) {
     setWindowTitle(QStringLiteral("Rondelo 2.0"));
+    InstallAccessibility();
     setFixedSize(geo::Window);
     // X11 cuts the outline from the mask by itself, with or without a compositor; elsewhere
     // (Wayland) only an alpha channel shows the desktop beside the curved corners.
@@ -125,6 +127,7 @@ void TForm1::CreateControls() {
     image1_ = new ImageButton(this);
     image1_->setObjectName(QStringLiteral("Image1"));
     image1_->setGeometry(geo::Image1);
+    image1_->setKind(ImageButton::Kind::Picture);
     toolbar_ = std::make_unique<Toolbar>(*this, sprites_);
     auto* board = new BoardView(this, painter_->SharedBoard());
     plansza_ = board;

@@ -122,6 +122,12 @@ public:
     // failed write is dropped.
     void WriteScoresQuietly();
 
+signals:
+    // The engine changed what the window shows; assistive tools follow the game through it.
+    void gameChanged();
+    // The picked ball cannot reach the chosen cell.
+    void moveRefused();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The window manager's close (Alt+F4, the task bar) asks like the close button.

@@ -1,0 +1,421 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game as assistive tools read and drive it, through the interfaces Qt hands them: roles,
+// names, states and actions of every kind of control, the panels as dialogs, the board's cells,
+// and the events that tell a screen reader what changed.
+#include <QAccessible>
+#include <QLineEdit>
+
+#include "WindowFixture.h"
+#include "access/AccessibleWindow.h"
+#include "access/Announcer.h"
+#include "access/SpokenTexts.h"
+#include "board/BoardView.h"
+#include "save_load_fixture.h"
+
+namespace rondelo::testing {
+namespace {
+
+QAccessibleInterface* Iface(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString Name(QAccessibleInterface* iface) {
+    return iface ? iface->text(QAccessible::Name) : QStringLiteral("<none>");
+}
+
+QStringList Actions(QAccessibleInterface* iface) {
+    return iface->actionInterface() ? iface->actionInterface()->actionNames() : QStringList();
+}
+
+void Act(QAccessibleInterface* iface, const QString& action) {
+    ASSERT_TRUE(Actions(iface).contains(action)) << Name(iface).toStdString();
+    iface->actionInterface()->doAction(action);
+}
+
+class AccessibilityTest : public WindowFixture {
+protected:
+    QAccessibleInterface* window() { return Iface(&form()); }
+    // What the notification last told, once the game has come to rest.
+    QString told() {
+        QCoreApplication::processEvents();
+        return dynamic_cast<AccessibleWindow*>(window())->Notification().Message();
+    }
+    QAccessibleInterface* named(const char* objectName) { return Iface(control(objectName)); }
+    QAccessibleInterface* board() { return Iface(form().Plansza()); }
+    QAccessibleInterface* cell(int column, int row) {
+        return board()->tableInterface()->cellAt(row, column);
+    }
+    // The cells of the board, as a reader goes through them.
+    QStringList cellNames() {
+        QStringList names;
+        for (int i = 0; i < board()->childCount(); ++i) names << Name(board()->child(i));
+        return names;
+    }
+    // Runs the turn's animation to its end, letting the window see each step as it would.
+    void play() {
+        for (Timer t : {Timer::Ruch, Timer::PokazNowe, Timer::UsunLinie, Timer::PokazNastepne}) {
+            while (engine().TimerOn(t)) {
+                engine().Tick(t);
+                QCoreApplication::processEvents();
+            }
+        }
+    }
+    QPoint firstBall() {
+        for (int y = 0; y < BoardSize; ++y)
+            for (int x = 0; x < BoardSize; ++x)
+                if (game().Board[x][y] != 0) return {x, y};
+        return {-1, -1};
+    }
+    QPoint freeNeighbour(QPoint ball) {
+        for (QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const QPoint at = ball + step;
+            if (at.x() >= 0 && at.x() < BoardSize && at.y() >= 0 && at.y() < BoardSize &&
+                game().Board[at.x()][at.y()] == 0)
+                return at;
+        }
+        return {-1, -1};
+    }
+};
+
+TEST_F(AccessibilityTest, TheWindowIsAFrameHoldingTheToolbarBoardScoreAndPreview) {
+    EXPECT_EQ(window()->role(), QAccessible::Window);
+    EXPECT_EQ(Name(window()), "Rondelo 2.0");
+    QMap<QAccessible::Role, QStringList> byRole;
+    for (int i = 0; i < window()->childCount(); ++i) {
+        QAccessibleInterface* child = window()->child(i);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(child->parent(), window());
+        EXPECT_EQ(window()->indexOfChild(child), i);
+        byRole[child->role()] << Name(child);
+    }
+    EXPECT_EQ(byRole[QAccessible::PushButton],
+              QStringList({"New Game", "Load Game", "Save Game", "Highscores", "Game Options",
+                           "Hide Game", "Undo", "About the Game", "Help", "Minimize", "Close"}));
+    EXPECT_EQ(byRole[QAccessible::Table], QStringList{"Board"});
+    EXPECT_EQ(byRole[QAccessible::List], QStringList{"Next Colors"});
+    EXPECT_TRUE(byRole[QAccessible::StaticText].contains("Score: 0"));
+    EXPECT_EQ(byRole[QAccessible::Notification].size(), 1);
+    EXPECT_FALSE(byRole.contains(QAccessible::Graphic)) << "the background is no control";
+}
+
+// Each toolbar button's Press is its left click: the same handler, pause and panel.
+TEST_F(AccessibilityTest, ToolbarButtonsArePushButtonsPressedLikeAClick) {
+    struct Case {
+        int image;
+        PanelState opens;
+    } cases[] = {{5, psHighscores}, {6, psOptions}, {9, psAbout}, {12, psConfirmClose}};
+    for (const Case& c : cases) {
+        QAccessibleInterface* button = Iface(toolbar(c.image));
+        EXPECT_EQ(button->role(), QAccessible::PushButton);
+        EXPECT_EQ(Name(button), toolbar(c.image)->toolTip());
+        EXPECT_EQ(button->text(QAccessible::Description), "") << "the hint is said once";
+        EXPECT_FALSE(button->state().disabled);
+        Act(button, QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(panels().State(), c.opens) << c.image;
+        EXPECT_TRUE(panels().Frames().FrameVisible());
+        EXPECT_TRUE(button->state().disabled) << "the pause disables the toolbar";
+        // A disabled button does nothing, as it ignores the mouse.
+        Act(Iface(toolbar(2)), QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(panels().State(), c.opens);
+        QTest::keyClick(&form(), Qt::Key_Escape);
+        ASSERT_FALSE(panels().Frames().FrameVisible()) << c.image;
+    }
+}
+
+TEST_F(AccessibilityTest, AQuestionIsAnAlertNamedByItsCaptionWithItsTextAndButtons) {
+    startNewGame();
+    Act(Iface(toolbar(2)), QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(panels().State(), psConfirmNewGame);
+    QAccessibleInterface* alert = named("okno2");
+    EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(Name(alert), "Confirmation");
+    EXPECT_EQ(alert->text(QAccessible::Description), "Do you want to quit actual game?");
+    EXPECT_EQ(alert->parent(), window());
+    QAccessibleInterface* ok = named("okno2ok");
+    QAccessibleInterface* cancel = named("okno2anuluj");
+    EXPECT_EQ(Name(ok), "OK");
+    EXPECT_EQ(Name(cancel), "Cancel");
+    for (QAccessibleInterface* button : {ok, cancel}) {
+        EXPECT_EQ(button->parent(), alert);
+        EXPECT_GE(alert->indexOfChild(button), 0);
+        EXPECT_EQ(alert->child(alert->indexOfChild(button)), button);
+    }
+    const TBoard before = game().Board;
+    Act(cancel, QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(panels().Frames().FrameVisible());
+    EXPECT_EQ(game().Board, before);
+    EXPECT_TRUE(alert->state().invisible);
+}
+
+TEST_F(AccessibilityTest, OptionsAreADialogOfCheckBoxesRadioButtonsAndNamedArrows) {
+    click(toolbar(6));
+    QAccessibleInterface* dialog = named("Okno1");
+    EXPECT_EQ(dialog->role(), QAccessible::Dialog);
+    EXPECT_EQ(Name(dialog), "Options");
+    EXPECT_EQ(dialog->text(QAccessible::Description), "");
+
+    // The boxes: named by the label beside them, which they are labelled by.
+    QAccessibleInterface* sounds = named("Check1");
+    EXPECT_EQ(sounds->role(), QAccessible::CheckBox);
+    EXPECT_EQ(Name(sounds), "Play sounds");
+    EXPECT_EQ(sounds->parent(), dialog);
+    const auto labels = sounds->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels[0].first, named("Opt1"));
+    EXPECT_EQ(named("Opt1")->relations(QAccessible::Labelled).value(0).first, sounds);
+    EXPECT_EQ(Name(named("Check2")), "Show next colors");
+    const bool soundOn = game().Sound;
+    EXPECT_TRUE(sounds->state().checkable);
+    EXPECT_EQ(sounds->state().checked, soundOn);
+    Act(sounds, QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(sounds->state().checked, !soundOn);
+    EXPECT_EQ(game().Sound, soundOn) << "nothing takes effect before OK";
+
+    // The colour counts: one group, one ticked.
+    const char* choices[] = {"Ilek1", "ilek2", "Ilek3"};
+    const QString counts[] = {"5", "7", "9"};
+    for (int i = 0; i < 3; ++i) {
+        QAccessibleInterface* choice = named(choices[i]);
+        EXPECT_EQ(choice->role(), QAccessible::RadioButton);
+        EXPECT_EQ(Name(choice), counts[i]);
+        EXPECT_EQ(choice->text(QAccessible::Description), "Number of colors");
+        EXPECT_EQ(choice->state().checked, game().ColorCount == counts[i].toInt());
+    }
+    Act(named("Ilek3"), QAccessibleActionInterface::pressAction());
+    QList<bool> ticked;
+    for (const char* choice : choices) ticked << bool(named(choice)->state().checked);
+    EXPECT_EQ(ticked, QList<bool>({false, false, true}));
+
+    EXPECT_EQ(Name(named("langb")), "Previous language");
+    EXPECT_EQ(Name(named("langn")), "Next language");
+    EXPECT_EQ(Name(named("optlang")), "Language: English");
+    EXPECT_EQ(Name(named("ScoreOK")), "OK");
+    EXPECT_EQ(Name(named("ScoreDelete")), "Cancel");
+    Act(named("ScoreOK"), QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(panels().Frames().FrameVisible());
+    EXPECT_EQ(game().Sound, !soundOn);
+    EXPECT_EQ(game().ColorCount, 9);
+}
+
+TEST_F(AccessibilityTest, EditBoxesAreNamedByTheirCaption) {
+    startNewGame();
+    click(toolbar(4));
+    ASSERT_EQ(panels().State(), psSaveGame);
+    EXPECT_EQ(Name(named("SaveName")), "Save as:");
+    EXPECT_EQ(named("SaveName")->role(), QAccessible::EditableText);
+    QTest::keyClick(&form(), Qt::Key_Escape);
+
+    panels().SetState(psNewHighscore);
+    panels().PokazOkno();
+    EXPECT_EQ(Name(named("NewScoreEdit")), "Enter your name:");
+    QAccessibleInterface* entry = named("okno2");
+    EXPECT_EQ(entry->role(), QAccessible::Dialog) << "a name entry is no alert";
+    EXPECT_EQ(Name(entry), "New Highscore!");
+    EXPECT_EQ(Name(named("NewScoreOK")), "OK");
+}
+
+TEST_F(AccessibilityTest, TheHighScoreListIsATableOfRankNameAndPoints) {
+    form().HighScores().Rows[0] = {"Ala", "250"};
+    click(toolbar(5));
+    QAccessibleInterface* list = named("ScoreList");
+    EXPECT_EQ(list->role(), QAccessible::Table);
+    EXPECT_EQ(Name(list), "Highscores");
+    EXPECT_EQ(list->parent(), named("Okno1"));
+    QAccessibleTableInterface* table = list->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 10);
+    EXPECT_EQ(table->columnCount(), 3);
+    EXPECT_EQ(table->columnDescription(1), "Name");
+    const QStringList first = {Name(table->cellAt(0, 0)), Name(table->cellAt(0, 1)),
+                               Name(table->cellAt(0, 2))};
+    EXPECT_EQ(first, QStringList({"1", "Ala", "250"}));
+    EXPECT_EQ(Name(table->cellAt(9, 0)), "10");
+    EXPECT_EQ(Name(table->cellAt(9, 2)), "10");
+    EXPECT_EQ(table->cellAt(10, 0), nullptr);
+    EXPECT_EQ(Name(named("ScoreDelete")), "Delete Highscores");
+}
+
+TEST_F(AccessibilityTest, EveryCellIsNamedByPositionAndContent) {
+    EXPECT_EQ(board()->role(), QAccessible::Table);
+    EXPECT_EQ(Name(board()), "Board");
+    EXPECT_EQ(board()->childCount(), 81);
+    EXPECT_EQ(Name(board()->child(0)), "A1, empty");
+    EXPECT_EQ(Name(board()->child(80)), "I9, empty");
+    startNewGame();
+    const QStringList names = cellNames();
+    for (int y = 0; y < BoardSize; ++y) {
+        for (int x = 0; x < BoardSize; ++x) {
+            QAccessibleInterface* c = cell(x, y);
+            EXPECT_EQ(c->role(), QAccessible::Cell);
+            EXPECT_EQ(c->parent(), board());
+            EXPECT_EQ(board()->indexOfChild(c), y * BoardSize + x);
+            EXPECT_EQ(c->tableCellInterface()->rowIndex(), y);
+            EXPECT_EQ(c->tableCellInterface()->columnIndex(), x);
+            EXPECT_EQ(Name(c), CellName(form().Texts(), x, y, game().Board[x][y], false));
+            EXPECT_EQ(names[y * BoardSize + x], Name(c));
+        }
+    }
+    EXPECT_EQ(names.filter(", ball").size(), 0);
+    EXPECT_EQ(names.filter(" ball").size(), 5);
+}
+
+// Press on a cell is Space there: it picks a ball, then sends it to a free cell.
+TEST_F(AccessibilityTest, PressingCellsSelectsAndMovesABall) {
+    startNewGame();
+    const QPoint ball = firstBall();
+    const QPoint target = freeNeighbour(ball);
+    ASSERT_GE(target.x(), 0);
+    const int colour = game().Board[ball.x()][ball.y()];
+    Act(cell(ball.x(), ball.y()), QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(Name(cell(ball.x(), ball.y())).endsWith(", selected"));
+    EXPECT_TRUE(cell(ball.x(), ball.y())->state().selected);
+    EXPECT_EQ(form().findChild<BoardView*>()->KeyboardCell(), ball);
+    Act(cell(target.x(), target.y()), QAccessibleActionInterface::pressAction());
+    settle();
+    EXPECT_EQ(game().Board[target.x()][target.y()], colour);
+    EXPECT_EQ(Name(cell(target.x(), target.y())),
+              CellName(form().Texts(), target.x(), target.y(), colour, false));
+}
+
+// The focus events themselves reach the bus only where Qt has a bridge to it; the bus test
+// hears them.
+TEST_F(AccessibilityTest, TheKeyboardCellIsTheFocusedCell) {
+    startNewGame();
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    auto* view = form().findChild<BoardView*>();
+    EXPECT_EQ(board()->focusChild(), nullptr) << "no cell is focused while the board is not";
+    view->setFocus();
+    const QPoint start = view->KeyboardCell();
+    QTest::keyClick(view, Qt::Key_Right);
+    const QPoint now = view->KeyboardCell();
+    ASSERT_EQ(now, start + QPoint(1, 0));
+    QAccessibleInterface* focused = cell(now.x(), now.y());
+    EXPECT_TRUE(focused->state().focused);
+    EXPECT_FALSE(cell(start.x(), start.y())->state().focused);
+    EXPECT_EQ(board()->focusChild(), focused);
+    // The focus action takes the keyboard cell to the cell.
+    Act(cell(0, 8), QAccessibleActionInterface::setFocusAction());
+    EXPECT_EQ(view->KeyboardCell(), QPoint(0, 8));
+    EXPECT_TRUE(cell(0, 8)->state().focused);
+}
+
+// A turn is told once it has ended: the move and the new balls, then the score of a line.
+TEST_F(AccessibilityTest, ATurnIsToldAndItsCellsAndScoreReportChanges) {
+    window();  // an assistive tool has looked at the window
+    click(toolbar(2));
+    play();
+    EXPECT_TRUE(told().startsWith("New balls: ")) << told().toStdString();
+    EXPECT_EQ(told().count(QStringLiteral(", ")), 4) << "five balls start a game";
+    const QPoint ball = firstBall();
+    const QPoint target = freeNeighbour(ball);
+    const QString colour = ColourName(form().Texts(), game().Board[ball.x()][ball.y()]);
+    pressCell(ball.x(), ball.y());
+    EXPECT_EQ(told(),
+              CellName(form().Texts(), ball.x(), ball.y(), game().Board[ball.x()][ball.y()], true));
+    pressCell(target.x(), target.y());
+    play();
+    const QString moved = colour + " ball moved from " + CellPosition(ball.x(), ball.y()) + " to " +
+                          CellPosition(target.x(), target.y());
+    EXPECT_TRUE(told().startsWith(moved + ". New balls: ")) << told().toStdString();
+    EXPECT_EQ(told().count(QStringLiteral(", ")), 2) << "three new balls";
+}
+
+// Five in a row: the move, the removed line and the new score are told together.
+TEST_F(AccessibilityTest, ARemovedLineIsToldWithTheScore) {
+    window();
+    startNewGame();
+    TBoard board{};
+    for (int x = 0; x < 4; ++x) board[x][0] = 2;
+    board[4][1] = 2;
+    board[8][8] = 3;  // a board emptied by the line would get new balls at once
+    game().Board = board;
+    pressCell(4, 1);
+    QCoreApplication::processEvents();
+    pressCell(4, 0);
+    play();
+    ASSERT_GT(game().Score, 0);
+    const QString score = QString::number(game().Score);
+    EXPECT_EQ(told(), "red ball moved from E2 to E1. Removed 5 balls, score " + score);
+    QAccessibleInterface* label = Iface(form().Label(4));
+    EXPECT_EQ(Name(label), "Score: " + score);
+    EXPECT_EQ(label->valueInterface()->currentValue().toInt(), game().Score);
+    EXPECT_EQ(Name(cell(0, 0)), "A1, empty");
+}
+
+TEST_F(AccessibilityTest, AnUnreachableCellIsTold) {
+    window();
+    startNewGame();
+    // A ball walled in by four others.
+    TBoard board{};
+    board[4][4] = 1;
+    board[3][4] = board[5][4] = board[4][3] = board[4][5] = 2;
+    game().Board = board;
+    pressCell(4, 4);
+    pressCell(0, 0);
+    EXPECT_EQ(told(), "No way to this cell") << "after the selection, in one go";
+}
+
+TEST_F(AccessibilityTest, ThePreviewListsTheNextColoursOrSaysHidden) {
+    QAccessibleInterface* preview = Iface(form().Nastepne());
+    EXPECT_EQ(preview->role(), QAccessible::List);
+    EXPECT_EQ(Name(preview), "Next Colors");
+    startNewGame();
+    ASSERT_EQ(preview->childCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(preview->child(i)->role(), QAccessible::ListItem);
+        EXPECT_EQ(Name(preview->child(i)), ColourName(form().Texts(), game().Next[3 - i]));
+        EXPECT_EQ(preview->indexOfChild(preview->child(i)), i);
+    }
+    engine().ApplyOptions({.Sound = false, .ShowNext = false, .ColorCount = 5});
+    ASSERT_EQ(preview->childCount(), 1);
+    EXPECT_EQ(Name(preview->child(0)), "hidden");
+}
+
+class AccessibleSaveRows : public SaveLoadFixture {};
+
+// A row of saved games is named by its game and picked by Press, as by Space.
+TEST_F(AccessibleSaveRows, ARowIsPressedToLoadItsGame) {
+    writeSaves(2);
+    click(toolbar(3));
+    ASSERT_EQ(panels().State(), psLoadGame);
+    QAccessibleInterface* first = Iface(row(1));
+    EXPECT_TRUE(Name(first).startsWith("game")) << "the folder's order";
+    EXPECT_EQ(Name(first), row(1)->text());
+    EXPECT_EQ(first->parent(), Iface(control("Okno1")));
+    EXPECT_EQ(Name(Iface(control("OSUp"))), "Scroll up");
+    EXPECT_EQ(Name(Iface(control("infook"))), "Cancel");
+    Act(first, QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(panels().Frames().FrameVisible());
+    EXPECT_EQ(game().Board[4][4], 1);
+}
+
+TEST(SpokenTexts, CellsColoursAndMessagesInTheTableLanguage) {
+    TextTable polish = BuiltInTexts();
+    polish[static_cast<int>(TextId::EmptyCell)] = "puste";
+    polish[static_cast<int>(TextId::Ball)] = "kula";
+    polish[static_cast<int>(TextId::Selected)] = "zaznaczona";
+    polish[static_cast<int>(TextId::FirstColourName) + 1] = "czerwona";
+    const struct {
+        int column, row, colour;
+        bool selected;
+        QString english, polish;
+    } cases[] = {
+        {2, 4, 2, false, "C5, red ball", "C5, czerwona kula"},
+        {2, 4, 2, true, "C5, red ball, selected", "C5, czerwona kula, zaznaczona"},
+        {0, 0, 0, false, "A1, empty", "A1, puste"},
+        {8, 8, 9, false, "I9, dark green ball", "I9, dark green kula"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CellName(BuiltInTexts(), c.column, c.row, c.colour, c.selected), c.english);
+        EXPECT_EQ(CellName(polish, c.column, c.row, c.colour, c.selected), c.polish);
+    }
+    EXPECT_EQ(ColourName(BuiltInTexts(), 10), "");
+    EXPECT_EQ(FillIn("%s moved from %s to %s", {"a", "b", "c"}), "a moved from b to c");
+    EXPECT_EQ(FillIn("100% %s", {"x", "unused"}), "100% x");
+    EXPECT_EQ(FillIn("%s and %s", {"only"}), "only and %s");
+}
+
+}  // namespace
+}  // namespace rondelo::testing

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "AccessibilityFactory.h"
+
+#include <QAccessible>
+#include <QLabel>
+
+#include "AccessibleBoard.h"
+#include "AccessibleButton.h"
+#include "AccessibleLabel.h"
+#include "AccessiblePanel.h"
+#include "AccessiblePreview.h"
+#include "AccessibleScoreTable.h"
+#include "AccessibleWindow.h"
+#include "PanelTree.h"
+#include "board/BoardView.h"
+#include "controls/ImageButton.h"
+#include "controls/LinkLabel.h"
+#include "panels/PanelWidgets.h"
+
+namespace rondelo {
+
+namespace {
+
+QAccessibleInterface* ForLabel(QLabel* label) {
+    const QString& name = label->objectName();
+    if (name == QLatin1String("ScoreList")) return new AccessibleScoreTable(label);
+    if (label->property(PanelControlProperty).toBool() || name == QLatin1String("Label4"))
+        return new AccessibleLabel(label);
+    return nullptr;  // the window's headings are Qt's own labels
+}
+
+// Qt asks once for each class of an object, from the most derived one up, until one answers.
+QAccessibleInterface* GameInterface(const QString& className, QObject* object) {
+    if (!object || !object->isWidgetType()) return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("rondelo::TForm1")) return new AccessibleWindow(widget);
+    if (className == QLatin1String("rondelo::ImageButton")) {
+        if (IsPanelFrame(widget)) return new AccessiblePanel(widget);
+        return new AccessibleButton(static_cast<ImageButton*>(widget));
+    }
+    if (className == QLatin1String("rondelo::BoardView"))
+        return new AccessibleBoard(static_cast<BoardView*>(widget));
+    if (className == QLatin1String("rondelo::PictureView") &&
+        widget->objectName() == QLatin1String("Nastepne"))
+        return new AccessiblePreview(widget);
+    if (className == QLatin1String("rondelo::LinkLabel") || className == QLatin1String("QLabel"))
+        return ForLabel(static_cast<QLabel*>(widget));
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility() {
+    QAccessible::installFactory(&GameInterface);
+}
+
+}  // namespace rondelo

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "AccessibleBoard.h"
+
+#include "SpokenTexts.h"
+#include "board/BoardView.h"
+#include "window/Unit1.h"
+
+namespace rondelo {
+
+AccessibleBoard::AccessibleBoard(BoardView* board) : AccessibleGrid(board, BoardSize, BoardSize) {}
+
+BoardView* AccessibleBoard::Board() const {
+    return static_cast<BoardView*>(widget());
+}
+
+const TForm1* AccessibleBoard::Form() const {
+    return qobject_cast<const TForm1*>(widget()->window());
+}
+
+QString AccessibleBoard::text(QAccessible::Text t) const {
+    if (t == QAccessible::Name && Form()) return TextAt(Form()->Texts(), TextId::BoardName);
+    return AccessibleGrid::text(t);
+}
+
+QAccessibleInterface* AccessibleBoard::focusChild() const {
+    if (!Board()->hasFocus()) return nullptr;
+    const QPoint cell = Board()->KeyboardCell();
+    return Cell(cell.y(), cell.x());
+}
+
+QString AccessibleBoard::CellText(int row, int column) const {
+    const TForm1* form = Form();
+    if (!form) return {};
+    const GameEngine& engine = form->Engine();
+    const TBallCell selected = engine.Selection();
+    return CellName(form->Texts(), column, row, engine.Game().Board[column][row],
+                    selected.X == column && selected.Y == row);
+}
+
+QRect AccessibleBoard::CellRect(int row, int column) const {
+    return {column * CellPixels, row * CellPixels, CellPixels, CellPixels};
+}
+
+QAccessible::State AccessibleBoard::CellState(int row, int column) const {
+    QAccessible::State state = AccessibleGrid::CellState(row, column);
+    state.focusable = true;
+    state.focused = Board()->hasFocus() && Board()->KeyboardCell() == QPoint(column, row);
+    state.selectable = true;
+    if (const TForm1* form = Form()) {
+        const TBallCell selected = form->Engine().Selection();
+        state.selected = selected.X == column && selected.Y == row;
+    }
+    return state;
+}
+
+QStringList AccessibleBoard::CellActions(int, int) const {
+    return {QAccessibleActionInterface::pressAction(),
+            QAccessibleActionInterface::setFocusAction()};
+}
+
+// Actions may arrive on the accessibility bus's own thread; the board acts on its own.
+void AccessibleBoard::CellAction(int row, int column, const QString& action) {
+    BoardView* board = Board();
+    const QPoint cell(column, row);
+    if (action == QAccessibleActionInterface::pressAction()) {
+        QMetaObject::invokeMethod(board, [board, cell] { board->PressCell(cell); });
+        return;
+    }
+    QMetaObject::invokeMethod(board, [board, cell] {
+        if (!board->isEnabled()) return;
+        board->setFocus(Qt::OtherFocusReason);
+        board->MoveKeyboardCell(cell);
+    });
+}
+
+}  // namespace rondelo

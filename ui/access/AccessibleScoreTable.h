@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The high-score list as assistive tools see it: a table of ten rows of rank, name and points,
+// read from the table the panel shows.
+#pragma once
+
+#include "AccessibleGrid.h"
+
+namespace rondelo {
+
+class AccessibleScoreTable : public AccessibleGrid {
+public:
+    static constexpr int Columns = 3;  // rank, name, points
+
+    explicit AccessibleScoreTable(QWidget* list);
+
+    QString text(QAccessible::Text t) const override;
+    QString columnDescription(int column) const override;
+    QString CellText(int row, int column) const override;
+    QRect CellRect(int row, int column) const override;
+};
+
+}  // namespace rondelo

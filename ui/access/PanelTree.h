@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How the window's flat list of controls becomes a tree for assistive tools: every panel control
+// under the frame it is drawn in (a dialog), everything else under the window. Edit boxes stay
+// under the window: their interfaces are Qt's own, which name the window as their parent.
+#pragma once
+
+#include <QList>
+
+class QAccessibleInterface;
+class QWidget;
+
+namespace rondelo {
+
+// Okno1 or okno2, the pictures the panels are drawn in.
+bool IsPanelFrame(const QWidget* control);
+// The frame picture (Okno1 or okno2) a panel control belongs to; null for the frames themselves
+// and for every control that stays under the window.
+QWidget* OwningFrame(const QWidget* control);
+// The controls under a frame, in the order the window made them.
+QList<QWidget*> FrameChildren(const QWidget* frame);
+// The controls under the window, in the order it made them; the background picture and other
+// windows are left out.
+QList<QWidget*> WindowChildren(const QWidget* window);
+// The interface a control reports as its parent: its frame's, or the window's.
+QAccessibleInterface* TreeParent(const QWidget* control);
+// The label beside a box or choice, or the label an optional description comes from.
+QWidget* LabelOf(const QWidget* control);
+QWidget* GroupLabelOf(const QWidget* control);
+// The controls a label names (the reverse of LabelOf): a box, a choice or a frame's caption.
+QWidget* LabelledBy(const QWidget* label);
+
+}  // namespace rondelo
