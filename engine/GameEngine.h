@@ -21,11 +21,11 @@ public:
     // --- What the window, the panels and the file layer read.
     const TGra& Game() const { return Game_; }
     bool UndoAvailable() const { return UndoAvailable_; }
-    bool PlanszaEnabled() const { return PlanszaEnabled_; }
     // The cell of the ball picked for the next move; X is -1 while none is picked.
     TBallCell Selection() const { return {SelX, SelY, 0}; }
     // A roll, appearance, removal or preview is drawing: presses, undo and saving wait for it.
     bool TurnAnimating() const;
+    bool BoardHasBalls() const;
 
     // --- Commands of the panels.
     SavedGameState Snapshot() const;  // the running game, as a save stores it
@@ -35,42 +35,40 @@ public:
     // Makes these the active options; the board and the preview are the caller's to redraw.
     void ApplyOptions(const GameOptions& options);
     void ClearNewHighScore() { Game_.NewHighScore = false; }
-
-    // --- Game set-up.
     void NowaGra();
-    void Losuj();
-    bool BoardHasBalls() const;
 
-    // --- A turn.
+    // --- The player's actions.
     void PlanszaMouseDown(int X, int Y);  // pixel position on the board picture
-    void PathFind();
-    void SprawdzLinie();
-    void BeginPlacing(int n);
-    void KoniecGry();
-
-    // --- Toolbar actions that belong to the game.
-    void Image2Click();  // new game, asking first when a game is under way
-    void Image8Click();  // undo
+    void Image2Click();                   // new game, asking first when a game is under way
+    void Image8Click();                   // undo
 
     // --- Pause of the overlay panels: remembers and stops the timers, disables toolbar and board.
     void Pauza(bool on);
 
-    // --- Timers. The host maps each to a real timer; tests call Tick by hand.
+    // --- Timers. The host maps each to a real timer and delivers its ticks.
     bool TimerOn(Timer timer) const { return timers_[static_cast<int>(timer)]; }
-    void SetTimer(Timer timer, bool on);
     void Tick(Timer timer);  // runs the handler only while that timer is on
 
+private:
+    // The engine's own tests set up positions and run single steps through this.
+    friend class EngineProbe;
+
+    // --- Steps of a turn.
+    void Losuj();
+    void PathFind();
+    void SprawdzLinie();
+    void BeginPlacing(int n);
+    void KoniecGry();
+    // The points a removal of n balls scores under the active options.
+    int32_t RemovalPoints(int n) const;
+
+    // --- Timer handlers, run by Tick.
+    void SetTimer(Timer timer, bool on);
     void PokazNoweTimer();
     void PodskokiTimer();
     void RuchTimer();
     void UsunLinieTimer();
     void PokazNastepneTimer();
-
-    // The points a removal of n balls scores under the active options.
-    int32_t RemovalPoints(int n) const;
-
-private:
-    friend class EngineProbe;  // tests look inside
 
     void SetPlanszaEnabled(bool enabled);
     void TakeUndoCopy();

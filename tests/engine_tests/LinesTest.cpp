@@ -21,7 +21,7 @@ protected:
     void Check(const BoardRows& rows, std::vector<TBallCell> checked) {
         SetBoard(rows);
         state.CheckList = std::move(checked);
-        engine.SprawdzLinie();
+        state.SprawdzLinie();
     }
 };
 
@@ -86,7 +86,7 @@ TEST_F(LinesTest, ListsTheCellsOfEveryLineThroughACheckedBall) {
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.name);
         host.Calls.clear();
-        engine.SetTimer(Timer::UsunLinie, false);
+        state.SetTimer(Timer::UsunLinie, false);
         Check(c.rows, c.checked);
 
         std::vector<std::pair<int, int>> listed;
@@ -174,7 +174,7 @@ TEST_F(LinesTest, PointsFollowTheColourCountAndThePreview) {
                      << p.n << " balls, " << p.colours << " colours, preview " << p.preview);
         state.Game.ColorCount = p.colours;
         state.Game.ShowNext = p.preview;
-        EXPECT_EQ(engine.RemovalPoints(p.n), p.points);
+        EXPECT_EQ(state.RemovalPoints(p.n), p.points);
     }
 }
 
@@ -192,7 +192,7 @@ TEST_F(LinesTest, ALineOnAFullBoardIsRemovedInsteadOfEndingTheGame) {
     state.Game.Board = FullBoardWithoutLines();
     for (int x = 0; x < 5; ++x) state.Game.Board[x][0] = 9;
     state.CheckList = {{4, 0, 9}};
-    engine.SprawdzLinie();
+    state.SprawdzLinie();
     EXPECT_TRUE(state.Game.LinesFound);
     EXPECT_FALSE(state.Game.GameOver);
     EXPECT_TRUE(host.CallsStartingWith("PokazOkno").empty());

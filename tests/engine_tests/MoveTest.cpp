@@ -48,7 +48,7 @@ TEST_F(MoveTest, OneStepTakesThreeTicksWithExactPaintingInEveryDirection) {
         SCOPED_TRACE(s.name);
         state.Game.Board = {};
         state.Game.Board[4][4] = 3;
-        engine.SetTimer(Timer::PokazNowe, false);
+        state.SetTimer(Timer::PokazNowe, false);
         PressCell(4, 4);
         PressCell(s.toX, s.toY);
         ASSERT_TRUE(engine.TimerOn(Timer::Ruch));
@@ -87,12 +87,12 @@ TEST_F(MoveTest, PressesDuringAnAnimationChangeNothing) {
     for (const Timer busy :
          {Timer::PokazNowe, Timer::Ruch, Timer::UsunLinie, Timer::PokazNastepne}) {
         SCOPED_TRACE(TimerName(busy));
-        engine.SetTimer(busy, true);
+        state.SetTimer(busy, true);
         host.Calls.clear();
         PressCell(4, 4);
         EXPECT_TRUE(host.Calls.empty());
         EXPECT_EQ(state.SelX, -1);
-        engine.SetTimer(busy, false);
+        state.SetTimer(busy, false);
     }
 }
 

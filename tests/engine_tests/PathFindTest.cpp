@@ -83,7 +83,7 @@ TEST_F(PathFindTest, TracesTheFixedShortestRouteOrReportsNone) {
         state.TargetX = c.to.X;
         state.TargetY = c.to.Y;
 
-        engine.PathFind();
+        state.PathFind();
 
         EXPECT_EQ(state.Game.Board, before);
         ASSERT_EQ(state.PathFound, c.route.has_value());

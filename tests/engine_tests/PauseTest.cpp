@@ -43,7 +43,7 @@ TEST_F(PauseTest, ARollPausedHalfWayGoesOnWhereItStopped) {
 
 TEST_F(PauseTest, ResumeAfterTheGameEndedRestartsNothing) {
     state.Game.Board = FullBoardWithoutLines();
-    engine.SetTimer(Timer::PokazNowe, true);
+    state.SetTimer(Timer::PokazNowe, true);
     state.Game.GameOver = true;
     engine.Pauza(true);
     host.Calls.clear();
@@ -89,10 +89,10 @@ TEST_F(PauseTest, NewGameDuringAPausedRollDropsTheRoll) {
 }
 
 TEST_F(PauseTest, TheHostHearsOnlyRealTimerChanges) {
-    engine.SetTimer(Timer::UsunLinie, false);
-    engine.SetTimer(Timer::UsunLinie, true);
-    engine.SetTimer(Timer::UsunLinie, true);
-    engine.SetTimer(Timer::UsunLinie, false);
+    state.SetTimer(Timer::UsunLinie, false);
+    state.SetTimer(Timer::UsunLinie, true);
+    state.SetTimer(Timer::UsunLinie, true);
+    state.SetTimer(Timer::UsunLinie, false);
     EXPECT_EQ(host.Calls, (Calls{"TimerSwitched(UsunLinie,on)", "TimerSwitched(UsunLinie,off)"}));
 }
 

@@ -16,7 +16,7 @@ class PlacementTest : public EngineTest {};
 TEST_F(PlacementTest, NewGamePlacesFiveBallsInSixteenTicksThenDrawsThePreview) {
     state.Game.Board[3][3] = 2;
     state.Game.Score = 17;
-    engine.SetTimer(Timer::Ruch, true);
+    state.SetTimer(Timer::Ruch, true);
     random->Script = {0, 1, 2, 3, 4};  // colours 1..5 into Next slots 1..5
     engine.NowaGra();
 
@@ -61,7 +61,7 @@ TEST_F(PlacementTest, BallsComeFromTheHighestSlotDownIntoCellsEmptyAtTheirFirstT
               "1........", "2........", "1........"});
     state.Game.Next = {0, 4, 5, 6, 0, 0};
     random->Script = {0, 9, 69};
-    engine.BeginPlacing(3);
+    state.BeginPlacing(3);
 
     host.Calls.clear();
     TickTimes(Timer::PokazNowe, 3);
@@ -90,7 +90,7 @@ TEST_F(PlacementTest, ColoursDrawnFollowTheColourCountAndABadCountFallsBackToFiv
         state.Game.ToPlace = 3;
         random->Ranges.clear();
         random->Script = {d.hi, d.hi, d.hi};
-        engine.Losuj();
+        state.Losuj();
         EXPECT_EQ(random->Ranges, (std::vector<std::pair<int, int>>(3, {0, d.hi})));
         EXPECT_EQ(state.Game.Next[3], d.hi + 1);
     }
@@ -100,7 +100,7 @@ TEST_F(PlacementTest, TheOneEmptyCellTakesOneBallAndTheFullBoardEndsTheGame) {
     state.Game.Board = FullBoardWithoutLines();
     state.Game.Board[8][8] = 0;
     state.Game.Next = {0, 1, 2, 3, 0, 0};
-    engine.BeginPlacing(3);
+    state.BeginPlacing(3);
     TickTimes(Timer::PokazNowe, 4);
     EXPECT_EQ(state.Game.Board[8][8], 3);
     EXPECT_EQ(state.CheckList, (std::vector<TBallCell>{{8, 8, 3}}));
@@ -117,7 +117,7 @@ TEST_F(PlacementTest, AfterAPlacementThatMadeALineTheSameColoursComeAgain) {
     SetBoard({"2222.....", "8989.....", "9898.....", "8989.....", "9898.....", "8989.....",
               "9898.....", "8989.....", "9898....."});
     state.Game.Next = {0, 3, 1, 2, 0, 0};  // slot 3, colour 2, completes row 0
-    engine.BeginPlacing(3);
+    state.BeginPlacing(3);
     TickTimes(Timer::PokazNowe, 10);
     ASSERT_TRUE(state.Game.LinesFound);
     EXPECT_EQ(state.Game.ToPlace, 0);
@@ -154,7 +154,7 @@ TEST_F(PlacementTest, GameOverOpensTheNewScoreEntryOnlyAboveTheTenthScore) {
         state.Game.Board = FullBoardWithoutLines();
         state.CheckList = {{0, 0, state.Game.Board[0][0]}};
         host.Calls.clear();
-        engine.SprawdzLinie();
+        state.SprawdzLinie();
 
         EXPECT_TRUE(state.Game.GameOver);
         EXPECT_EQ(state.Game.NewHighScore, e.newHighScore);
@@ -180,8 +180,8 @@ TEST_F(PlacementTest, NewGameButtonAsksOnlyWhileAGameIsUnderWay) {
         state.Game.Board = {};
         state.Game.Board[2][2] = p.balls ? 1 : 0;
         state.Game.GameOver = p.over;
-        engine.SetTimer(Timer::PokazNowe, false);
-        engine.SetTimer(Timer::Ruch, p.balls);
+        state.SetTimer(Timer::PokazNowe, false);
+        state.SetTimer(Timer::Ruch, p.balls);
         host.Calls.clear();
         engine.Image2Click();
 

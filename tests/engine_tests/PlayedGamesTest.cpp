@@ -51,7 +51,7 @@ int DistinctCells(const std::vector<TBallCell>& cells) {
             return ::testing::AssertionFailure() << "host missed a switch of timer " << t;
         }
     }
-    if (!paused && !e.Game().GameOver && !e.PlanszaEnabled()) {
+    if (!paused && !e.Game().GameOver && !host.BoardEnabled) {
         return ::testing::AssertionFailure() << "a running game's board takes no presses";
     }
     return ::testing::AssertionSuccess();

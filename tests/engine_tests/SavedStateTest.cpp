@@ -38,7 +38,7 @@ protected:
         state.SelX = 1;
         state.SelY = 2;
         state.TargetX = 3;
-        engine.SetTimer(Timer::Podskoki, true);
+        state.SetTimer(Timer::Podskoki, true);
         engine.Pauza(true);
         host.Calls.clear();
     }
@@ -67,7 +67,7 @@ TEST_F(SavedStateTest, LoadReplacesTheGameAndPaintsItInOrder) {
                   (std::array{-1, -1, -1, -1}));
         // The timers stay stopped: the game waits for the player's click on the board.
         for (int t = 0; t < TimerCount; ++t) EXPECT_FALSE(engine.TimerOn(static_cast<Timer>(t)));
-        EXPECT_TRUE(engine.PlanszaEnabled());
+        EXPECT_TRUE(state.PlanszaEnabled);
     }
 }
 

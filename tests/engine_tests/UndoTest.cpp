@@ -52,9 +52,9 @@ TEST_F(UndoTest, WaitsWhileAnyTurnAnimationRuns) {
     for (const Timer busy :
          {Timer::PokazNowe, Timer::Ruch, Timer::UsunLinie, Timer::PokazNastepne}) {
         SCOPED_TRACE(TimerName(busy));
-        engine.SetTimer(busy, true);
+        state.SetTimer(busy, true);
         ExpectOnlyAClick();
-        engine.SetTimer(busy, false);
+        state.SetTimer(busy, false);
     }
     EXPECT_TRUE(state.UndoAvailable);
 }

@@ -9,9 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
-#include "EngineProbe.h"
 #include "GameEngine.h"
 #include "board/PictureView.h"
 #include "controls/ImageButton.h"
@@ -37,8 +37,23 @@ protected:
 
     TForm1& form() { return *form_; }
     GameEngine& engine() { return form_->Engine(); }
-    // The engine's game record, open for setting up a position.
-    TGra& game() { return EngineProbe(form_->Engine()).Game; }
+    const TGra& game() { return form_->Engine().Game(); }
+    bool boardEnabled() { return form_->Plansza()->isEnabled(); }
+
+    // Puts a changed position on the board the way loading a saved game does: the timers stop,
+    // toolbar and board wait for the player's next click.
+    void loadPosition(const std::function<void(SavedGameState&)>& change) {
+        SavedGameState position = engine().Snapshot();
+        change(position);
+        engine().Pauza(true);
+        engine().LoadGame(position);
+    }
+    // Changes the active options as the options panel's OK does, and nothing else.
+    void applyOptions(const std::function<void(GameOptions&)>& change) {
+        GameOptions options{game().Sound, game().ShowNext, game().ColorCount, game().Language};
+        change(options);
+        engine().ApplyOptions(options);
+    }
     PanelManager& panels() { return form_->Panels(); }
     const SpriteSet& sprites() { return form_->Sprites(); }
     std::filesystem::path playerDir() const { return form_->Folders().player; }
@@ -86,6 +101,16 @@ protected:
                           QPoint(column * CellPixels + 22, row * CellPixels + 22));
         QTest::mouseRelease(form_->Plansza(), button, Qt::NoModifier,
                             QPoint(column * CellPixels + 22, row * CellPixels + 22));
+    }
+
+    // Presses the first ball on the board, which starts its bounce.
+    void selectABall() {
+        for (int x = 0; x < BoardSize; ++x) {
+            for (int y = 0; y < BoardSize; ++y) {
+                if (game().Board[x][y] != 0) return pressCell(x, y);
+            }
+        }
+        ADD_FAILURE() << "no ball to select";
     }
 
     // The pointer entering or leaving a control, as the window system reports it.

@@ -166,7 +166,7 @@ TEST_F(AboutPanelTest, HelpOpensThePageOrTellsWhy) {
     click(button("NewScoreOK"));
     EXPECT_EQ(shownPanelControls(), Names{});
     EXPECT_TRUE(toolbarEnabled());
-    EXPECT_TRUE(engine().PlanszaEnabled());
+    EXPECT_TRUE(boardEnabled());
 }
 
 }  // namespace

@@ -329,7 +329,7 @@ TEST_F(AccessibilityTest, ARemovedLineIsToldWithTheScore) {
     for (int x = 0; x < 4; ++x) board[x][0] = 2;
     board[4][1] = 2;
     board[8][8] = 3;  // a board emptied by the line would get new balls at once
-    game().Board = board;
+    loadPosition([&](SavedGameState& position) { position.Board = board; });
     pressCell(4, 1);
     QCoreApplication::processEvents();
     pressCell(4, 0);
@@ -350,7 +350,7 @@ TEST_F(AccessibilityTest, AnUnreachableCellIsTold) {
     TBoard board{};
     board[4][4] = 1;
     board[3][4] = board[5][4] = board[4][3] = board[4][5] = 2;
-    game().Board = board;
+    loadPosition([&](SavedGameState& position) { position.Board = board; });
     pressCell(4, 4);
     pressCell(0, 0);
     EXPECT_EQ(told(), "No way to this cell") << "after the selection, in one go";

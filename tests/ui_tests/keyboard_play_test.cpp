@@ -5,12 +5,15 @@
 #include <QApplication>
 #include <QLineEdit>
 
+#include "NamedRows.h"
 #include "board/BoardView.h"
 #include "controls/FocusFrame.h"
 #include "panel_fixture.h"
 
 namespace rondelo::testing {
 namespace {
+
+using rondelo::testing::PrintTo;
 
 class KeyboardPlay : public PanelFixture {
 protected:
@@ -155,6 +158,7 @@ TEST_F(KeyboardPlay, ButtonsShowTheirFrameOnlyFromTheKeyboard) {
 }
 
 struct Shortcut {
+    const char* name;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     PanelState opens;
@@ -182,18 +186,20 @@ TEST_P(ToolbarShortcut, ActsAsItsButtonOnlyWhileTheButtonIsEnabled) {
     key(s.closes);
     EXPECT_FALSE(panels().Frames().FrameVisible());
     EXPECT_TRUE(toolbarEnabled());
-    EXPECT_TRUE(engine().PlanszaEnabled());
+    EXPECT_TRUE(boardEnabled());
     EXPECT_EQ(game().Board, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, ToolbarShortcut,
     ::testing::Values(
-        Shortcut{Qt::Key_N, Qt::ControlModifier, psConfirmNewGame, "okno2", Qt::Key_Escape},
-        Shortcut{Qt::Key_O, Qt::ControlModifier, psLoadGame, "Okno1", Qt::Key_Escape},
-        Shortcut{Qt::Key_S, Qt::ControlModifier, psSaveGame, "Okno1", Qt::Key_Escape},
-        Shortcut{Qt::Key_F1, Qt::NoModifier, psHelpMissing, "okno2", Qt::Key_Return},
-        Shortcut{Qt::Key_Q, Qt::ControlModifier, psConfirmClose, "okno2", Qt::Key_Escape}));
+        Shortcut{"CtrlN", Qt::Key_N, Qt::ControlModifier, psConfirmNewGame, "okno2",
+                 Qt::Key_Escape},
+        Shortcut{"CtrlO", Qt::Key_O, Qt::ControlModifier, psLoadGame, "Okno1", Qt::Key_Escape},
+        Shortcut{"CtrlS", Qt::Key_S, Qt::ControlModifier, psSaveGame, "Okno1", Qt::Key_Escape},
+        Shortcut{"F1", Qt::Key_F1, Qt::NoModifier, psHelpMissing, "okno2", Qt::Key_Return},
+        Shortcut{"CtrlQ", Qt::Key_Q, Qt::ControlModifier, psConfirmClose, "okno2", Qt::Key_Escape}),
+    RowName);
 
 TEST_F(KeyboardPlay, UndoShortcutTakesBackTheLastMove) {
     startNewGame();

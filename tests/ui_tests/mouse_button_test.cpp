@@ -21,7 +21,7 @@ TEST_F(OnlyTheLeftButtonClicks, RightAndMiddleMoveThePicturesButActOnNothing) {
             QTest::mouseRelease(b, other, Qt::NoModifier, {24, 24});
             EXPECT_EQ(b->picture(), sprites().Toolbar(n - 1, ButtonState::Over));
         }
-        EXPECT_FALSE(engine().PlanszaEnabled());
+        EXPECT_FALSE(boardEnabled());
         EXPECT_FALSE(panels().Frames().FrameVisible());
         EXPECT_EQ(sounds.count(), 0);
 

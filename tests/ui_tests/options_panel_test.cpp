@@ -5,11 +5,14 @@
 #include <QSignalSpy>
 
 #include "LanguageTexts.h"
+#include "NamedRows.h"
 #include "Settings.h"
 #include "options_fixture.h"
 
 namespace rondelo::testing {
 namespace {
+
+using rondelo::testing::PrintTo;
 
 namespace fs = std::filesystem;
 
@@ -91,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionsStep{"PreviewBox", Gesture::Click, "Check2", true},
                       OptionsStep{"NineColours", Gesture::Click, "Ilek3", true},
                       OptionsStep{"NextLanguage", Gesture::PressRelease, "langn", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(OptionsPanelTest, OpensFromTheActiveOptionsAndCancelDropsEveryChoice) {
     setActive(false, true, 7, "Polski");
@@ -229,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       fs::permissions(settings, fs::perms::owner_write,
                                                       fs::perm_options::remove);
                                   }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 // Colour changes with and without balls on the board, and the preview switched at once.
 TEST_F(OptionsPanelTest, AChangedColourCountStartsANewGameOnlyWhenTheBoardHoldsBalls) {
@@ -241,14 +244,14 @@ TEST_F(OptionsPanelTest, AChangedColourCountStartsANewGameOnlyWhenTheBoardHoldsB
     EXPECT_FALSE(engine().TimerOn(Timer::PokazNowe));
 
     startNewGame();
-    game().Score = 12;
+    loadPosition([](SavedGameState& position) { position.Score = 12; });
     const QImage preview = form().PreviewPicture().copy();
     openOptions();
     click(button("Check2"));  // preview off, same count: the game goes on
     click(button("ScoreOK"));
     EXPECT_EQ(game().Score, 12);
     EXPECT_NE(form().PreviewPicture(), preview);
-    EXPECT_TRUE(engine().PlanszaEnabled());
+    EXPECT_TRUE(boardEnabled());
 
     openOptions();
     click(button("Check2"));  // preview on again: the same next colours
@@ -294,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, UnofferedColourCount,
                          ::testing::Values(UnofferedCount{"Six", "6", 6, 6},
                                            UnofferedCount{"Zero", "0", 0, 5},
                                            UnofferedCount{"Twelve", "12", 12, 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName);
 
 // The arrows stop at both ends: grey there, no pressed picture, no step and no sound.
 TEST_F(OptionsPanelTest, LanguageArrowsStepOnReleaseAndStopSilentlyAtBothEnds) {

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the panel buttons under the pointer and the mouse, and the hint of ScoreDelete.
+#include "NamedRows.h"
 #include "SavedGames.h"
 #include "panel_fixture.h"
 
 namespace rondelo::testing {
 namespace {
+
+using rondelo::testing::PrintTo;
 
 struct ButtonCase {
     const char* name;
@@ -12,11 +15,6 @@ struct ButtonCase {
     const char* button;
     bool okFamily;
 };
-
-// Case names in test listings rather than raw bytes.
-void PrintTo(const ButtonCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class PanelButtonPictures : public PanelFixture, public ::testing::WithParamInterface<ButtonCase> {
 protected:
@@ -54,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ButtonCase{"ListDelete", psHighscores, "ScoreDelete", false},
                       ButtonCase{"AboutOk", psAbout, "infook", true},
                       ButtonCase{"LoadCancel", psLoadGame, "infook", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 class PanelHover : public PanelFixture {};
 

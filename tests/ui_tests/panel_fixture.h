@@ -67,10 +67,20 @@ protected:
         panels().PokazOkno();
     }
 
-    // The engine's game-over routine with the given final score.
+    // Ends the game with the given final score the way play does: the last free cell fills.
+    // The board is full but for (8, 8) and no two neighbours share a colour, so the ball rolled
+    // from (7, 8) into it and the new ball in (7, 8) complete no line.
     void endGame(int32_t score) {
-        game().Score = score;
-        engine().KoniecGry();
+        loadPosition([score](SavedGameState& position) {
+            for (int x = 0; x < BoardSize; ++x) {
+                for (int y = 0; y < BoardSize; ++y) position.Board[x][y] = (x + 2 * y) % 5 + 1;
+            }
+            position.Board[8][8] = 0;
+            position.Score = score;
+        });
+        pressCell(7, 8);
+        pressCell(8, 8);
+        settle();
     }
 
     // Runs `act`, closing the file error it shows; returns the error's text, empty when none.

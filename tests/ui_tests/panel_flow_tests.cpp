@@ -3,10 +3,13 @@
 #include <QSignalSpy>
 #include <QWidget>
 
+#include "NamedRows.h"
 #include "panel_fixture.h"
 
 namespace rondelo::testing {
 namespace {
+
+using rondelo::testing::PrintTo;
 
 class PanelFlow : public PanelFixture {};
 
@@ -19,30 +22,25 @@ struct QuestionAnswer {
     bool resumed;
 };
 
-// Case names in test listings rather than raw bytes.
-void PrintTo(const QuestionAnswer& row, std::ostream* out) {
-    *out << row.name;
-}
-
 class SmallQuestion : public PanelFixture, public ::testing::WithParamInterface<QuestionAnswer> {};
 
 TEST_P(SmallQuestion, AnswerClosesTheFrameAndActs) {
     const QuestionAnswer& row = GetParam();
     startNewGame();
-    const TBoard board = game().Board;
     if (row.state == psGameOver) {
         endGame(5);  // below the tenth row: straight to the prompt
     } else {
+        loadPosition([](SavedGameState& position) { position.Score = 5; });
         click(toolbar(row.state == psConfirmNewGame ? 2 : 12));
     }
+    const TBoard board = game().Board;
     ASSERT_EQ(panels().State(), row.state);
     EXPECT_EQ(shownPanelControls(), QuestionControls);
     EXPECT_EQ(labelText("okno2caption"), "Confirmation");
     EXPECT_EQ(labelText("okno2tekst"), row.question);
     EXPECT_FALSE(toolbarEnabled());
-    EXPECT_FALSE(engine().PlanszaEnabled());
+    EXPECT_FALSE(boardEnabled());
 
-    game().Score = 5;
     QSignalSpy sounds(&form().Sounds(), &SoundPlayer::played);
     click(button(row.ok ? "okno2ok" : "okno2anuluj"));
 
@@ -50,7 +48,7 @@ TEST_P(SmallQuestion, AnswerClosesTheFrameAndActs) {
     EXPECT_EQ(sounds.first().first().toString(), "klik");
     EXPECT_EQ(shownPanelControls(), Names{});
     EXPECT_TRUE(toolbarEnabled());
-    EXPECT_EQ(engine().PlanszaEnabled(), row.resumed);
+    EXPECT_EQ(boardEnabled(), row.resumed);
     if (row.newGame) {
         EXPECT_EQ(game().Score, 0);
         EXPECT_TRUE(engine().TimerOn(Timer::PokazNowe));
@@ -72,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      "Game over. Do you want to play again?", true, true, true},
                       QuestionAnswer{"GameOverCancel", psGameOver,
                                      "Game over. Do you want to play again?", false, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 // The close question over a manager whose window end is recorded instead of quitting.
 TEST_F(PanelFlow, CloseConfirmedEndsTheProgramAndStatesWithoutARowOnlyClick) {
@@ -137,7 +135,7 @@ TEST_F(PanelFlow, AfterACancelledGameOverOtherPanelsRestartNothing) {
 
     EXPECT_EQ(shownPanelControls(), Names{});
     EXPECT_TRUE(toolbarEnabled());
-    EXPECT_FALSE(engine().PlanszaEnabled());
+    EXPECT_FALSE(boardEnabled());
     for (Timer timer :
          {Timer::PokazNowe, Timer::Podskoki, Timer::Ruch, Timer::UsunLinie, Timer::PokazNastepne}) {
         EXPECT_FALSE(engine().TimerOn(timer));
@@ -154,7 +152,7 @@ TEST_F(PanelFlow, HelpMissingNoteClosesAndResumes) {
 
     click(button("NewScoreOK"));
     EXPECT_EQ(shownPanelControls(), Names{});
-    EXPECT_TRUE(engine().PlanszaEnabled());
+    EXPECT_TRUE(boardEnabled());
     EXPECT_TRUE(toolbarEnabled());
 }
 
@@ -228,7 +226,7 @@ TEST_P(DeleteQuestion, AnswerReturnsToAWorkingList) {
 
     click(button("ScoreOK"));
     EXPECT_EQ(shownPanelControls(), Names{});
-    EXPECT_TRUE(engine().PlanszaEnabled());
+    EXPECT_TRUE(boardEnabled());
     EXPECT_TRUE(toolbarEnabled());
 }
 
@@ -280,7 +278,7 @@ TEST_F(PanelFlow, SelectedBallBouncesAgainAfterTheList) {
     EXPECT_FALSE(engine().TimerOn(Timer::Podskoki));
     click(button("ScoreOK"));
     EXPECT_TRUE(engine().TimerOn(Timer::Podskoki));
-    EXPECT_TRUE(engine().PlanszaEnabled());
+    EXPECT_TRUE(boardEnabled());
 }
 
 }  // namespace

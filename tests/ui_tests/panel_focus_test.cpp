@@ -3,10 +3,13 @@
 // that opening and closing a panel move it once each.
 #include <QApplication>
 
+#include "NamedRows.h"
 #include "save_load_fixture.h"
 
 namespace rondelo::testing {
 namespace {
+
+using rondelo::testing::PrintTo;
 
 class PanelFocusTest : public SaveLoadFixture {
 protected:
@@ -94,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChainRow{"About", 9, nullptr, {"infook", "InfoMail", "Infowww"}},
                       ChainRow{"OverwriteQuestion", 4, "game01", {"okno2ok", "okno2anuluj"}},
                       ChainRow{"DeleteQuestion", 5, "ScoreDelete", {"okno2ok", "okno2anuluj"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 // Tab to the options button, Space, then the boxes with Space and Tab, and Enter for OK: the
 // choices are made active and the keyboard is back on the button.

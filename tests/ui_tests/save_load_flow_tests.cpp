@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <functional>
 
+#include "NamedRows.h"
 #include "save_load_fixture.h"
 
 namespace rondelo::testing {
 namespace {
+
+using rondelo::testing::PrintTo;
 
 class SaveLoadFlow : public SaveLoadFixture {
 protected:
@@ -293,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyRow{"SaveEnter", psSaveGame, Qt::Key_Return, psSaveGame, true},
                       KeyRow{"QuestionEscape", psConfirmOverwrite, Qt::Key_Escape, psSaveGame,
                              false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(SaveLoadFlow, EnterInTheNewScoreBoxEntersTheName) {
     playAWhile();

@@ -4,11 +4,14 @@
 #include <QFile>
 
 #include "BoardCells.h"
+#include "NamedRows.h"
 #include "PixelChecks.h"
 #include "save_load_fixture.h"
 
 namespace rondelo::testing {
 namespace {
+
+using rondelo::testing::PrintTo;
 
 constexpr int BallInset = 2;  // a ball's sprite inside its cell
 
@@ -28,6 +31,10 @@ struct ScrollCase {
     int names;
     bool load;
 };
+
+void PrintTo(const ScrollCase& c, std::ostream* out) {
+    *out << c.names << (c.load ? " names, load" : " names, save");
+}
 
 class SaveLoadScroll : public SaveLoadList, public ::testing::WithParamInterface<ScrollCase> {};
 
@@ -170,9 +177,11 @@ class SaveLoadRoundTrip : public SaveLoadList, public ::testing::WithParamInterf
 TEST_P(SaveLoadRoundTrip, LoadedGameReplacesTheRunningOne) {
     const RoundTrip& r = GetParam();
     playAWhile();
-    game().Score = 4321;
-    game().ShowNext = r.showNext;
-    game().ColorCount = 7;
+    loadPosition([&](SavedGameState& position) {
+        position.Score = 4321;
+        position.ShowNext = r.showNext;
+        position.ColorCount = 7;
+    });
     const SavedGameState saved = engine().Snapshot();
     click(toolbar(4));
     saveName()->setText(" my game ");
@@ -186,8 +195,10 @@ TEST_P(SaveLoadRoundTrip, LoadedGameReplacesTheRunningOne) {
     ASSERT_TRUE(startRoll());
     settle();
     ASSERT_TRUE(engine().UndoAvailable());
-    game().ColorCount = 5;
-    game().ShowNext = !r.showNext;
+    applyOptions([&](GameOptions& options) {
+        options.ColorCount = 5;
+        options.ShowNext = !r.showNext;
+    });
     if (r.afterGameOver) {
         endGame(0);
         click(button("okno2anuluj"));
@@ -201,7 +212,7 @@ TEST_P(SaveLoadRoundTrip, LoadedGameReplacesTheRunningOne) {
     EXPECT_EQ(form().Label(4)->text(), "4321");
     EXPECT_FALSE(game().GameOver);
     EXPECT_FALSE(engine().UndoAvailable());
-    EXPECT_TRUE(engine().PlanszaEnabled());
+    EXPECT_TRUE(boardEnabled());
     EXPECT_TRUE(toolbarEnabled());
     for (int t = 0; t < TimerCount; ++t) EXPECT_FALSE(engine().TimerOn(Timer(t))) << t;
     for (int x = 0; x < 9; ++x) {
@@ -231,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(SavedGames, SaveLoadRoundTrip,
                          ::testing::Values(RoundTrip{"PreviewOn", true, false},
                                            RoundTrip{"PreviewOff", false, false},
                                            RoundTrip{"AfterGameOver", true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName);
 
 }  // namespace
 }  // namespace rondelo::testing

@@ -15,12 +15,15 @@
 
 #include "HighScores.h"
 #include "MessageBoxAnswerer.h"
+#include "NamedRows.h"
 #include "controls/ImageButton.h"
 #include "panels/PanelManager.h"
 #include "window/Unit1.h"
 
 namespace rondelo::testing {
 namespace {
+
+using rondelo::testing::PrintTo;
 
 class WindowFilesTest : public ::testing::Test {
 protected:
@@ -188,6 +191,7 @@ TEST_F(WindowFilesTest, InstalledLayoutKeepsThePlayersFilesApart) {
 }
 
 struct FirstStart {
+    const char* name;
     const char* locale;
     const char* languageFile;  // beside English.txt; null: none
     const char* settings;      // the settings file; null: a first start
@@ -221,13 +225,14 @@ TEST_P(FirstStartLanguage, FollowsTheSystemOnlyWithoutSettings) {
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, FirstStartLanguage,
-    ::testing::Values(FirstStart{"pl_PL", "lang/Polski.txt", nullptr, "Polski"},
-                      FirstStart{"pl_PL", "lang/polski.txt", nullptr, "polski"},
-                      FirstStart{"de_DE", "lang/Polski.txt", nullptr, "English"},
-                      FirstStart{"pl_PL", nullptr, nullptr, "English"},
-                      FirstStart{"en_GB", "lang/Polski.txt", nullptr, "English"},
-                      FirstStart{"pl_PL", "lang/Polski.txt", "[SETTINGS]\r\nlanguage=English\r\n",
-                                 "English"}));
+    ::testing::Values(FirstStart{"PolishSystem", "pl_PL", "lang/Polski.txt", nullptr, "Polski"},
+                      FirstStart{"LowerCaseFile", "pl_PL", "lang/polski.txt", nullptr, "polski"},
+                      FirstStart{"GermanSystem", "de_DE", "lang/Polski.txt", nullptr, "English"},
+                      FirstStart{"NoPolishFile", "pl_PL", nullptr, nullptr, "English"},
+                      FirstStart{"BritishSystem", "en_GB", "lang/Polski.txt", nullptr, "English"},
+                      FirstStart{"SettingsChoseEnglish", "pl_PL", "lang/Polski.txt",
+                                 "[SETTINGS]\r\nlanguage=English\r\n", "English"}),
+    RowName);
 
 }  // namespace
 }  // namespace rondelo::testing

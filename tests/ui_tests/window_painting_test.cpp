@@ -155,8 +155,10 @@ TEST_F(PaintingTest, UnknownModesAndMismatchedArgumentsDrawNothing) {
 }
 
 TEST_F(PaintingTest, PreviewShowsTheNextBallsInOrderOfAppearance) {
-    game().ShowNext = true;
-    game().Next = {0, 2, 3, 5, 0, 0};  // red, blue, green
+    loadPosition([](SavedGameState& position) {
+        position.ShowNext = true;
+        position.Next = {0, 2, 3, 5};  // red, blue, green
+    });
     form().Zamaluj2(1);
     const QImage& preview = form().PreviewPicture();
     EXPECT_TRUE(Shows(preview, {2, 2}, sprites().Ball(5, 1)));
@@ -164,7 +166,7 @@ TEST_F(PaintingTest, PreviewShowsTheNextBallsInOrderOfAppearance) {
     EXPECT_TRUE(Shows(preview, {92, 2}, sprites().Ball(2, 1)));
 
     const QImage shown = preview.copy();
-    game().ShowNext = false;
+    applyOptions([](GameOptions& options) { options.ShowNext = false; });
     form().Zamaluj2(3);
     EXPECT_EQ(form().PreviewPicture(), shown);
 }

@@ -117,17 +117,17 @@ TEST_F(PlayTest, ARollPausedByAPanelGoesOnFromWhereItStopped) {
     pressCell(ball.x, ball.y);
     pressCell(target.x, target.y);
     tick(Timer::Ruch, 2);
-    const double stoppedAt = EngineProbe(engine()).MovePos;
+    const QImage stoppedAt = form().BoardPicture().copy();
 
     click(toolbar(9));  // About
     EXPECT_FALSE(engine().TimerOn(Timer::Ruch));
     EXPECT_FALSE(form().Plansza()->isEnabled());
     tick(Timer::Ruch, 3);
-    EXPECT_EQ(EngineProbe(engine()).MovePos, stoppedAt);
+    EXPECT_EQ(form().BoardPicture(), stoppedAt);
 
     panels().infookClick();
     EXPECT_TRUE(engine().TimerOn(Timer::Ruch));
-    EXPECT_EQ(EngineProbe(engine()).MovePos, stoppedAt);
+    EXPECT_EQ(form().BoardPicture(), stoppedAt);
     const int steps = std::abs(target.x - ball.x);
     tick(Timer::Ruch, 2 * steps + 1 - 2);
     EXPECT_FALSE(engine().TimerOn(Timer::Ruch));
@@ -184,7 +184,12 @@ TEST(WindowTimers, RealTimersFollowTheEngineAndDriveIt) {
     EXPECT_FALSE(form.AnimationTimerRunning(Timer::PokazNowe));
     EXPECT_EQ(BallCount(form.Engine().Game()), 5);
 
-    form.Engine().SetTimer(Timer::Podskoki, true);
+    const auto move = FindMove(form.Engine().Game(), 1);
+    ASSERT_TRUE(move);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.Engine().TurnAnimating(); }, 5000));
+    form.Engine().PlanszaMouseDown(CellPixels * move->first.x + CellPixels / 2,
+                                   CellPixels * move->first.y + CellPixels / 2);
+    ASSERT_TRUE(form.Engine().TimerOn(Timer::Podskoki));
     form.Engine().Pauza(true);
     for (int t = 0; t < TimerCount; ++t) EXPECT_FALSE(form.AnimationTimerRunning(Timer(t)));
     form.Engine().Pauza(false);

@@ -109,7 +109,7 @@ TEST_F(ToolbarTest, WhileAFrameIsVisibleButtonsStayDarkSilentAndWithoutTooltips)
 }
 
 TEST_F(ToolbarTest, WithSoundsOffNothingPlaysAndNothingElseChanges) {
-    game().Sound = false;
+    applyOptions([](GameOptions& options) { options.Sound = false; });
     QSignalSpy sounds(&form().Sounds(), &SoundPlayer::played);
     hover(toolbar(2), true);
     EXPECT_EQ(toolbar(2)->picture(), Picture(sprites(), 1, ButtonState::Over));
@@ -164,7 +164,8 @@ TEST_F(ToolbarTest, MinimiseAndHideBothLeaveAWayBack) {
     // take the window away, so after a moment the game goes on as if Hide had only clicked.
     if (QSystemTrayIcon::isSystemTrayAvailable()) GTEST_SKIP() << "a notification area is present";
     startNewGame();
-    engine().SetTimer(Timer::Podskoki, true);
+    selectABall();
+    ASSERT_TRUE(engine().TimerOn(Timer::Podskoki));
     click(toolbar(7));
     EXPECT_FALSE(engine().TimerOn(Timer::Podskoki));
     EXPECT_TRUE(QTest::qWaitFor([&] { return engine().TimerOn(Timer::Podskoki); }, 2000));

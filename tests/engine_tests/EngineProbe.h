@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The engine's private state, opened for the tests that set up a position or check a step.
+// The engine's private state and single turn steps, opened for the engine's own tests that set
+// up a position or check one step.
 #pragma once
 
 #include "GameEngine.h"
@@ -9,7 +10,8 @@ namespace rondelo {
 class EngineProbe {
 public:
     explicit EngineProbe(GameEngine& engine)
-        : Game(engine.Game_),
+        : engine_(engine),
+          Game(engine.Game_),
           Path(engine.Path),
           CheckList(engine.CheckList),
           RemoveList(engine.RemoveList),
@@ -23,6 +25,17 @@ public:
           SavedTimers(engine.SavedTimers),
           PlanszaEnabled(engine.PlanszaEnabled_) {}
 
+    void Losuj() { engine_.Losuj(); }
+    void PathFind() { engine_.PathFind(); }
+    void SprawdzLinie() { engine_.SprawdzLinie(); }
+    void BeginPlacing(int n) { engine_.BeginPlacing(n); }
+    void SetTimer(Timer timer, bool on) { engine_.SetTimer(timer, on); }
+    int32_t RemovalPoints(int n) const { return engine_.RemovalPoints(n); }
+
+private:
+    GameEngine& engine_;
+
+public:
     TGra& Game;
     std::vector<TBallCell>& Path;
     std::vector<TBallCell>& CheckList;
