@@ -30,6 +30,17 @@ struct TBallCell {
     friend bool operator==(const TBallCell&, const TBallCell&) = default;
 };
 
+// The colour counts a player can choose, each with the factor its removed balls score by.
+struct ColourChoice {
+    int32_t Count;
+    int32_t PointsPerBall;
+};
+inline constexpr std::array<ColourChoice, 3> ColourChoices{{{5, 1}, {7, 2}, {9, 4}}};
+
+inline constexpr bool IsOfferedColorCount(int32_t count) {
+    return std::ranges::any_of(ColourChoices, [count](ColourChoice c) { return c.Count == count; });
+}
+
 // The number of colours the game draws from: a damaged settings or saved-game file can hold any
 // count, and one that is no real number of colours plays with the default of 5.
 inline constexpr int32_t PlayedColorCount(int32_t count) {

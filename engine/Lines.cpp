@@ -102,20 +102,9 @@ void GameEngine::UsunLinieTimer() {
 }
 
 int32_t GameEngine::RemovalPoints(int n) const {
-    int32_t factor = 0;
-    switch (Game_.ColorCount) {
-        case 5:
-            factor = 1;
-            break;
-        case 7:
-            factor = 2;
-            break;
-        case 9:
-            factor = 4;
-            break;
-        default:
-            break;
-    }
+    // A count that is none of the choices (from a hand-edited file) scores nothing.
+    const auto choice = std::ranges::find(ColourChoices, Game_.ColorCount, &ColourChoice::Count);
+    const int32_t factor = choice != ColourChoices.end() ? choice->PointsPerBall : 0;
     int32_t points = factor * n;
     // The preview costs a third of every score.
     if (Game_.ShowNext) points -= static_cast<int32_t>(std::lround(points / 3.0));

@@ -64,8 +64,8 @@ std::optional<SavedGame> ParseSavedGame(const LineList& lines) {
         if (!color) return std::nullopt;
         game.Next[i] = *color;
     }
-    const auto colorCount = ParseInRange(lines[ColorCountLine], 5, 9);
-    if (!colorCount || *colorCount == 6 || *colorCount == 8) return std::nullopt;
+    const auto colorCount = ParseInRange(lines[ColorCountLine], 1, 9);
+    if (!colorCount || !IsOfferedColorCount(*colorCount)) return std::nullopt;
     game.ColorCount = *colorCount;
     game.ShowNext = lines[ShowNextLine] == "True";
     return game;

@@ -75,7 +75,7 @@ void OptionsPanel::Open(PanelState /*state*/) {
     PendingOptions_.NextColors = game.ShowNext;
     TickBox(Check2, PendingOptions_.NextColors);
     // A count from a hand-edited file that is none of the three ticks no choice.
-    const bool offered = game.ColorCount == 5 || game.ColorCount == 7 || game.ColorCount == 9;
+    const bool offered = IsOfferedColorCount(game.ColorCount);
     PendingOptions_.Colors = offered ? static_cast<uint8_t>(game.ColorCount) : 0;
     ShowColourChoice();
     const std::vector<std::string>& languages = *frames_.Context().languages;
