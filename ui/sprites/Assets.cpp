@@ -8,6 +8,8 @@
 #include <QSysInfo>
 #include <QtEndian>
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 // The embedded assets live in a static library, where nothing would otherwise keep them from
 // being dropped at link time; naming their initialisers keeps them. Qt requires these calls to be
@@ -63,15 +65,16 @@ bool HasArgbMasks(const uchar* data, quint32 offset) {
     return true;
 }
 
-// A plain-stored 32-bit top-down BMP whose rows are laid out as Format_RGB32, or with channel
-// masks as Format_ARGB32, is shown straight from the program's data: no decoding, no copy.
-// Anything else is left to the image reader.
-QImage PictureInPlace(const QResource& resource) {
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
-        return {};
-    }
-    const uchar* data = resource.data();
-    const qint64 size = resource.size();
+// Where the rows of a 32-bit top-down BMP lie, when they are laid out as Format_RGB32, or with
+// channel masks as Format_ARGB32: such a picture is shown from its bytes without decoding.
+struct DirectRows {
+    const uchar* bits = nullptr;
+    int width = 0;
+    int height = 0;
+    QImage::Format format = QImage::Format_Invalid;
+};
+
+std::optional<DirectRows> FindDirectRows(const uchar* data, qint64 size) {
     constexpr int InfoHeaderEnd = 54;
     if (size < InfoHeaderEnd || data[0] != 'B' || data[1] != 'M') return {};
     const auto offset = qFromLittleEndian<quint32>(data + 10);
@@ -83,13 +86,31 @@ QImage PictureInPlace(const QResource& resource) {
                             offset + qint64(width) * -qint64(height) * 4 <= size;
     const bool aligned = reinterpret_cast<quintptr>(data + offset) % alignof(quint32) == 0;
     if (!layoutFits || !aligned || QSysInfo::ByteOrder != QSysInfo::LittleEndian) return {};
-    if (compression == 0) {
-        return QImage(data + offset, width, -height, width * 4, QImage::Format_RGB32);
-    }
+    if (compression == 0) return DirectRows{data + offset, width, -height, QImage::Format_RGB32};
     if (compression == 3 && HasArgbMasks(data, offset)) {
-        return QImage(data + offset, width, -height, width * 4, QImage::Format_ARGB32);
+        return DirectRows{data + offset, width, -height, QImage::Format_ARGB32};
     }
     return {};
+}
+
+// A plain-stored picture is shown straight from the program's data: no decoding, no copy.
+// A compressed one is unpacked once into bytes that the image then owns. Anything else is left
+// to the image reader.
+QImage PictureInPlace(const QResource& resource) {
+    if (resource.compressionAlgorithm() == QResource::NoCompression) {
+        const auto rows = FindDirectRows(resource.data(), resource.size());
+        if (!rows) return {};
+        return QImage(rows->bits, rows->width, rows->height, rows->width * 4, rows->format);
+    }
+    auto bytes = std::make_unique<QByteArray>(resource.uncompressedData());
+    const auto rows =
+        FindDirectRows(reinterpret_cast<const uchar*>(bytes->constData()), bytes->size());
+    if (!rows) return {};
+    QImage image(
+        rows->bits, rows->width, rows->height, rows->width * 4, rows->format,
+        [](void* owned) { delete static_cast<QByteArray*>(owned); }, bytes.get());
+    if (!image.isNull()) bytes.release();
+    return image;
 }
 
 // Smooth resampling would blend the key colour into the outline's edge; the key is made
