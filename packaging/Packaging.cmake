@@ -30,5 +30,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/rondelo/rondelo)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The labels are laid out with Arial's metrics, which Liberation Sans shares.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+# Without the Wayland plugin Qt falls back to XWayland on a Wayland desktop.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
 include(CPack)
