@@ -17,6 +17,7 @@
 static void InitAssetResources() {
     Q_INIT_RESOURCE(first_frame);
     Q_INIT_RESOURCE(pictures);
+    Q_INIT_RESOURCE(panel_frames);
     Q_INIT_RESOURCE(assets);
 }
 
