@@ -8,7 +8,7 @@ set -euo pipefail
 declare -A groups=(
   # Building and playing.
   [build]="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
-           libpulse-dev libgl-dev libxcb-shape0-dev fonts-liberation"
+           libpulse-dev libgl-dev libxcb-shape0-dev libzstd-dev fonts-liberation"
   # The tests, the install test's validators, the tools to look at the game under Xvfb, a
   # sound server with a recorder to hear its sounds, and a headless Wayland compositor with
   # XWayland and Qt's Wayland plugin to see it there.

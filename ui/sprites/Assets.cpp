@@ -3,13 +3,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QPixmap>
 #include <QResource>
 #include <QSysInfo>
 #include <QtEndian>
 #include <algorithm>
-#include <memory>
 #include <optional>
+
+#include <sys/mman.h>
+#include <zstd.h>
 
 // The embedded assets live in a static library, where nothing would otherwise keep them from
 // being dropped at link time; naming their initialisers keeps them. Qt requires these calls to be
@@ -94,24 +97,55 @@ std::optional<DirectRows> FindDirectRows(const uchar* data, qint64 size) {
     return {};
 }
 
-// A plain-stored picture is shown straight from the program's data: no decoding, no copy.
-// A compressed one is unpacked once into bytes that the image then owns. Anything else is left
-// to the image reader.
-QImage PictureInPlace(const QResource& resource) {
-    if (resource.compressionAlgorithm() == QResource::NoCompression) {
-        const auto rows = FindDirectRows(resource.data(), resource.size());
-        if (!rows) return {};
-        return QImage(rows->bits, rows->width, rows->height, rows->width * 4, rows->format);
+// A compressed picture is unpacked into memory of its own, mapped and filled with pages in one
+// step: fresh memory touched page by page costs a fault per page, which on some machines outweighs
+// the unpacking. The mapping's first bytes keep its length, for the image's clean-up.
+constexpr size_t UnpackedHeader = 64;  // keeps the rows as aligned as the stored picture has them
+
+void UnmapUnpacked(void* mapping) {
+    munmap(mapping, *static_cast<const size_t*>(mapping));
+}
+
+QImage UnpackedPicture(const QResource& resource) {
+    if (resource.compressionAlgorithm() != QResource::ZstdCompression) return {};
+    const unsigned long long size = ZSTD_getFrameContentSize(resource.data(), resource.size());
+    constexpr unsigned long long Largest = 64 << 20;  // far above the largest picture
+    if (size == ZSTD_CONTENTSIZE_UNKNOWN || size == ZSTD_CONTENTSIZE_ERROR || size > Largest) {
+        return {};
     }
-    auto bytes = std::make_unique<QByteArray>(resource.uncompressedData());
-    const auto rows =
-        FindDirectRows(reinterpret_cast<const uchar*>(bytes->constData()), bytes->size());
-    if (!rows) return {};
-    QImage image(
-        rows->bits, rows->width, rows->height, rows->width * 4, rows->format,
-        [](void* owned) { delete static_cast<QByteArray*>(owned); }, bytes.get());
-    if (!image.isNull()) bytes.release();
+    const size_t length = UnpackedHeader + size;
+    void* mapping =
+        mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapping == MAP_FAILED) return {};
+    // Where the system cannot fill it in advance, the pages come one fault at a time as before.
+    madvise(mapping, length, MADV_POPULATE_WRITE);
+    *static_cast<size_t*>(mapping) = length;
+    auto* bytes = static_cast<uchar*>(mapping) + UnpackedHeader;
+    const size_t unpacked = ZSTD_decompress(bytes, size, resource.data(), size_t(resource.size()));
+    const auto rows = !ZSTD_isError(unpacked) && unpacked == size
+                          ? FindDirectRows(bytes, qint64(size))
+                          : std::nullopt;
+    const QImage image = rows ? QImage(rows->bits, rows->width, rows->height, rows->width * 4,
+                                       rows->format, UnmapUnpacked, mapping)
+                              : QImage();
+    if (image.isNull()) UnmapUnpacked(mapping);
     return image;
+}
+
+// A plain-stored picture is shown straight from the program's data: no decoding, no copy. A
+// compressed one is unpacked once and kept, as the plain ones stay in the program's data: the
+// window's background, for one, is asked for by the window and by the board, and again at every
+// new game. Anything else is left to the image reader.
+QImage PictureInPlace(const QResource& resource) {
+    if (resource.compressionAlgorithm() != QResource::NoCompression) {
+        static QHash<QString, QImage> unpacked;
+        QImage& kept = unpacked[resource.absoluteFilePath()];
+        if (kept.isNull()) kept = UnpackedPicture(resource);
+        return kept;
+    }
+    const auto rows = FindDirectRows(resource.data(), resource.size());
+    if (!rows) return {};
+    return QImage(rows->bits, rows->width, rows->height, rows->width * 4, rows->format);
 }
 
 // Smooth resampling would blend the key colour into the outline's edge; the key is made
