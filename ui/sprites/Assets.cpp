@@ -141,7 +141,13 @@ QImage PictureInPlace(const QResource& resource) {
         static QHash<QString, QImage> unpacked;
         QImage& kept = unpacked[resource.absoluteFilePath()];
         if (kept.isNull()) kept = UnpackedPicture(resource);
-        return kept;
+        if (kept.isNull()) return {};
+        // Each caller gets an image of its own over the kept pixels: a shared one would copy
+        // them all at the first change of its metadata, such as its device pixel ratio.
+        auto* owner = new QImage(kept);
+        return QImage(
+            owner->constBits(), owner->width(), owner->height(), owner->bytesPerLine(),
+            owner->format(), [](void* image) { delete static_cast<QImage*>(image); }, owner);
     }
     const auto rows = FindDirectRows(resource.data(), resource.size());
     if (!rows) return {};
