@@ -9,6 +9,7 @@
 #include <QSysInfo>
 #include <QtEndian>
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include <sys/mman.h>
@@ -113,6 +114,10 @@ QImage UnpackedPicture(const QResource& resource) {
     if (size == ZSTD_CONTENTSIZE_UNKNOWN || size == ZSTD_CONTENTSIZE_ERROR || size > Largest) {
         return {};
     }
+    // One context for every picture: a fresh one for each would be allocated and touched anew.
+    static const std::unique_ptr<ZSTD_DCtx, size_t (*)(ZSTD_DCtx*)> context(ZSTD_createDCtx(),
+                                                                            ZSTD_freeDCtx);
+    if (!context) return {};
     const size_t length = UnpackedHeader + size;
     void* mapping =
         mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -121,7 +126,8 @@ QImage UnpackedPicture(const QResource& resource) {
     madvise(mapping, length, MADV_POPULATE_WRITE);
     *static_cast<size_t*>(mapping) = length;
     auto* bytes = static_cast<uchar*>(mapping) + UnpackedHeader;
-    const size_t unpacked = ZSTD_decompress(bytes, size, resource.data(), size_t(resource.size()));
+    const size_t unpacked =
+        ZSTD_decompressDCtx(context.get(), bytes, size, resource.data(), size_t(resource.size()));
     const auto rows = !ZSTD_isError(unpacked) && unpacked == size
                           ? FindDirectRows(bytes, qint64(size))
                           : std::nullopt;
