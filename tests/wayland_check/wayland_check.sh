@@ -19,7 +19,8 @@ done
 case $mode in
   wayland) [ -e "$wayland_plugin" ] || skip "Qt's Wayland plugin (qt6-wayland) is not installed" ;;
   xwayland) command -v Xwayland >/dev/null 2>&1 || skip "Xwayland is not installed" ;;
-  *) echo "usage: wayland_check.sh wayland|xwayland GAME OUTLINE_CHECK QT_WAYLAND_PLUGIN" >&2; exit 2 ;;
+  *) echo "usage: wayland_check.sh wayland|xwayland GAME OUTLINE_CHECK QT_WAYLAND_PLUGIN" >&2
+     exit 2 ;;
 esac
 
 work=$(mktemp -d)
@@ -40,6 +41,10 @@ cleanup() {
 }
 trap cleanup EXIT
 show_logs() { for log in "$work"/*.log; do echo "--- $log"; tail -n 20 "$log"; done; }
+
+# Under the sanitizers: libxkbcommon copies XKB names with strndup from X replies, which are not
+# NUL-terminated, as strndup allows; the strict string check would stop the game there.
+[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS=$ASAN_OPTIONS:strict_string_checks=0
 
 # Nothing of the caller's session: no display, no sound server, the player's folders fresh.
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM PULSE_SERVER
@@ -65,8 +70,9 @@ extra=()
 [ "$mode" = xwayland ] && extra=(--xwayland)
 socket=rondelo-check
 # Under `timeout`, so that neither the compositor nor the game outlives a test that is killed.
-timeout 100 weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 --socket=$socket \
-  --config="$work/weston.ini" --debug --log="$work/weston.log" "${extra[@]}" >/dev/null 2>&1 &
+timeout 100 weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 \
+  --socket=$socket --config="$work/weston.ini" --debug --log="$work/weston.log" "${extra[@]}" \
+  >/dev/null 2>&1 &
 weston_pid=$!
 for _ in $(seq 100); do
   [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
@@ -105,6 +111,9 @@ done
 cat "$work/check.txt" 2>/dev/null
 # A developer may keep the last screenshot to look at.
 if [ -n "${RONDELO_KEEP_SHOT:-}" ] && [ -n "${shot:-}" ]; then cp "$shot" "$RONDELO_KEEP_SHOT"; fi
-[ $result -eq 0 ] && { echo "$mode: the desktop shows beside the outline, the game inside"; exit 0; }
+if [ $result -eq 0 ]; then
+  echo "$mode: the desktop shows beside the outline, the game inside"
+  exit 0
+fi
 show_logs
 fail "$mode: the window's outline is not as drawn"
