@@ -1,20 +1,22 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # `make package`: a Debian package of the installed game, built by CPack.
+# The changelog and the copyright name the developer as the About panel and the metainfo do.
 set(doc_build_dir ${CMAKE_BINARY_DIR}/packaging)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${doc_build_dir}/changelog @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${doc_build_dir}/copyright @ONLY)
 add_custom_command(
   OUTPUT ${doc_build_dir}/changelog.gz
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${doc_build_dir}
-  COMMAND gzip -9 -n -c ${CMAKE_CURRENT_LIST_DIR}/changelog > ${doc_build_dir}/changelog.gz
-  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/changelog
+  COMMAND gzip -9 -n -c ${doc_build_dir}/changelog > ${doc_build_dir}/changelog.gz
+  DEPENDS ${doc_build_dir}/changelog
   COMMENT "Compressing the changelog")
 add_custom_target(package_docs ALL DEPENDS ${doc_build_dir}/changelog.gz)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${doc_build_dir}/changelog.gz
+install(FILES ${doc_build_dir}/copyright ${doc_build_dir}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME rondelo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "The rondelo developers <rondelo@users.noreply.github.com>")
+set(CPACK_PACKAGE_CONTACT "${RONDELO_DEVELOPER} <${RONDELO_CONTACT_MAIL}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "game of coloured balls on a 9 x 9 board")
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "Press a ball, then a free cell: the ball rolls there along a free path."
@@ -26,9 +28,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/rondelo/rondelo)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${RONDELO_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The labels are laid out with Arial's metrics, which Liberation Sans shares.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+# Without the Wayland plugin Qt falls back to XWayland on a Wayland desktop.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
 include(CPack)

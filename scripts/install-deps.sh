@@ -8,12 +8,14 @@ set -euo pipefail
 declare -A groups=(
   # Building and playing.
   [build]="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
-           libpulse-dev libgl-dev libxcb-shape0-dev fonts-liberation"
+           libpulse-dev libgl-dev libxcb-shape0-dev libzstd-dev fonts-liberation"
   # The tests, the install test's validators, the tools to look at the game under Xvfb, a
-  # sound server with a recorder to hear its sounds, and the accessibility bus with its Python
-  # bindings to play it as a screen reader does.
+  # sound server with a recorder to hear its sounds, the accessibility bus with its Python
+  # bindings to play it as a screen reader does, and a headless Wayland compositor with
+  # XWayland and Qt's Wayland plugin to see it there.
   [test]="libgtest-dev desktop-file-utils appstream xvfb xauth xdotool imagemagick
-          pulseaudio pulseaudio-utils dbus at-spi2-core python3-pyatspi python3-gi"
+          pulseaudio pulseaudio-utils dbus at-spi2-core python3-pyatspi python3-gi
+          weston xwayland qt6-wayland"
   [bench]="xvfb xauth pulseaudio pulseaudio-utils"
   [package]="dpkg-dev file fakeroot lintian"
   # The sanitizer build and the fuzz targets: clang, its sanitizer and libFuzzer runtimes, and

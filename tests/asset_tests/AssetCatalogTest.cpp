@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QResource>
 #include <QString>
 #include <vector>
 
@@ -75,7 +76,9 @@ TEST(AssetCatalog, EveryBitmapHasItsSizeAndFormat) {
     }
 }
 
-// The pictures are shown straight from the program's data; each stored file must still be an
+// The 1x pictures of the start and the board are shown straight from the program's data; the
+// panels' frames and the 2x set are stored compressed, to keep the program small, and unpacked
+// when asked for. Each stored file must still be an
 // ordinary BMP that any reader decodes to the same pixels.
 TEST(AssetCatalog, PicturesShownInPlaceAreOrdinaryBmpFiles) {
     for (int scale : {1, DoubleScale}) {
@@ -88,6 +91,15 @@ TEST(AssetCatalog, PicturesShownInPlaceAreOrdinaryBmpFiles) {
             const QImage decoded(folder + expected.name + QStringLiteral(".bmp"), "BMP");
             ASSERT_FALSE(decoded.isNull());
             EXPECT_EQ(decoded.convertToFormat(inPlace.format()), inPlace);
+            const QResource stored(folder + expected.name + QStringLiteral(".bmp"));
+            if (scale == 1 && !expected.name.startsWith("OKIENKO")) {
+                ASSERT_EQ(stored.compressionAlgorithm(), QResource::NoCompression);
+                const uchar* data = stored.data();
+                EXPECT_TRUE(inPlace.constBits() > data &&
+                            inPlace.constBits() < data + stored.size());
+            } else {
+                EXPECT_NE(stored.compressionAlgorithm(), QResource::NoCompression);
+            }
         }
     }
 }

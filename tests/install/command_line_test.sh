@@ -17,14 +17,20 @@ out=$(nodisplay "$game" --bogus 2>&1); rc=$?
 out=$(nodisplay "$game" stray 2>&1); rc=$?
 [ $rc -eq 2 ] || fail "stray argument: $rc $out"
 
-# No display: one clear line and a failure, not an abort.
+# No display: one clear line naming what was missing, and a failure, not an abort. The runtime
+# folder is an empty one of the test's own, so no compositor of the machine can answer.
 home=$(mktemp -d); trap 'rm -rf "$home"' EXIT
-out=$(HOME=$home XDG_CONFIG_HOME= XDG_DATA_HOME= nodisplay "$game" 2>&1); rc=$?
-[ $rc -eq 1 ] || fail "no display: exit $rc ($out)"
-[ "$out" = "rondelo: cannot open the display: DISPLAY is not set" ] || fail "no display said: $out"
 # A display whose socket lies in an empty folder of our own: no X server can be behind it.
 nowhere="$home/no-display:0"
-out=$(HOME=$home nodisplay env DISPLAY="$nowhere" "$game" 2>&1); rc=$?
-[ $rc -eq 1 ] && [ "$out" = "rondelo: cannot open the display \"$nowhere\"" ] \
-  || fail "unreachable display: $rc $out"
+while IFS='|' read -r settings expected; do
+  out=$(HOME=$home XDG_CONFIG_HOME= XDG_DATA_HOME= XDG_RUNTIME_DIR=$home nodisplay \
+        env $settings "$game" 2>&1 </dev/null); rc=$?
+  [ $rc -eq 1 ] && [ "$out" = "$expected" ] || fail "no display with '$settings': exit $rc ($out)"
+done <<EOF_CASES
+|rondelo: cannot open the display: DISPLAY is not set
+DISPLAY=$nowhere|rondelo: cannot open the display "$nowhere"
+QT_QPA_PLATFORM=xcb|rondelo: cannot open the display: DISPLAY is not set
+QT_QPA_PLATFORM=wayland|rondelo: cannot open the display: WAYLAND_DISPLAY is not set
+QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=rondelo-none|rondelo: cannot open the display "rondelo-none"
+EOF_CASES
 echo "command line answers without a display"

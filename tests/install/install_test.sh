@@ -40,7 +40,7 @@ else
   echo "desktop-file-validate missing: desktop entry not validated"
 fi
 if command -v appstreamcli >/dev/null; then
-  appstreamcli validate --no-net --explain "$prefix/share/metainfo/$app_id.metainfo.xml" \
+  appstreamcli validate --no-net --pedantic --explain "$prefix/share/metainfo/$app_id.metainfo.xml" \
     || fail "metainfo"
 else
   echo "appstreamcli missing: metainfo not validated"

@@ -3,9 +3,12 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QTest>
+#include <QWindow>
 
 #include "WindowFixture.h"
 #include "sprites/Assets.h"
+#include "window/WindowMover.h"
 #include "window/WindowShape.h"
 
 namespace rondelo::testing {
@@ -121,6 +124,55 @@ TEST_F(ShellTest, OnlyTheLeftButtonDragsTheWindowByItsTitle) {
     send(QEvent::MouseMove, grab + QPoint(30, 20), Qt::NoButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, grab + QPoint(30, 20), Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(form().pos(), start + QPoint(30, 20));
+}
+
+// Notes the types of the events that reach a widget.
+class EventRecorder : public QObject {
+public:
+    EventRecorder(QWidget& watched, QList<QEvent::Type>& seen) : seen_(seen) {
+        watched.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        seen_.append(event->type());
+        return false;
+    }
+
+private:
+    QList<QEvent::Type>& seen_;
+};
+
+// A window manager that takes the move keeps the release; the game must not go on treating the
+// title as held, or hovering (and with it every tooltip) stops until the next click.
+TEST(WindowMover, AMoveTakenByTheSystemEndsThePressOnTheTitle) {
+    QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    window.resize(300, 100);
+    auto* title = new QLabel("title", &window);
+    title->setGeometry(0, 0, 100, 40);
+    auto* other = new QWidget(&window);
+    other->setGeometry(150, 50, 100, 40);
+    other->setMouseTracking(true);
+    int systemMoves = 0;
+    new WindowMover(*title, window, [&](QWindow&) { return ++systemMoves, true; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QPoint start = window.pos();
+
+    QList<QEvent::Type> reachedOther;
+    EventRecorder recorder(*other, reachedOther);
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(at), window.mapToGlobal(QPointF(at)), button, held,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(window.windowHandle(), &event);
+    };
+    send(QEvent::MouseButtonPress, {50, 20}, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, {80, 40}, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(window.pos(), start) << "the system moves the window, not the game";
+    QCoreApplication::processEvents();
+    send(QEvent::MouseMove, {200, 70}, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(systemMoves, 1);
+    EXPECT_TRUE(reachedOther.contains(QEvent::MouseMove));
 }
 
 }  // namespace

@@ -46,16 +46,21 @@ DisplayGuard::~DisplayGuard() {
 }
 
 QString CannotOpenDisplayLine() {
-    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith(QLatin1String("xcb")) &&
-        !platform.startsWith(QLatin1String("wayland"))) {
+    // Of a list such as "wayland;xcb" the first is named: the one the player asked for first.
+    const QString platform =
+        qEnvironmentVariable("QT_QPA_PLATFORM").section(QLatin1Char(';'), 0, 0);
+    const bool wayland = platform.startsWith(QLatin1String("wayland"));
+    if (!platform.isEmpty() && !wayland && !platform.startsWith(QLatin1String("xcb"))) {
         return QStringLiteral("rondelo: cannot open the display (platform \"%1\")").arg(platform);
     }
-    const QString display = qEnvironmentVariable("WAYLAND_DISPLAY").isEmpty()
-                                ? qEnvironmentVariable("DISPLAY")
-                                : qEnvironmentVariable("WAYLAND_DISPLAY");
+    // Without a platform asked for, a Wayland session is tried first when there is one.
+    const bool waylandTried =
+        wayland || (platform.isEmpty() && !qEnvironmentVariable("WAYLAND_DISPLAY").isEmpty());
+    const char* variable = waylandTried ? "WAYLAND_DISPLAY" : "DISPLAY";
+    const QString display = qEnvironmentVariable(variable);
     if (display.isEmpty()) {
-        return QStringLiteral("rondelo: cannot open the display: DISPLAY is not set");
+        return QStringLiteral("rondelo: cannot open the display: %1 is not set")
+            .arg(QLatin1String(variable));
     }
     return QStringLiteral("rondelo: cannot open the display \"%1\"").arg(display);
 }

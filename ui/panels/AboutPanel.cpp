@@ -4,11 +4,11 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "AboutFacts.h"
 #include "PanelGeometry.h"
 #include "PanelWidgets.h"
 #include "controls/ImageButton.h"
 #include "controls/LinkLabel.h"
+#include "panels/AboutFacts.h"
 
 namespace rondelo {
 

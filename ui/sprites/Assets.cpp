@@ -3,11 +3,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QPixmap>
 #include <QResource>
 #include <QSysInfo>
 #include <QtEndian>
 #include <algorithm>
+#include <memory>
+#include <optional>
+
+#include <sys/mman.h>
+#include <zstd.h>
 
 // The embedded assets live in a static library, where nothing would otherwise keep them from
 // being dropped at link time; naming their initialisers keeps them. Qt requires these calls to be
@@ -15,6 +21,7 @@
 static void InitAssetResources() {
     Q_INIT_RESOURCE(first_frame);
     Q_INIT_RESOURCE(pictures);
+    Q_INIT_RESOURCE(panel_frames);
     Q_INIT_RESOURCE(assets);
 }
 
@@ -85,15 +92,16 @@ bool HasArgbMasks(const uchar* data, quint32 offset) {
     return true;
 }
 
-// A plain-stored 32-bit top-down BMP whose rows are laid out as Format_RGB32, or with channel
-// masks as Format_ARGB32, is shown straight from the program's data: no decoding, no copy.
-// Anything else is left to the image reader.
-QImage PictureInPlace(const QResource& resource) {
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
-        return {};
-    }
-    const uchar* data = resource.data();
-    const qint64 size = resource.size();
+// Where the rows of a 32-bit top-down BMP lie, when they are laid out as Format_RGB32, or with
+// channel masks as Format_ARGB32: such a picture is shown from its bytes without decoding.
+struct DirectRows {
+    const uchar* bits = nullptr;
+    int width = 0;
+    int height = 0;
+    QImage::Format format = QImage::Format_Invalid;
+};
+
+std::optional<DirectRows> FindDirectRows(const uchar* data, qint64 size) {
     constexpr int InfoHeaderEnd = 54;
     if (size < InfoHeaderEnd || data[0] != 'B' || data[1] != 'M') return {};
     const auto offset = qFromLittleEndian<quint32>(data + 10);
@@ -105,13 +113,73 @@ QImage PictureInPlace(const QResource& resource) {
                             offset + qint64(width) * -qint64(height) * 4 <= size;
     const bool aligned = reinterpret_cast<quintptr>(data + offset) % alignof(quint32) == 0;
     if (!layoutFits || !aligned || QSysInfo::ByteOrder != QSysInfo::LittleEndian) return {};
-    if (compression == 0) {
-        return QImage(data + offset, width, -height, width * 4, QImage::Format_RGB32);
-    }
+    if (compression == 0) return DirectRows{data + offset, width, -height, QImage::Format_RGB32};
     if (compression == 3 && HasArgbMasks(data, offset)) {
-        return QImage(data + offset, width, -height, width * 4, QImage::Format_ARGB32);
+        return DirectRows{data + offset, width, -height, QImage::Format_ARGB32};
     }
     return {};
+}
+
+// A compressed picture is unpacked into memory of its own, mapped and filled with pages in one
+// step: fresh memory touched page by page costs a fault per page, which on some machines outweighs
+// the unpacking. The mapping's first bytes keep its length, for the image's clean-up.
+constexpr size_t UnpackedHeader = 64;  // keeps the rows as aligned as the stored picture has them
+
+void UnmapUnpacked(void* mapping) {
+    munmap(mapping, *static_cast<const size_t*>(mapping));
+}
+
+QImage UnpackedPicture(const QResource& resource) {
+    if (resource.compressionAlgorithm() != QResource::ZstdCompression) return {};
+    const unsigned long long size = ZSTD_getFrameContentSize(resource.data(), resource.size());
+    constexpr unsigned long long Largest = 64 << 20;  // far above the largest picture
+    if (size == ZSTD_CONTENTSIZE_UNKNOWN || size == ZSTD_CONTENTSIZE_ERROR || size > Largest) {
+        return {};
+    }
+    // One context for every picture: a fresh one for each would be allocated and touched anew.
+    static const std::unique_ptr<ZSTD_DCtx, size_t (*)(ZSTD_DCtx*)> context(ZSTD_createDCtx(),
+                                                                            ZSTD_freeDCtx);
+    if (!context) return {};
+    const size_t length = UnpackedHeader + size;
+    void* mapping =
+        mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapping == MAP_FAILED) return {};
+    // Where the system cannot fill it in advance, the pages come one fault at a time as before.
+    madvise(mapping, length, MADV_POPULATE_WRITE);
+    *static_cast<size_t*>(mapping) = length;
+    auto* bytes = static_cast<uchar*>(mapping) + UnpackedHeader;
+    const size_t unpacked =
+        ZSTD_decompressDCtx(context.get(), bytes, size, resource.data(), size_t(resource.size()));
+    const auto rows = !ZSTD_isError(unpacked) && unpacked == size
+                          ? FindDirectRows(bytes, qint64(size))
+                          : std::nullopt;
+    const QImage image = rows ? QImage(rows->bits, rows->width, rows->height, rows->width * 4,
+                                       rows->format, UnmapUnpacked, mapping)
+                              : QImage();
+    if (image.isNull()) UnmapUnpacked(mapping);
+    return image;
+}
+
+// A plain-stored picture is shown straight from the program's data: no decoding, no copy. A
+// compressed one is unpacked once and kept, as the plain ones stay in the program's data: the
+// window's background, for one, is asked for by the window and by the board, and again at every
+// new game. Anything else is left to the image reader.
+QImage PictureInPlace(const QResource& resource) {
+    if (resource.compressionAlgorithm() != QResource::NoCompression) {
+        static QHash<QString, QImage> unpacked;
+        QImage& kept = unpacked[resource.absoluteFilePath()];
+        if (kept.isNull()) kept = UnpackedPicture(resource);
+        if (kept.isNull()) return {};
+        // Each caller gets an image of its own over the kept pixels: a shared one would copy
+        // them all at the first change of its metadata, such as its device pixel ratio.
+        auto* owner = new QImage(kept);
+        return QImage(
+            owner->constBits(), owner->width(), owner->height(), owner->bytesPerLine(),
+            owner->format(), [](void* image) { delete static_cast<QImage*>(image); }, owner);
+    }
+    const auto rows = FindDirectRows(resource.data(), resource.size());
+    if (!rows) return {};
+    return QImage(rows->bits, rows->width, rows->height, rows->width * 4, rows->format);
 }
 
 // Smooth resampling would blend the key colour into the outline's edge; the key is made

@@ -63,8 +63,16 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, int pixelSi
     return label;
 }
 
+// X11 cuts the outline from the window's shape by itself, with or without a compositor.
 bool ShapedBySystem() {
     return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// Elsewhere (Wayland) only an alpha channel shows the desktop beside the curved corners; so too
+// under an X11 compositor, which may ignore the shape (XWayland does) and then shows black there.
+bool OutlineByAlpha() {
+    static const bool byAlpha = !ShapedBySystem() || X11CompositorRunning();
+    return byAlpha;
 }
 
 }  // namespace
@@ -80,9 +88,7 @@ TForm1::TForm1(WindowOptions options)
     setWindowTitle(QStringLiteral("Rondelo 2.0"));
     InstallAccessibility();
     setFixedSize(geo::Window);
-    // X11 cuts the outline from the mask by itself, with or without a compositor; elsewhere
-    // (Wayland) only an alpha channel shows the desktop beside the curved corners.
-    setAttribute(Qt::WA_TranslucentBackground, !ShapedBySystem());
+    setAttribute(Qt::WA_TranslucentBackground, OutlineByAlpha());
     sounds_ = new SoundPlayer(folders_.modules, this);
     timers_ =
         new AnimationTimers([this](Timer timer) { engine_.Tick(timer); }, options.runTimers, this);
@@ -155,7 +161,7 @@ void TForm1::FormCreate() {
     plansza_->setEnabled(false);
     hintWindow_->SetIcon(sprites_.Hint());
     const QImage background = LoadScreenPicture(u"plansza", ratio_);
-    image1_->setPicture(background, !ShapedBySystem());
+    image1_->setPicture(background, OutlineByAlpha());
     ShapeWindow(background);
     toolbar_->ShowNormalPictures();
     RemoveStrayFiles();

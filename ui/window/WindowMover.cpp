@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowMover.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 namespace rondelo {
 
-WindowMover::WindowMover(QWidget& handle, QWidget& window) : QObject(&handle), window_(window) {
+WindowMover::WindowMover(QWidget& handle, QWidget& window, SystemMove systemMove)
+    : QObject(&handle), window_(window), systemMove_(std::move(systemMove)) {
+    if (!systemMove_) systemMove_ = [](QWindow& handle) { return handle.startSystemMove(); };
     handle.installEventFilter(this);
 }
 
@@ -16,10 +20,29 @@ WindowMover::WindowMover(QWidget& handle, QWidget& window) : QObject(&handle), w
 bool WindowMover::Label1MouseDown(const QMouseEvent& mouse) {
     if (mouse.button() != Qt::LeftButton) return false;
     QWindow* handle = window_.windowHandle();
+    const bool systemMoves = handle && systemMove_(*handle);
     // Without a window manager to do it, the window follows the pointer by hand.
-    dragging_ = !handle || !handle->startSystemMove();
+    dragging_ = !systemMoves;
     grabOffset_ = mouse.globalPosition().toPoint() - window_.pos();
+    if (systemMoves) ReleaseTakenPress(mouse);
     return true;
+}
+
+// The window system keeps the pointer for the move and its release never reaches the game,
+// which would go on sending every pointer event to the title as if the button were held: no
+// hover, no tooltips until the next click. Once the press has been handled, the game lets go of
+// it as a release would. Should the real release come first, this one finds no press and is
+// dropped.
+void WindowMover::ReleaseTakenPress(const QMouseEvent& press) {
+    const QPointF inWindow = press.scenePosition();
+    const QPointF global = press.globalPosition();
+    QTimer::singleShot(0, this, [this, inWindow, global] {
+        QWindow* handle = window_.windowHandle();
+        if (!handle) return;
+        QMouseEvent release(QEvent::MouseButtonRelease, inWindow, inWindow, global, Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(handle, &release);
+    });
 }
 
 bool WindowMover::eventFilter(QObject*, QEvent* event) {

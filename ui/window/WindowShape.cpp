@@ -5,9 +5,22 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace rondelo {
+
+namespace {
+
+// xcb's replies are the caller's to free.
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <typename T>
+using Reply = std::unique_ptr<T, FreeReply>;
+
+}  // namespace
 
 QRegion BuildWindowShape(const QImage& picture, QRgb key) {
     // Rows come in y order and runs in x order, so the rectangles can be handed over at once
@@ -45,6 +58,25 @@ void SetDeviceShape(QWidget& window, const QRegion& deviceRegion) {
                          XCB_CLIP_ORDERING_YX_BANDED, xcb_window_t(window.winId()), 0, 0,
                          uint32_t(rects.size()), rects.data());
     xcb_flush(x11->connection());
+}
+
+bool X11CompositorRunning() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) return false;
+    int screen = 0;
+    char* host = nullptr;
+    int display = 0;
+    if (xcb_parse_display(nullptr, &host, &display, &screen)) std::free(host);
+    // A compositing manager owns the selection _NET_WM_CM_Sn of its screen n.
+    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screen);
+    xcb_connection_t* connection = x11->connection();
+    const Reply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, true, uint16_t(name.size()), name.constData()),
+        nullptr));
+    if (!atom || atom->atom == XCB_ATOM_NONE) return false;
+    const Reply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
+        connection, xcb_get_selection_owner(connection, atom->atom), nullptr));
+    return owner && owner->owner != XCB_NONE;
 }
 
 }  // namespace rondelo

@@ -19,4 +19,8 @@ QRegion BuildWindowShape(const QImage& picture, QRgb key);
 // Qt's own masks are in pixels of the layout and would be scaled up in whole steps.
 void SetDeviceShape(QWidget& window, const QRegion& deviceRegion);
 
+// Whether a compositing manager draws the X11 screen's windows. It shows the desktop through a
+// window's transparent pixels, and it may ignore the window's shape, as XWayland's compositors do.
+bool X11CompositorRunning();
+
 }  // namespace rondelo
