@@ -4,12 +4,13 @@
 #include <QWidget>
 
 #include "FirstFrameProbe.h"
+#include "app/ProgramName.h"
 
 int main(int argc, char* argv[]) {
     const long long start = rondelo::bench::LauncherStartNs();
     QApplication app(argc, argv);
     QWidget window;
-    window.setWindowTitle("Rondelo 2.0");
+    window.setWindowTitle(QString::fromLatin1(rondelo::ProgramName));
     window.setFixedSize(654, 575);
     rondelo::bench::WatchFirstFrame(window, start, argc > 1 ? std::atoi(argv[1]) : 0);
     window.show();

@@ -4,12 +4,13 @@
 
 #include "FirstFrameProbe.h"
 #include "app/DataFolders.h"
+#include "app/ProgramName.h"
 #include "window/Unit1.h"
 
 int main(int argc, char* argv[]) {
     const long long start = rondelo::bench::LauncherStartNs();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Rondelo 2.0"));
+    QApplication::setApplicationName(QString::fromLatin1(rondelo::ProgramName));
     rondelo::WindowOptions options;
     options.folders = rondelo::FoldersForThisRun();
     rondelo::TForm1 form(std::move(options));

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include "app/ProgramName.h"
 #include "options_fixture.h"
 #include "panels/AboutFacts.h"
 
@@ -86,7 +87,7 @@ TEST_F(AboutPanelTest, TheTextsFollowTheLanguageAtEachOpeningAndTheFixedOnesDoNo
         EXPECT_EQ(labelText("oknocaption").toStdString(), prefix + " 22");
         EXPECT_EQ(labelText("infotext").toStdString(),
                   prefix + " 23\n\n" + prefix + " 24\n" + prefix + " 25");
-        EXPECT_EQ(labelText("InfoAppName"), about_facts::ProgramName);
+        EXPECT_EQ(labelText("InfoAppName"), ProgramName);
         EXPECT_EQ(labelText("InfoCopy"), about_facts::Copyright);
         EXPECT_EQ(labelText("InfoMail"), about_facts::Mail);
         EXPECT_EQ(labelText("Infowww"), about_facts::Website);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's window as assistive tools see it: a frame titled "Rondelo 2.0" holding the controls
-// outside the panels, the panels' frames as dialogs, and the notification that tells what
-// happened on the board.
+// The game's window as assistive tools see it: a frame titled with the program's name holding
+// the controls outside the panels, the panels' frames as dialogs, and the notification that tells
+// what happened on the board.
 #pragma once
 
 #include <QAccessibleWidget>

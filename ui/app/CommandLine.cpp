@@ -4,6 +4,8 @@
 #include <QCommandLineParser>
 #include <cstdio>
 
+#include "app/ProgramName.h"
+
 namespace rondelo {
 
 namespace {
@@ -11,15 +13,15 @@ namespace {
 const char* const Usage = "Usage: rondelo [--help] [--version]\n";
 
 QString HelpText() {
-    return QStringLiteral(
-        "Usage: rondelo [OPTION]\n"
-        "Rondelo 2.0, a game of coloured balls on a 9 x 9 board.\n"
-        "\n"
-        "  -h, --help      show this help and exit\n"
-        "  -v, --version   show the version and exit\n"
-        "\n"
-        "Settings are kept in $XDG_CONFIG_HOME/rondelo, scores and saved games in\n"
-        "$XDG_DATA_HOME/rondelo (beside the program for a copy that is not installed).\n");
+    return QStringLiteral("Usage: rondelo [OPTION]\n") + QString::fromLatin1(ProgramName) +
+           QStringLiteral(
+               ", a game of coloured balls on a 9 x 9 board.\n"
+               "\n"
+               "  -h, --help      show this help and exit\n"
+               "  -v, --version   show the version and exit\n"
+               "\n"
+               "Settings are kept in $XDG_CONFIG_HOME/rondelo, scores and saved games in\n"
+               "$XDG_DATA_HOME/rondelo (beside the program for a copy that is not installed).\n");
 }
 
 QCommandLineOption Hidden(const QString& name) {
@@ -48,7 +50,8 @@ CommandLineAnswer ReadCommandLine(const QStringList& arguments) {
     } else if (parser.isSet(help)) {
         answer = {false, 0, HelpText(), {}};
     } else if (parser.isSet(version)) {
-        answer = {false, 0, QStringLiteral("rondelo 2.0\n"), {}};
+        answer = {
+            false, 0, QStringLiteral("rondelo %1\n").arg(QString::fromLatin1(ProgramVersion)), {}};
     }
     return answer;
 }

@@ -6,6 +6,7 @@
 
 #include "PanelGeometry.h"
 #include "PanelWidgets.h"
+#include "app/ProgramName.h"
 #include "controls/ImageButton.h"
 #include "controls/LinkLabel.h"
 #include "panels/AboutFacts.h"
@@ -27,7 +28,7 @@ void AboutPanel::Build() {
     InfoAppName = MakeLabel(w, "InfoAppName", geo::InfoAppName, ArialPixels(33, false, true),
                             Qt::AlignHCenter | Qt::AlignTop);
     InfoAppName->setWordWrap(true);
-    InfoAppName->setText(QString::fromLatin1(about_facts::ProgramName));
+    InfoAppName->setText(QString::fromLatin1(ProgramName));
     InfoCopy = MakeLabel(w, "InfoCopy", geo::InfoCopy, ArialPixels(11, false, false),
                          Qt::AlignHCenter | Qt::AlignTop);
     InfoCopy->setText(QString::fromLatin1(about_facts::Copyright));

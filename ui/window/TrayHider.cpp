@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "app/ProgramName.h"
 #include "sprites/Assets.h"
 
 namespace rondelo {
@@ -31,7 +32,7 @@ void TrayHider::Hide() {
     }
     if (!icon_) {
         icon_ = new QSystemTrayIcon(LoadMainIcon(), this);
-        icon_->setToolTip(QStringLiteral("Rondelo 2.0"));
+        icon_->setToolTip(QString::fromLatin1(ProgramName));
         connect(icon_, &QSystemTrayIcon::activated, this,
                 [this](QSystemTrayIcon::ActivationReason reason) {
                     if (reason == QSystemTrayIcon::Trigger) Restore();

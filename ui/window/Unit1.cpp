@@ -23,6 +23,7 @@
 #include "WindowMover.h"
 #include "WindowShape.h"
 #include "access/AccessibilityFactory.h"
+#include "app/ProgramName.h"
 #include "board/BoardPainter.h"
 #include "board/BoardView.h"
 #include "board/PictureView.h"
@@ -85,7 +86,7 @@ TForm1::TForm1(WindowOptions options)
       sprites_(ratio_),
       scoreFile_(folders_.player),
       painter_(std::make_unique<BoardPainter>(sprites_, engine_.Game(), ratio_)) {
-    setWindowTitle(QStringLiteral("Rondelo 2.0"));
+    setWindowTitle(QString::fromLatin1(ProgramName));
     InstallAccessibility();
     setFixedSize(geo::Window);
     setAttribute(Qt::WA_TranslucentBackground, OutlineByAlpha());
@@ -145,7 +146,7 @@ void TForm1::CreateControls() {
     labels_[1] = MakeLabel(this, "Label2", geo::Labels[1], 24, true, false);
     labels_[2] = MakeLabel(this, "Label3", geo::Labels[2], 24, true, false);
     labels_[3] = MakeLabel(this, "Label4", geo::Labels[3], 27, false, true);
-    labels_[0]->setText(QStringLiteral("Rondelo 2.0"));
+    labels_[0]->setText(QString::fromLatin1(ProgramName));
     labels_[3]->setText(QStringLiteral("0"));
     nastepne_ = new PictureView(this, painter_->SharedPreview());
     nastepne_->setObjectName(QStringLiteral("Nastepne"));
