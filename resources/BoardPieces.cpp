@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 
-#include "BoardGeometry.h"
 #include "PaintHelpers.h"
 #include "Palette.h"
+#include "WindowLayout.h"
 
 namespace rondelo {
 

@@ -6,10 +6,10 @@
 #include <functional>
 
 #include "BallImage.h"
-#include "BoardGeometry.h"
 #include "BoardPieces.h"
 #include "PaintHelpers.h"
 #include "Palette.h"
+#include "WindowLayout.h"
 
 namespace rondelo {
 
@@ -21,7 +21,8 @@ QPainterPath WindowOutline() {
     constexpr double kTabLeft = 205;
     constexpr double kTabRight = 451;
     constexpr double kFillet = 8;
-    QPainterPath outline = RoundedPath(QRectF(0, kTop, 654, 575 - kTop), 20);
+    QPainterPath outline =
+        RoundedPath(QRectF(0, kTop, kWindowSize.width(), kWindowSize.height() - kTop), 20);
     outline = outline.united(RoundedPath(QRectF(kTabLeft, 0, kTabRight - kTabLeft, 80), 16));
     for (double x : {kTabLeft - kFillet, kTabRight}) {
         QPainterPath corner;
@@ -58,7 +59,7 @@ void PaintWindowContents(QImage& image, int scale) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(scale, scale);
         // A steel body, lighter at the top; the plates, boxes and channels on it are silver.
-        QLinearGradient steel(0, 0, 0, 575);
+        QLinearGradient steel(0, 0, 0, kWindowSize.height());
         steel.setColorAt(0, QColor(222, 226, 234));
         steel.setColorAt(1, QColor(160, 165, 178));
         PaintRaisedShape(painter, WindowOutline(), steel, 3);
@@ -118,7 +119,7 @@ QImage PanelFrame(int width, int height, int scale) {
 }  // namespace
 
 QImage WindowBackground(int scale) {
-    return ScaledKeyedPicture(654, 575, WindowOutline(), scale,
+    return ScaledKeyedPicture(kWindowSize.width(), kWindowSize.height(), WindowOutline(), scale,
                               [scale](QImage& image) { PaintWindowContents(image, scale); });
 }
 

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "FirstFrameProbe.h"
+#include "WindowLayout.h"
 #include "app/ProgramName.h"
 
 int main(int argc, char* argv[]) {
@@ -11,7 +12,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QWidget window;
     window.setWindowTitle(QString::fromLatin1(rondelo::ProgramName));
-    window.setFixedSize(654, 575);
+    window.setFixedSize(rondelo::kWindowSize);
     rondelo::bench::WatchFirstFrame(window, start, argc > 1 ? std::atoi(argv[1]) : 0);
     window.show();
     return app.exec();

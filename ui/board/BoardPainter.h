@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Game.h"
+#include "WindowLayout.h"
 
 class QWidget;
 
@@ -21,7 +22,7 @@ class BoardPainter {
 public:
     static constexpr int BoardPixels = BoardSize * CellPixels;  // 405
     static constexpr int PreviewWidth = 3 * CellPixels;         // 135
-    static constexpr QPoint Origin{211, 141};  // the board's place on the window's background
+    static constexpr QPoint Origin = kBoardOrigin;  // the board's place on the window's background
 
     // `ratio` is the screen's device pixels per pixel; the pictures have that many more pixels
     // and carry it as their device pixel ratio, while every position here stays in the layout's

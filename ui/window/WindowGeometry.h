@@ -6,12 +6,13 @@
 #include <QSize>
 #include <array>
 
+#include "WindowLayout.h"
 #include "board/BoardPainter.h"
 
 namespace rondelo::window_geometry {
 
-inline constexpr QSize Window{654, 575};
-inline constexpr QRect Image1{0, 0, 654, 575};
+inline constexpr QSize Window = kWindowSize;
+inline constexpr QRect Image1{QPoint(0, 0), kWindowSize};
 inline constexpr QRect Plansza{BoardPainter::Origin,
                                QSize(BoardPainter::BoardPixels, BoardPainter::BoardPixels)};
 inline constexpr QRect Nastepne{37, 427, BoardPainter::PreviewWidth, CellPixels};
