@@ -2,7 +2,8 @@
 // rondelo-assetgen: draws every picture and synthesises every sound of the game.
 //   rondelo-assetgen OUTDIR              writes each asset as OUTDIR/NAME.bmp or .wav, and the
 //                                        pictures drawn at 2x as OUTDIR/2x/NAME.bmp; the balls
-//                                        with symbols go to OUTDIR/symbols and its 2x
+//                                        with symbols go to OUTDIR/symbols and its 2x; the
+//                                        resource lists and the sound names go beside them
 //   rondelo-assetgen --sheet FILE.png    writes one labelled contact sheet of all pictures
 //   rondelo-assetgen --icons DIR NAME    writes the desktop icons as DIR/NxN/apps/NAME.png
 
@@ -16,6 +17,7 @@
 #include "BmpWriter.h"
 #include "ContactSheet.h"
 #include "DesktopIcons.h"
+#include "ResourceManifest.h"
 
 namespace {
 
@@ -70,6 +72,10 @@ int WriteAll(const QString& folderPath) {
                    << "\n";
             return 1;
         }
+    }
+    if (!rondelo::WriteResourceManifests(folderPath)) {
+        errors << "rondelo-assetgen: cannot write the resource lists into " << folderPath << "\n";
+        return 1;
     }
     return 0;
 }

@@ -6,13 +6,10 @@
 #include <QUrl>
 
 #include "SoundBackend.h"
+#include "SoundNames.h"
 #include "sprites/Assets.h"
 
 namespace rondelo {
-
-namespace {
-constexpr const char* SoundNames[] = {"klik", "enter", "pokaz", "noway", "usun"};
-}
 
 SoundPlayer::SoundPlayer(const std::filesystem::path& moduleDir, QObject* parent)
     : QObject(parent),
