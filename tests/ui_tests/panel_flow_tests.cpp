@@ -103,14 +103,14 @@ TEST_F(PanelFlow, CloseConfirmedEndsTheProgramAndStatesWithoutARowOnlyClick) {
         return count;
     };
 
-    manager.SetState(13);
+    const PanelState noPanel{13};
+    manager.SetState(noPanel);
     manager.PokazOkno();
     EXPECT_EQ(shown(), 0);
-    for (void (PanelManager::*handler)() :
-         {&PanelManager::okno2okClick, &PanelManager::okno2anulujClick, &PanelManager::ScoreOKClick,
-          &PanelManager::ScoreDeleteClick}) {
-        (manager.*handler)();
-        EXPECT_EQ(manager.State(), 13);
+    for (FrameButton button : {FrameButton::okno2ok, FrameButton::okno2anuluj, FrameButton::ScoreOK,
+                               FrameButton::ScoreDelete}) {
+        manager.Click(button);
+        EXPECT_EQ(manager.State(), noPanel);
     }
     EXPECT_EQ(shown(), 0);
     EXPECT_EQ(sounds, std::vector<std::string>(4, "klik"));
@@ -119,7 +119,7 @@ TEST_F(PanelFlow, CloseConfirmedEndsTheProgramAndStatesWithoutARowOnlyClick) {
     manager.SetState(psConfirmClose);
     manager.PokazOkno();
     EXPECT_EQ(shown(), 5);
-    manager.okno2okClick();
+    manager.Click(FrameButton::okno2ok);
     EXPECT_EQ(closes, 1);
 }
 

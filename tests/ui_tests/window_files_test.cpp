@@ -97,7 +97,7 @@ TEST_F(WindowFilesTest, TheStoredTableDecidesQualificationAndClosingWritesIt) {
     form.HighScores().Rows[0].Name = "Changed";
     form.Image12Click();
     ASSERT_EQ(form.Panels().State(), psConfirmClose);
-    form.Panels().okno2okClick();
+    form.Panels().Click(FrameButton::okno2ok);
 
     const HighScoreTable written = WczytajWyniki(dir());
     EXPECT_EQ(written.Rows[0].Name, "Changed");
@@ -183,7 +183,7 @@ TEST_F(WindowFilesTest, InstalledLayoutKeepsThePlayersFilesApart) {
     EXPECT_FALSE(std::filesystem::exists(folders.data / "wyniki.dat"));
     form.HighScores().Rows[0].Name = "Mine";
     form.Image12Click();
-    form.Panels().okno2okClick();
+    form.Panels().Click(FrameButton::okno2ok);
     EXPECT_EQ(WczytajWyniki(folders.player).Rows[0].Name, "Mine");
 }
 

@@ -125,7 +125,7 @@ TEST_F(PlayTest, ARollPausedByAPanelGoesOnFromWhereItStopped) {
     tick(Timer::Ruch, 3);
     EXPECT_EQ(EngineProbe(engine()).MovePos, stoppedAt);
 
-    panels().infookClick();
+    panels().Click(FrameButton::infook);
     EXPECT_TRUE(engine().TimerOn(Timer::Ruch));
     EXPECT_EQ(EngineProbe(engine()).MovePos, stoppedAt);
     const int steps = std::abs(target.x - ball.x);

@@ -18,7 +18,7 @@ TEST_F(WindowSession, WindowManagerCloseAsksFirst) {
     EXPECT_EQ(panels().State(), psConfirmClose);
     EXPECT_TRUE(panelOpen());
 
-    panels().okno2anulujClick();
+    panels().Click(FrameButton::okno2anuluj);
     EXPECT_FALSE(panelOpen());
     EXPECT_TRUE(form().isVisible());
 
@@ -31,7 +31,7 @@ TEST_F(WindowSession, WindowManagerCloseAsksFirst) {
 
 TEST_F(WindowSession, AnsweringYesEndsTheGame) {
     form().close();
-    panels().okno2okClick();
+    panels().Click(FrameButton::okno2ok);
     EXPECT_FALSE(form().isVisible());
 }
 

@@ -102,7 +102,7 @@ TEST_F(ToolbarTest, WhileAFrameIsVisibleButtonsStayDarkSilentAndWithoutTooltips)
     EXPECT_EQ(sounds.count(), 0);
 
     // The tooltip comes back at the first notification after the panel closes.
-    panels().infookClick();
+    panels().Click(FrameButton::infook);
     ASSERT_FALSE(panels().Frames().FrameVisible());
     hover(toolbar(2), false);
     EXPECT_EQ(toolbar(2)->toolTip(), "New Game");

@@ -50,7 +50,7 @@ void AboutPanel::Build() {
 }
 
 // The three lines come from the text table at every opening, so they follow the language.
-void AboutPanel::Open(PanelState /*state*/) {
+void AboutPanel::Open() {
     frames_.OpenLarge(TextId::AboutCaption);
     frames_.Buttons().Show(frames_.Controls().infook);
     infotext->setText(frames_.Text(TextId::AboutMadeWith) + QStringLiteral("\n\n") +

@@ -57,22 +57,10 @@ void HighScorePanels::BuildNameEdit() {
     NewScoreEdit->setValidator(new NameCharacterFilter(NewScoreEdit));
 }
 
-void HighScorePanels::Open(PanelState state) {
-    switch (state) {
-        case psHighscores:
-            OpenList();
-            break;
-        case psNewHighscore:
-            OpenNameEntry();
-            break;
-        case psConfirmDeleteScores:
-            frames_.OpenQuestion(TextId::Confirmation, TextId::DeleteScoresQuestion);
-            frames_.SetLargeButtonsEnabled(false);
-            SetDeleteHint(false);
-            break;
-        default:
-            break;
-    }
+void HighScorePanels::OpenDeleteQuestion() {
+    frames_.OpenQuestion(TextId::Confirmation, TextId::DeleteScoresQuestion);
+    frames_.SetLargeButtonsEnabled(false);
+    SetDeleteHint(false);
 }
 
 void HighScorePanels::OpenList() {

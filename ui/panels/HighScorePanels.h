@@ -10,7 +10,7 @@ class QLineEdit;
 
 namespace rondelo {
 
-class HighScorePanels : public PanelFamily {
+class HighScorePanels {
 public:
     HighScorePanels(PanelFrames& frames, PanelFlow& flow) : frames_(frames), flow_(flow) {}
 
@@ -19,7 +19,9 @@ public:
     void BuildNameEdit();  // NewScoreEdit, a windowed control above all the others
     QLineEdit* NameEdit() const { return NewScoreEdit; }
 
-    void Open(PanelState state) override;
+    void OpenList();
+    void OpenNameEntry();
+    void OpenDeleteQuestion();
     void ListOk();
     void DeleteAsked();
     void DeleteConfirmed();
@@ -27,8 +29,6 @@ public:
     void NameEntered();
 
 private:
-    void OpenList();
-    void OpenNameEntry();
     void ShowScores();
     void ReturnToList();
     void CloseList();

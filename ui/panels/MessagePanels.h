@@ -7,20 +7,26 @@
 
 namespace rondelo {
 
-class MessagePanels : public PanelFamily {
+class MessagePanels {
 public:
-    MessagePanels(PanelFrames& frames, PanelFlow& flow) : frames_(frames), flow_(flow) {}
+    explicit MessagePanels(PanelFrames& frames) : frames_(frames) {}
 
-    void Open(PanelState state) override;
+    void OpenNewGameQuestion();
+    void OpenCloseQuestion();
+    void OpenGameOverQuestion();
+    void OpenHelpMissing();
     // The note of psHelpMissing, telling that the page at `path` exists but nothing opened it.
     void OpenHelpCannotOpen(const QString& path);
-    void QuestionOk();
-    void QuestionCancel();
+
+    void NewGameConfirmed();
+    void QuestionCancel();  // the game goes on
+    void CloseConfirmed();
+    void PlayAgain();
+    void GameOverCancel();
     void NoteOk();
 
 private:
     PanelFrames& frames_;
-    PanelFlow& flow_;
 };
 
 }  // namespace rondelo

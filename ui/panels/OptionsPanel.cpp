@@ -61,7 +61,7 @@ void OptionsPanel::ConnectControls() {
 }
 
 // Every opening starts again from the active options.
-void OptionsPanel::Open(PanelState /*state*/) {
+void OptionsPanel::Open() {
     frames_.OpenLarge(TextId::OptionsCaption);
     frames_.ShowLargeButtons();
     frames_.ShowText(Opt1, TextId::PlaySounds);
@@ -176,14 +176,6 @@ void OptionsPanel::ShowArrows() {
         sprites.Arrow(ArrowDirection::Left, index > 0 ? ArrowState::Normal : ArrowState::Grey));
     langn->setPicture(sprites.Arrow(
         ArrowDirection::Right, index < LastLanguage() ? ArrowState::Normal : ArrowState::Grey));
-}
-
-void OptionsPanel::OkClicked() {
-    SaveSettings();
-}
-
-void OptionsPanel::CancelClicked() {
-    UkryjUstawienia();
 }
 
 // The file first: when it cannot be written the panel stays open and nothing changes.

@@ -14,7 +14,7 @@ class QLabel;
 
 namespace rondelo {
 
-class OptionsPanel : public QObject, public PanelFamily {
+class OptionsPanel : public QObject {
     Q_OBJECT
 public:
     explicit OptionsPanel(PanelFrames& frames) : frames_(frames) {}
@@ -23,9 +23,9 @@ public:
     // high-score list and below the saved-game rows.
     void Build();
 
-    void Open(PanelState state) override;
-    void OkClicked();      // ScoreOK: SaveSettings
-    void CancelClicked();  // ScoreDelete: the pending choices are dropped
+    void Open();
+    void SaveSettings();     // ScoreOK: the pending choices become the active options
+    void UkryjUstawienia();  // ScoreDelete: the pending choices are dropped
 
     // The handlers of the panel's controls.
     void Check1Click();
@@ -44,8 +44,6 @@ private:
     void ShowArrows();
     void StepLanguage(int step);
     int LastLanguage() const;
-    void SaveSettings();
-    void UkryjUstawienia();
     std::array<QWidget*, 17> OwnControls() const;
 
     PanelFrames& frames_;

@@ -8,12 +8,13 @@
 namespace rondelo {
 
 PanelButtons::PanelButtons(const FrameControls& controls, const SpriteSet& sprites,
-                           const TextTable& texts, std::function<PanelState()> state,
+                           const TextTable& texts,
+                           std::function<std::optional<ButtonFamily>()> infookFamily,
                            std::function<void(QWidget*, bool)> routeHover)
     : c_(controls),
       sprites_(sprites),
       texts_(texts),
-      state_(std::move(state)),
+      infookFamily_(std::move(infookFamily)),
       routeHover_(std::move(routeHover)) {}
 
 void PanelButtons::Attach(ImageButton* button) {
@@ -49,8 +50,7 @@ std::optional<ButtonFamily> PanelButtons::FamilyOf(const ImageButton* button) co
     if (button == c_.okno2ok || button == c_.ScoreOK || button == c_.NewScoreOK)
         return ButtonFamily::Ok;
     if (button == c_.okno2anuluj || button == c_.ScoreDelete) return ButtonFamily::Cancel;
-    if (button == c_.infook && state_() == psAbout) return ButtonFamily::Ok;
-    if (button == c_.infook && state_() == psLoadGame) return ButtonFamily::Cancel;
+    if (button == c_.infook) return infookFamily_();
     return std::nullopt;
 }
 

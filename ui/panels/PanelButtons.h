@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "LanguageTexts.h"
-#include "PanelState.h"
 #include "sprites/SpriteSet.h"
 
 class QWidget;
@@ -23,7 +22,8 @@ class PanelButtons : public QObject {
     Q_OBJECT
 public:
     PanelButtons(const FrameControls& controls, const SpriteSet& sprites, const TextTable& texts,
-                 std::function<PanelState()> state, std::function<void(QWidget*, bool)> routeHover);
+                 std::function<std::optional<ButtonFamily>()> infookFamily,
+                 std::function<void(QWidget*, bool)> routeHover);
 
     // Press and release swap the picture; enter and leave go to the window's router.
     void Attach(ImageButton* button);
@@ -39,7 +39,7 @@ public:
     void ChangeColorAnuluj(ImageButton* control, bool entered);
 
 private:
-    // infook is the About panel's OK and the load panel's Cancel, and no button elsewhere.
+    // infook's family is the open panel's to say; the other buttons have one of their own.
     std::optional<ButtonFamily> FamilyOf(const ImageButton* button) const;
     void ChangeColor(ImageButton* control, ButtonFamily family, bool entered);
     void SetPicture(ImageButton* button, ButtonFamily family, ButtonState state);
@@ -48,7 +48,7 @@ private:
     const FrameControls& c_;
     const SpriteSet& sprites_;
     const TextTable& texts_;
-    std::function<PanelState()> state_;
+    std::function<std::optional<ButtonFamily>()> infookFamily_;
     std::function<void(QWidget*, bool)> routeHover_;
 };
 

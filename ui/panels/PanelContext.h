@@ -56,14 +56,4 @@ protected:
     ~PanelFlow() = default;
 };
 
-// One family of panels: builds its controls, opens the panels of its states and answers their
-// clicks (through handlers of its own that the frame buttons' dispatch calls).
-class PanelFamily {
-public:
-    virtual ~PanelFamily() = default;
-    virtual void Open(PanelState state) = 0;
-    // Pointer enter/leave of a control of this family; false when the control is not its own.
-    virtual bool Hover(QWidget* /*control*/, bool /*entered*/) { return false; }
-};
-
 }  // namespace rondelo

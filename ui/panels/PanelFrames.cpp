@@ -11,8 +11,10 @@ namespace rondelo {
 
 namespace geo = panel_geometry;
 
-PanelFrames::PanelFrames(const PanelContext& context, std::function<PanelState()> state)
-    : ctx_(context), buttons_(c_, *ctx_.sprites, *ctx_.texts, std::move(state), ctx_.routeHover) {}
+PanelFrames::PanelFrames(const PanelContext& context,
+                         std::function<std::optional<ButtonFamily>()> infookFamily)
+    : ctx_(context),
+      buttons_(c_, *ctx_.sprites, *ctx_.texts, std::move(infookFamily), ctx_.routeHover) {}
 
 void PanelFrames::BuildLargeFrame() {
     c_.Okno1 = MakeFrame(ctx_.window, "Okno1", u"okienko", geo::Okno1);
@@ -39,6 +41,13 @@ void PanelFrames::BuildCaptionAndSmallFrame() {
     c_.okno2ok = MakeButton(w, "okno2ok", geo::okno2ok);
     c_.okno2anuluj = MakeButton(w, "okno2anuluj", geo::okno2anuluj);
     for (ImageButton* button : {c_.NewScoreOK, c_.okno2ok, c_.okno2anuluj}) buttons_.Attach(button);
+}
+
+// In the order of FrameButton.
+ImageButton* PanelFrames::Button(FrameButton button) const {
+    ImageButton* const buttons[] = {nullptr,    c_.okno2ok,     c_.okno2anuluj, c_.NewScoreOK,
+                                    c_.ScoreOK, c_.ScoreDelete, c_.infook};
+    return buttons[static_cast<size_t>(button)];
 }
 
 bool PanelFrames::FrameVisible() const {

@@ -12,6 +12,17 @@ class QLabel;
 
 namespace rondelo {
 
+// The buttons of the two frames, as the panel rows name them.
+enum class FrameButton : uint8_t {
+    None,
+    okno2ok,
+    okno2anuluj,
+    NewScoreOK,
+    ScoreOK,
+    ScoreDelete,
+    infook
+};
+
 struct FrameControls {
     // The large frame, its caption and its buttons.
     ImageButton* Okno1 = nullptr;
@@ -30,7 +41,8 @@ struct FrameControls {
 
 class PanelFrames {
 public:
-    PanelFrames(const PanelContext& context, std::function<PanelState()> state);
+    PanelFrames(const PanelContext& context,
+                std::function<std::optional<ButtonFamily>()> infookFamily);
 
     // The shared controls in their three places of the stacking order (see PanelManager).
     void BuildLargeFrame();            // Okno1, infook
@@ -38,6 +50,7 @@ public:
     void BuildCaptionAndSmallFrame();  // oknocaption, okno2 and its caption, text and buttons
 
     const FrameControls& Controls() const { return c_; }
+    ImageButton* Button(FrameButton button) const;  // null for None
     PanelButtons& Buttons() { return buttons_; }
     const PanelContext& Context() const { return ctx_; }
 

@@ -41,25 +41,6 @@ void SaveLoadPanel::BuildNameEdit() {
     SaveName = MakeEdit(frames_.Context().window, "SaveName", geo::SaveName, NameMaxLength);
 }
 
-void SaveLoadPanel::Open(PanelState state) {
-    switch (state) {
-        case psLoadGame:
-            OpenLoad();
-            break;
-        case psSaveGame:
-            OpenSave();
-            break;
-        case psConfirmOverwrite:
-            OpenOverwriteQuestion();
-            break;
-        case psNotASaveFile:
-            OpenNotASaveFile();
-            break;
-        default:
-            break;
-    }
-}
-
 void SaveLoadPanel::OpenLoad() {
     frames_.OpenLarge(TextId::LoadGameCaption);
     frames_.Buttons().Show(frames_.Controls().infook);
@@ -135,10 +116,6 @@ void SaveLoadPanel::AskOverwrite() {
     overwriteName_ = SaveName->text();
     flow_.SetState(psConfirmOverwrite);
     flow_.PokazOkno();
-}
-
-void SaveLoadPanel::SaveCancelled() {
-    UkryjZapisz();
 }
 
 // A failed write leaves the save panel open and the old file as it was.

@@ -12,7 +12,7 @@ class QLineEdit;
 
 namespace rondelo {
 
-class SaveLoadPanel : public PanelFamily {
+class SaveLoadPanel {
 public:
     SaveLoadPanel(PanelFrames& frames, PanelFlow& flow);
 
@@ -23,21 +23,21 @@ public:
     void BuildNameEdit();
     QLineEdit* NameEdit() const { return SaveName; }
 
-    void Open(PanelState state) override;
-    bool Hover(QWidget* control, bool entered) override { return rows_.Hover(control, entered); }
+    void OpenLoad();
+    void OpenSave();
+    void OpenOverwriteQuestion();
+    void OpenNotASaveFile();
+    // The pointer over a saved-game row; false when the control is not one.
+    bool Hover(QWidget* control, bool entered) { return rows_.Hover(control, entered); }
 
     void LoadCancelled();       // infook of the load panel
     void SaveOk();              // ScoreOK of the save panel
-    void SaveCancelled();       // ScoreDelete of the save panel
+    void UkryjZapisz();         // ScoreDelete of the save panel, and after a save
     void OverwriteConfirmed();  // okno2ok
     void OverwriteCancelled();  // okno2anuluj
     void NotASaveFileClosed();  // NewScoreOK
 
 private:
-    void OpenLoad();
-    void OpenSave();
-    void OpenOverwriteQuestion();
-    void OpenNotASaveFile();
     std::vector<QString> ListSaveNames() const;
 
     void SaveOSClick(QLabel* row);
@@ -48,7 +48,6 @@ private:
 
     void CloseLoadPanel();
     void CloseOverwriteQuestion();
-    void UkryjZapisz();
 
     PanelFrames& frames_;
     PanelFlow& flow_;
