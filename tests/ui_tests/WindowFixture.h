@@ -41,7 +41,7 @@ protected:
     TGra& game() { return EngineProbe(form_->Engine()).Game; }
     PanelManager& panels() { return form_->Panels(); }
     const SpriteSet& sprites() { return form_->Sprites(); }
-    std::filesystem::path playerDir() const { return form_->Folders().player; }
+    std::filesystem::path playerDir() const { return form_->Files().Folders().player; }
 
     // Image2 .. Image12 by their number.
     ImageButton* toolbar(int imageNumber) { return form_->ToolbarButton(imageNumber); }

@@ -234,7 +234,7 @@ TEST_F(KeyboardPlay, EnterInTheNameBoxEntersTheNameOnce) {
     key(Qt::Key_Return);
     EXPECT_EQ(panels().State(), psHighscores);
     int rows = 0;
-    for (const HighScoreRow& row : form().HighScores().Rows) rows += row.Name == "Kb";
+    for (const HighScoreRow& row : form().Files().Scores().Rows) rows += row.Name == "Kb";
     EXPECT_EQ(rows, 1);
     key(Qt::Key_Escape);  // closes the list; the game-over question follows
     EXPECT_EQ(panels().State(), psGameOver);

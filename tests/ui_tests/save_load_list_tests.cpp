@@ -178,7 +178,8 @@ TEST_P(SaveLoadRoundTrip, LoadedGameReplacesTheRunningOne) {
     saveName()->setText(" my game ");
     click(button("ScoreOK"));
     ASSERT_TRUE(std::filesystem::exists(saveFolder() / " my game .rlo"));
-    const bool settingsBefore = std::filesystem::exists(form().Folders().config / "settings.ini");
+    const bool settingsBefore =
+        std::filesystem::exists(form().Files().Folders().config / "settings.ini");
 
     click(toolbar(2));  // another game, with undo at hand after one move
     click(button("okno2ok"));
@@ -224,7 +225,8 @@ TEST_P(SaveLoadRoundTrip, LoadedGameReplacesTheRunningOne) {
             EXPECT_TRUE(Shows(form().PreviewPicture(), slot, sprites().NoNext()));
         }
     }
-    EXPECT_EQ(std::filesystem::exists(form().Folders().config / "settings.ini"), settingsBefore);
+    EXPECT_EQ(std::filesystem::exists(form().Files().Folders().config / "settings.ini"),
+              settingsBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(SavedGames, SaveLoadRoundTrip,

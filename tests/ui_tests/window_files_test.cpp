@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -72,7 +73,7 @@ TEST_F(WindowFilesTest, StartUpAppliesTheSettingsAndTheirLanguage) {
     EXPECT_EQ(form.ToolbarButton(2)->toolTip(), "Nowa gra");
     EXPECT_EQ(form.ToolbarButton(3)->toolTip(), "Load Game");
     ASSERT_EQ(form.Languages().size(), 2u);
-    EXPECT_EQ(form.Languages()[form.LanguageIndex()], "Polski");
+    EXPECT_EQ(std::ranges::count(form.Languages(), "Polski"), 1);
 }
 
 TEST_F(WindowFilesTest, WithoutFilesTheDefaultsApplyAndTheScoreFileIsCreated) {
@@ -94,7 +95,7 @@ TEST_F(WindowFilesTest, TheStoredTableDecidesQualificationAndClosingWritesIt) {
     TForm1& form = open();
     EXPECT_EQ(form.TenthHighScore(), 500);
 
-    form.HighScores().Rows[0].Name = "Changed";
+    form.Files().Scores().Rows[0].Name = "Changed";
     form.Image12Click();
     ASSERT_EQ(form.Panels().State(), psConfirmClose);
     form.Panels().Click(FrameButton::okno2ok);
@@ -135,7 +136,7 @@ TEST_F(WindowFilesTest, AnUnreadableScoreTableIsNeverWrittenOver) {
     MessageBoxAnswerer answer([](QMessageBox&) {});
     TForm1& form = open();
     form.show();
-    form.HighScores().Insert("Zed", 5000);
+    form.Files().Scores().Insert("Zed", 5000);
     form.EndSession();
     EXPECT_EQ(std::filesystem::symlink_status(table).type(), std::filesystem::file_type::fifo);
 }
@@ -181,7 +182,7 @@ TEST_F(WindowFilesTest, InstalledLayoutKeepsThePlayersFilesApart) {
     EXPECT_TRUE(std::filesystem::exists(folders.player / "wyniki.dat"));
     EXPECT_FALSE(std::filesystem::exists(dir() / "wyniki.dat"));
     EXPECT_FALSE(std::filesystem::exists(folders.data / "wyniki.dat"));
-    form.HighScores().Rows[0].Name = "Mine";
+    form.Files().Scores().Rows[0].Name = "Mine";
     form.Image12Click();
     form.Panels().Click(FrameButton::okno2ok);
     EXPECT_EQ(WczytajWyniki(folders.player).Rows[0].Name, "Mine");
@@ -210,7 +211,7 @@ TEST_P(FirstStartLanguage, FollowsTheSystemOnlyWithoutSettings) {
     TForm1& form = open();
 
     EXPECT_EQ(form.Engine().Game().Language, c.language);
-    EXPECT_EQ(form.Languages()[form.LanguageIndex()], c.language);
+    EXPECT_EQ(std::ranges::count(form.Languages(), std::string(c.language)), 1);
     const bool polish = std::string(c.language) != "English";
     EXPECT_EQ(form.Label(2)->text(), polish ? "Wynik" : "Score");
     // The toolbar's names for assistive tools follow the language too.

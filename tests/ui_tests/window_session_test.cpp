@@ -36,7 +36,7 @@ TEST_F(WindowSession, AnsweringYesEndsTheGame) {
 }
 
 TEST_F(WindowSession, EndOfSessionWritesTheScoresWithoutAsking) {
-    form().HighScores().Rows[0].Name = "Kept";
+    form().Files().Scores().Rows[0].Name = "Kept";
     form().EndSession();
     EXPECT_FALSE(form().isVisible());
     EXPECT_FALSE(panelOpen());

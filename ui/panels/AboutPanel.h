@@ -25,8 +25,6 @@ public:
 
     void Open();
     void OkClicked();  // infook
-    // The pointer over a link; false when the control is not one.
-    bool Hover(QWidget* control, bool entered);
 
     void InfoMailClick();
     void InfowwwClick();

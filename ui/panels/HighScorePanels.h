@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "PanelFrames.h"
+#include "app/PlayerFiles.h"
 
 class QLineEdit;
 
@@ -12,7 +13,10 @@ namespace rondelo {
 
 class HighScorePanels {
 public:
-    HighScorePanels(PanelFrames& frames, PanelFlow& flow) : frames_(frames), flow_(flow) {}
+    // The table is the player's, kept by `files`; the game's score and new-highscore flag come
+    // from `engine`.
+    HighScorePanels(PanelFrames& frames, PanelFlow& flow, PlayerFiles& files, GameEngine& engine)
+        : frames_(frames), flow_(flow), files_(files), engine_(engine) {}
 
     void BuildList();      // ScoreList, ScorePoints
     void BuildNameText();  // NewScoreText
@@ -36,6 +40,8 @@ private:
 
     PanelFrames& frames_;
     PanelFlow& flow_;
+    PlayerFiles& files_;
+    GameEngine& engine_;
     QLabel* ScoreList = nullptr;
     QLabel* ScorePoints = nullptr;
     QLabel* NewScoreText = nullptr;

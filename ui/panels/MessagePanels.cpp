@@ -3,6 +3,8 @@
 
 #include <QLabel>
 
+#include "GameEngine.h"
+
 namespace rondelo {
 
 namespace {
@@ -40,7 +42,7 @@ void MessagePanels::OpenHelpCannotOpen(const QString& path) {
 
 void MessagePanels::NewGameConfirmed() {
     frames_.Okno2P1klik();
-    frames_.Context().engine->NowaGra();
+    engine_.NowaGra();
 }
 
 void MessagePanels::QuestionCancel() {
@@ -49,19 +51,19 @@ void MessagePanels::QuestionCancel() {
 }
 
 void MessagePanels::CloseConfirmed() {
-    frames_.Context().closeGame();
+    host_.CloseGame();
 }
 
 void MessagePanels::PlayAgain() {
     frames_.Okno2P1klik();
-    frames_.Context().setToolbarEnabled(true);
-    frames_.Context().engine->NowaGra();
+    host_.SetToolbarEnabled(true);
+    engine_.NowaGra();
 }
 
 // No resume: the final position stays on view and only the toolbar works.
 void MessagePanels::GameOverCancel() {
     frames_.Okno2P1klik();
-    frames_.Context().setToolbarEnabled(true);
+    host_.SetToolbarEnabled(true);
 }
 
 void MessagePanels::NoteOk() {

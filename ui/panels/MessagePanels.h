@@ -4,12 +4,14 @@
 #pragma once
 
 #include "PanelFrames.h"
+#include "PanelHost.h"
 
 namespace rondelo {
 
 class MessagePanels {
 public:
-    explicit MessagePanels(PanelFrames& frames) : frames_(frames) {}
+    MessagePanels(PanelFrames& frames, GameEngine& engine, PanelHost& host)
+        : frames_(frames), engine_(engine), host_(host) {}
 
     void OpenNewGameQuestion();
     void OpenCloseQuestion();
@@ -27,6 +29,8 @@ public:
 
 private:
     PanelFrames& frames_;
+    GameEngine& engine_;
+    PanelHost& host_;
 };
 
 }  // namespace rondelo

@@ -9,6 +9,8 @@
 
 #include "Options.h"
 #include "PanelFrames.h"
+#include "PanelHost.h"
+#include "app/PlayerFiles.h"
 
 class QLabel;
 
@@ -17,7 +19,11 @@ namespace rondelo {
 class OptionsPanel : public QObject {
     Q_OBJECT
 public:
-    explicit OptionsPanel(PanelFrames& frames) : frames_(frames) {}
+    // The panel edits `engine`'s active options, keeps them in the settings file of `files`, and
+    // has `host` show them; `languages` are the ones to choose from (never empty).
+    OptionsPanel(PanelFrames& frames, GameEngine& engine, PanelHost& host, PlayerFiles& files,
+                 const std::vector<std::string>& languages)
+        : frames_(frames), engine_(engine), host_(host), files_(files), languages_(languages) {}
 
     // Creates the panel's own controls; called at their place in the stacking order, above the
     // high-score list and below the saved-game rows.
@@ -47,6 +53,10 @@ private:
     std::array<QWidget*, 17> OwnControls() const;
 
     PanelFrames& frames_;
+    GameEngine& engine_;
+    PanelHost& host_;
+    PlayerFiles& files_;
+    const std::vector<std::string>& languages_;
     // The options as the player is editing them. Colors is 0 while no choice is ticked (the
     // active count is none of 5, 7 and 9 and the player has not picked one).
     TOpcje PendingOptions_;

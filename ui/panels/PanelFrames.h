@@ -5,12 +5,15 @@
 #include <QString>
 
 #include "PanelButtons.h"
-#include "PanelContext.h"
+#include "PanelFlow.h"
 #include "controls/TextLookup.h"
 
 class QLabel;
+class QWidget;
 
 namespace rondelo {
+
+class GameEngine;
 
 // The buttons of the two frames, as the panel rows name them.
 enum class FrameButton : uint8_t {
@@ -41,8 +44,9 @@ struct FrameControls {
 
 class PanelFrames {
 public:
-    PanelFrames(const PanelContext& context,
-                std::function<std::optional<ButtonFamily>()> infookFamily);
+    // The panels' controls are children of `window`; a panel that closes resumes `engine`.
+    PanelFrames(QWidget& window, const SpriteSet& sprites, const TextTable& texts,
+                GameEngine& engine, std::function<std::optional<ButtonFamily>()> infookFamily);
 
     // The shared controls in their three places of the stacking order (see PanelManager).
     void BuildLargeFrame();            // Okno1, infook
@@ -52,7 +56,8 @@ public:
     const FrameControls& Controls() const { return c_; }
     ImageButton* Button(FrameButton button) const;  // null for None
     PanelButtons& Buttons() { return buttons_; }
-    const PanelContext& Context() const { return ctx_; }
+    QWidget* Window() const { return &window_; }
+    const SpriteSet& Sprites() const { return sprites_; }
 
     bool FrameVisible() const;  // the large or the small frame is visible
 
@@ -78,7 +83,10 @@ public:
 private:
     void HideSmall();  // the small frame, its caption and its text
 
-    PanelContext ctx_;
+    QWidget& window_;
+    const SpriteSet& sprites_;
+    const TextTable& texts_;
+    GameEngine& engine_;
     FrameControls c_;
     PanelButtons buttons_;
 };

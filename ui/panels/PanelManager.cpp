@@ -8,21 +8,23 @@
 
 namespace rondelo {
 
-PanelManager::PanelManager(const PanelContext& context)
-    : frames_(context, [this] { return InfookFamily(); }),
-      messages_(frames_),
-      highScores_(frames_, *this),
-      options_(frames_),
+PanelManager::PanelManager(QWidget& window, PanelHost& host, GameEngine& engine, PlayerFiles& files,
+                           const SpriteSet& sprites, const TextTable& texts,
+                           const std::vector<std::string>& languages)
+    : host_(host),
+      frames_(window, sprites, texts, engine, [this] { return InfookFamily(); }),
+      messages_(frames_, engine, host),
+      highScores_(frames_, *this, files, engine),
+      options_(frames_, engine, host, files, languages),
       about_(frames_),
-      saveLoad_(frames_, *this),
+      saveLoad_(frames_, *this, files, engine),
       focus_(
-          context.window, *context.sprites,
-          [this] { return !frames_.Controls().okno2->isHidden(); },
+          &window, sprites, [this] { return !frames_.Controls().okno2->isHidden(); },
           [this] { return !frames_.Controls().Okno1->isHidden(); }) {
     BuildInStackingOrder();
     focus_.Collect();
     ConnectClicks();
-    WatchKeys(context.window);
+    WatchKeys(window);
 }
 
 // Later controls lie above earlier ones, and the edit boxes above them all: the small frame
@@ -53,16 +55,16 @@ void PanelManager::ConnectClicks() {
 
 // The window hears the keys no control took; the name boxes would otherwise report Enter and
 // pass it on as well.
-void PanelManager::WatchKeys(QWidget* window) {
+void PanelManager::WatchKeys(QWidget& window) {
     for (QObject* watched :
-         {static_cast<QObject*>(window), static_cast<QObject*>(saveLoad_.NameEdit()),
+         {static_cast<QObject*>(&window), static_cast<QObject*>(saveLoad_.NameEdit()),
           static_cast<QObject*>(highScores_.NameEdit())}) {
         watched->installEventFilter(this);
     }
 }
 
 void PanelManager::Click(FrameButton button) {
-    frames_.Context().playSound("klik");
+    host_.GrajDzwiek("klik");
     if (const PanelRow* row = RowOf(PanelState_)) {
         for (const PanelAnswer& answer : {row->ok, row->cancel}) {
             if (answer.button == button && answer.step) {
@@ -85,12 +87,6 @@ void PanelManager::ShowHelpCannotOpen(const QString& path) {
     PanelState_ = psHelpMissing;
     messages_.OpenHelpCannotOpen(path);
     focus_.Settle();
-}
-
-void PanelManager::RouteHover(QWidget* control, bool entered) {
-    if (frames_.Buttons().Hover(control, entered)) return;
-    if (about_.Hover(control, entered)) return;
-    saveLoad_.Hover(control, entered);
 }
 
 std::optional<ButtonFamily> PanelManager::InfookFamily() const {

@@ -15,8 +15,12 @@ namespace rondelo {
 class PanelManager : public QObject, public PanelFlow {
     Q_OBJECT
 public:
-    // Creates every (hidden) panel control as a child of context.window, in stacking order.
-    explicit PanelManager(const PanelContext& context);
+    // Creates every (hidden) panel control as a child of `window`, in stacking order. The panels
+    // pause and resume `engine`, keep the player's scores, settings and saved games in `files`,
+    // speak the current `texts` and offer the `languages` (never empty).
+    PanelManager(QWidget& window, PanelHost& host, GameEngine& engine, PlayerFiles& files,
+                 const SpriteSet& sprites, const TextTable& texts,
+                 const std::vector<std::string>& languages);
 
     PanelState State() const override { return PanelState_; }
     void SetState(PanelState state) override { PanelState_ = state; }
@@ -26,9 +30,6 @@ public:
 
     PanelFrames& Frames() { return frames_; }
     PanelFocus& Focus() { return focus_; }
-    // Pointer enter/leave of a panel control, handed on by the window's router.
-    void RouteHover(QWidget* control, bool entered);
-
     // A frame button's click: the click sound, then what the open panel's row gives the button;
     // then the keyboard finds its place.
     void Click(FrameButton button);
@@ -40,11 +41,12 @@ protected:
 private:
     void BuildInStackingOrder();
     void ConnectClicks();
-    void WatchKeys(QWidget* window);
+    void WatchKeys(QWidget& window);
     bool AnswerKey(int key);
     // What infook is in the open panel: its OK, its Cancel or neither.
     std::optional<ButtonFamily> InfookFamily() const;
 
+    PanelHost& host_;
     PanelState PanelState_ = psConfirmNewGame;
     PanelFrames frames_;
     MessagePanels messages_;

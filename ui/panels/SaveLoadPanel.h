@@ -7,6 +7,7 @@
 
 #include "PanelFrames.h"
 #include "SaveRows.h"
+#include "app/PlayerFiles.h"
 
 class QLineEdit;
 
@@ -14,7 +15,9 @@ namespace rondelo {
 
 class SaveLoadPanel {
 public:
-    SaveLoadPanel(PanelFrames& frames, PanelFlow& flow);
+    // The saved games are the player's, kept by `files`; a save takes `engine`'s snapshot and a
+    // load replaces its game.
+    SaveLoadPanel(PanelFrames& frames, PanelFlow& flow, PlayerFiles& files, GameEngine& engine);
 
     // The panel's own controls, each at its place in the stacking order: the rows and arrows
     // above the options controls, SaveAs above the small frame, the name box above everything.
@@ -27,8 +30,6 @@ public:
     void OpenSave();
     void OpenOverwriteQuestion();
     void OpenNotASaveFile();
-    // The pointer over a saved-game row; false when the control is not one.
-    bool Hover(QWidget* control, bool entered) { return rows_.Hover(control, entered); }
 
     void LoadCancelled();       // infook of the load panel
     void SaveOk();              // ScoreOK of the save panel
@@ -51,6 +52,8 @@ private:
 
     PanelFrames& frames_;
     PanelFlow& flow_;
+    PlayerFiles& files_;
+    GameEngine& engine_;
     SaveRows rows_;
     QLabel* SaveAs = nullptr;
     QLineEdit* SaveName = nullptr;  // keeps its text between openings

@@ -6,19 +6,17 @@
 #include <QWidget>
 #include <array>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "GameEngine.h"
-#include "GameFolders.h"
 #include "GameHost.h"
-#include "HighScores.h"
 #include "LanguageTexts.h"
-#include "Options.h"
+#include "app/PlayerFiles.h"
 #include "controls/TextLookup.h"
+#include "panels/PanelHost.h"
 #include "sprites/SpriteSet.h"
 
 class QLabel;
@@ -42,7 +40,7 @@ struct WindowOptions {
     bool runTimers = true;                 // false: ticks come only through Engine().Tick (tests)
 };
 
-class TForm1 : public QWidget, public GameHost {
+class TForm1 : public QWidget, public GameHost, public PanelHost {
     Q_OBJECT
 public:
     explicit TForm1(WindowOptions options);
@@ -55,12 +53,10 @@ public:
     const SpriteSet& Sprites() const { return sprites_; }
     SoundPlayer& Sounds() { return *sounds_; }
     TGraphicHintWindow& HintWindow() { return *hintWindow_; }
-    const GameFolders& Folders() const { return folders_; }
+    // The player's settings, score table and saved games.
+    PlayerFiles& Files() { return files_; }
     const TextTable& Texts() const { return texts_; }
-    HighScoreTable& HighScores() { return highScores_; }
     const std::vector<std::string>& Languages() const { return languages_; }
-    // Where the active language stood in Languages() at start (0 when it is not listed).
-    int LanguageIndex() const { return languageIndex_; }
 
     // --- Controls.
     ImageButton* Image1() const { return image1_; }
@@ -91,6 +87,10 @@ public:
     void PokazOkno(PanelState state) override;
     int32_t TenthHighScore() override;
 
+    // --- PanelHost: what the panels ask of the window.
+    void CloseGame() override;
+    void ShowActiveOptions(bool symbols) override;
+
     // --- Toolbar handlers.
     void Image2Click();
     void Image3Click();
@@ -107,8 +107,6 @@ public:
     void MyszGora(ImageButton* control);
     void ChangeColor(ImageButton* control, bool entered);
 
-    // Pointer enter/leave of a child control, dispatched to its hover handler.
-    void RouteHover(QWidget* control, bool entered);
     // Tab (next) or Shift+Tab: through the open panel, or else through the toolbar and the board.
     void TabStep(bool next);
 
@@ -140,17 +138,10 @@ private:
     void ConnectToolbar();
     void FormCreate();
     void InstallHintWindow();
-    void RemoveStrayFiles();
     void LoadSettings();
     void ZmienJezyk();
     void ListLanguageFiles();
-    void WczytajWyniki();
-    void ZapiszWyniki();
-    // Runs file work; a failure is shown to the player and reported as false.
-    bool ReportFileErrors(const std::function<void()>& fileWork);
-    void ShowFileError(const QString& message);
     void CreatePanels();
-    void CloseGame();
     // Closes the window unasked and ends the game.
     void Quit();
     void OpenPanel(PanelState state);
@@ -158,16 +149,13 @@ private:
     void CentreOnScreen();
     void ShapeWindow(const QImage& background);
 
-    GameFolders folders_;
+    PlayerFiles files_;
     qreal ratio_;
     QRegion deviceShape_;
     GameEngine engine_;
     SpriteSet sprites_;
     TextTable texts_;
-    HighScoreStore scoreFile_;
-    HighScoreTable highScores_;
     std::vector<std::string> languages_;
-    int languageIndex_ = 0;
 
     ImageButton* image1_ = nullptr;
     std::unique_ptr<Toolbar> toolbar_;
@@ -183,7 +171,6 @@ private:
     TrayHider* tray_ = nullptr;
     std::unique_ptr<PanelManager> panels_;
     bool ending_ = false;  // the game is ending: a close goes through unasked
-    QString startError_;   // a file error met while the window was being made, shown once it is up
 };
 
 }  // namespace rondelo
