@@ -172,9 +172,9 @@ TEST_F(OptionsPanelTest, OkWritesTheFileThenMakesTheChoicesActiveAndSpeaksTheNew
     EXPECT_FALSE(engine().TimerOn(Timer::PokazNowe));  // an empty board: no game starts
 
     // A window started afterwards reads the same options back.
-    const Settings read = LoadSettings(configDir());
-    EXPECT_EQ(read.Colors, 9);
-    EXPECT_FALSE(read.NextColors);
+    const GameOptions read = LoadSettings(configDir());
+    EXPECT_EQ(read.ColorCount, 9);
+    EXPECT_FALSE(read.ShowNext);
     EXPECT_FALSE(read.Sound);
     EXPECT_EQ(read.Language, chosen);
 }
@@ -281,13 +281,13 @@ TEST_P(UnofferedColourCount, NoChoiceIsTickedAndOkKeepsTheCountUntilOneIsPicked)
     for (const char* choice : {"Ilek1", "ilek2", "Ilek3"}) EXPECT_EQ(picture(choice), check(false));
     click(button("ScoreOK"));
     EXPECT_EQ(engine().Game().ColorCount, GetParam().active);
-    EXPECT_EQ(LoadSettings(configDir()).Colors, GetParam().stored);
+    EXPECT_EQ(LoadSettings(configDir()).ColorCount, GetParam().stored);
 
     openOptions();
     click(button("Ilek1"));
     click(button("ScoreOK"));
     EXPECT_EQ(engine().Game().ColorCount, 5);
-    EXPECT_EQ(LoadSettings(configDir()).Colors, 5);
+    EXPECT_EQ(LoadSettings(configDir()).ColorCount, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, UnofferedColourCount,

@@ -20,7 +20,7 @@ void PlayerFiles::RemoveStrayFiles() {
     }
 }
 
-Settings PlayerFiles::LoadSettings() const {
+GameOptions PlayerFiles::LoadSettings() const {
     return rondelo::LoadSettings(folders_.config);
 }
 
@@ -29,7 +29,7 @@ bool PlayerFiles::FirstStart() const {
     return !std::filesystem::exists(SettingsPath(folders_.config), error);
 }
 
-bool PlayerFiles::SaveSettings(const TOpcje& options) {
+bool PlayerFiles::SaveSettings(const GameOptions& options) {
     return Reported([&] { rondelo::SaveSettings(folders_.config, options); });
 }
 

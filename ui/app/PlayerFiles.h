@@ -31,10 +31,10 @@ public:
     void RemoveStrayFiles();
 
     // The options kept from the last run, or the defaults.
-    Settings LoadSettings() const;
+    GameOptions LoadSettings() const;
     bool FirstStart() const;  // no settings file yet
     // False when the file could not be written: the player has seen why, and it is unchanged.
-    bool SaveSettings(const TOpcje& options);
+    bool SaveSettings(const GameOptions& options);
 
     // An unreadable table is reported once the window is up (ShowStartError), over the game
     // rather than alone on an empty screen; the game goes on with the default rows in memory,

@@ -73,14 +73,14 @@ void OptionsPanel::Open() {
     const TGra& game = engine_.Game();
     PendingOptions_.Sound = game.Sound;
     TickBox(Check1, PendingOptions_.Sound);
-    PendingOptions_.NextColors = game.ShowNext;
-    TickBox(Check2, PendingOptions_.NextColors);
+    PendingOptions_.ShowNext = game.ShowNext;
+    TickBox(Check2, PendingOptions_.ShowNext);
     // A count from a hand-edited file that is none of the three ticks no choice.
     const bool offered = game.ColorCount == 5 || game.ColorCount == 7 || game.ColorCount == 9;
-    PendingOptions_.Colors = offered ? static_cast<uint8_t>(game.ColorCount) : 0;
+    PendingOptions_.ColorCount = offered ? game.ColorCount : 0;
     ShowColourChoice();
     const auto found = std::find(languages_.begin(), languages_.end(), game.Language);
-    PendingOptions_.LanguageIndex =
+    languageIndex_ =
         found == languages_.end() ? 0 : static_cast<int32_t>(found - languages_.begin());
     ShowArrows();
     langb->setAccessibleName(frames_.Text(TextId::PreviousLanguage));
@@ -103,9 +103,9 @@ void OptionsPanel::TickBox(ImageButton* box, bool ticked) {
 }
 
 void OptionsPanel::ShowColourChoice() {
-    TickBox(Ilek1, PendingOptions_.Colors == 5);
-    TickBox(ilek2, PendingOptions_.Colors == 7);
-    TickBox(Ilek3, PendingOptions_.Colors == 9);
+    TickBox(Ilek1, PendingOptions_.ColorCount == 5);
+    TickBox(ilek2, PendingOptions_.ColorCount == 7);
+    TickBox(Ilek3, PendingOptions_.ColorCount == 9);
 }
 
 // The click follows the active sound option, not the pending one.
@@ -117,8 +117,8 @@ void OptionsPanel::Check1Click() {
 
 void OptionsPanel::Check2Click() {
     host_.GrajDzwiek("klik");
-    PendingOptions_.NextColors = !PendingOptions_.NextColors;
-    TickBox(Check2, PendingOptions_.NextColors);
+    PendingOptions_.ShowNext = !PendingOptions_.ShowNext;
+    TickBox(Check2, PendingOptions_.ShowNext);
 }
 
 void OptionsPanel::Check3Click() {
@@ -129,8 +129,8 @@ void OptionsPanel::Check3Click() {
 
 void OptionsPanel::ColourClick(int colours) {
     host_.GrajDzwiek("klik");
-    if (PendingOptions_.Colors == colours) return;
-    PendingOptions_.Colors = static_cast<uint8_t>(colours);
+    if (PendingOptions_.ColorCount == colours) return;
+    PendingOptions_.ColorCount = colours;
     ShowColourChoice();
 }
 
@@ -140,36 +140,36 @@ int OptionsPanel::LastLanguage() const {
 
 // An arrow at its end is grey and stays so: no pressed picture, no step, no sound.
 void OptionsPanel::langbMouseDown() {
-    if (PendingOptions_.LanguageIndex > 0)
+    if (languageIndex_ > 0)
         langb->setPicture(frames_.Sprites().Arrow(ArrowDirection::Left, ArrowState::Pressed));
 }
 
 void OptionsPanel::langbMouseUp() {
-    if (PendingOptions_.LanguageIndex > 0) StepLanguage(-1);
+    if (languageIndex_ > 0) StepLanguage(-1);
     ShowArrows();
 }
 
 void OptionsPanel::langnMouseDown() {
-    if (PendingOptions_.LanguageIndex < LastLanguage())
+    if (languageIndex_ < LastLanguage())
         langn->setPicture(frames_.Sprites().Arrow(ArrowDirection::Right, ArrowState::Pressed));
 }
 
 void OptionsPanel::langnMouseUp() {
-    if (PendingOptions_.LanguageIndex < LastLanguage()) StepLanguage(1);
+    if (languageIndex_ < LastLanguage()) StepLanguage(1);
     ShowArrows();
 }
 
 void OptionsPanel::StepLanguage(int step) {
     host_.GrajDzwiek("klik");
-    PendingOptions_.LanguageIndex += step;
-    const std::string& name = languages_[PendingOptions_.LanguageIndex];
+    languageIndex_ += step;
+    const std::string& name = languages_[languageIndex_];
     optlang->setText(QString::fromStdString(name));
     PendingOptions_.Language = name;
 }
 
 void OptionsPanel::ShowArrows() {
     const SpriteSet& sprites = frames_.Sprites();
-    const int index = PendingOptions_.LanguageIndex;
+    const int index = languageIndex_;
     langb->setPicture(
         sprites.Arrow(ArrowDirection::Left, index > 0 ? ArrowState::Normal : ArrowState::Grey));
     langn->setPicture(sprites.Arrow(
@@ -179,14 +179,12 @@ void OptionsPanel::ShowArrows() {
 // The file first: when it cannot be written the panel stays open and nothing changes.
 void OptionsPanel::SaveSettings() {
     const int32_t formerCount = engine_.Game().ColorCount;
-    TOpcje chosen = PendingOptions_;
+    GameOptions chosen = PendingOptions_;
     // With no choice ticked the game keeps its count, and the file the count it plays with.
-    if (chosen.Colors == 0) chosen.Colors = static_cast<uint8_t>(PlayedColorCount(formerCount));
+    if (chosen.ColorCount == 0) chosen.ColorCount = PlayedColorCount(formerCount);
     if (!files_.SaveSettings(chosen)) return;
-    engine_.ApplyOptions({.Sound = chosen.Sound,
-                          .ShowNext = chosen.NextColors,
-                          .ColorCount = PendingOptions_.Colors != 0 ? chosen.Colors : formerCount,
-                          .Language = chosen.Language});
+    if (PendingOptions_.ColorCount == 0) chosen.ColorCount = formerCount;
+    engine_.ApplyOptions(chosen);
     host_.ShowActiveOptions(chosen.Symbols);
     UkryjUstawienia();
     if (engine_.Game().ColorCount != formerCount && engine_.BoardHasBalls()) engine_.NowaGra();

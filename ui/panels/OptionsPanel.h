@@ -7,7 +7,7 @@
 #include <QObject>
 #include <array>
 
-#include "Options.h"
+#include "Game.h"
 #include "PanelFrames.h"
 #include "PanelHost.h"
 #include "app/PlayerFiles.h"
@@ -57,9 +57,10 @@ private:
     PanelHost& host_;
     PlayerFiles& files_;
     const std::vector<std::string>& languages_;
-    // The options as the player is editing them. Colors is 0 while no choice is ticked (the
+    // The options as the player is editing them. ColorCount is 0 while no choice is ticked (the
     // active count is none of 5, 7 and 9 and the player has not picked one).
-    TOpcje PendingOptions_;
+    GameOptions PendingOptions_;
+    int languageIndex_ = 0;  // where PendingOptions_.Language stands in the languages, from 0
 
     ImageButton* Check1 = nullptr;
     ImageButton* Check2 = nullptr;

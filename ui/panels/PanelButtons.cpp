@@ -3,7 +3,7 @@
 
 #include "PanelFrames.h"
 #include "controls/ImageButton.h"
-#include "controls/TextLookup.h"
+#include "text/TextLookup.h"
 
 namespace rondelo {
 

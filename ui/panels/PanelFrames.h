@@ -6,7 +6,7 @@
 
 #include "PanelButtons.h"
 #include "PanelFlow.h"
-#include "controls/TextLookup.h"
+#include "text/TextLookup.h"
 
 class QLabel;
 class QWidget;

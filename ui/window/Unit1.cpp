@@ -24,11 +24,11 @@
 #include "board/PictureView.h"
 #include "controls/ImageButton.h"
 #include "controls/TGraphicHintWindow.h"
-#include "controls/TextLookup.h"
 #include "controls/TooltipFilter.h"
 #include "panels/PanelManager.h"
 #include "sound/SoundPlayer.h"
 #include "sprites/Assets.h"
+#include "text/TextLookup.h"
 
 namespace rondelo {
 
@@ -176,16 +176,13 @@ void TForm1::InstallHintWindow() {
 }
 
 void TForm1::LoadSettings() {
-    Settings settings = files_.LoadSettings();
+    GameOptions settings = files_.LoadSettings();
     // A first start speaks the system's language when there is a file for it.
     if (files_.FirstStart()) {
         settings.Language = LanguageForLocale(
             QLocale(), ListLanguages(files_.Folders().data, settings.Language).Languages);
     }
-    engine_.ApplyOptions({.Sound = settings.Sound,
-                          .ShowNext = settings.NextColors,
-                          .ColorCount = settings.Colors,
-                          .Language = settings.Language});
+    engine_.ApplyOptions(settings);
     // Only the choice: the balls with symbols load when the first ball is drawn.
     sprites_.ShowSymbols(settings.Symbols);
 }

@@ -15,9 +15,9 @@
 #include "GameHost.h"
 #include "LanguageTexts.h"
 #include "app/PlayerFiles.h"
-#include "controls/TextLookup.h"
 #include "panels/PanelHost.h"
 #include "sprites/SpriteSet.h"
+#include "text/TextLookup.h"
 
 class QLabel;
 
