@@ -13,6 +13,7 @@
 
 #include "EngineProbe.h"
 #include "GameEngine.h"
+#include "WindowProbe.h"
 #include "board/PictureView.h"
 #include "controls/ImageButton.h"
 #include "panels/PanelManager.h"
@@ -44,7 +45,7 @@ protected:
     std::filesystem::path playerDir() const { return form_->Files().Folders().player; }
 
     // Image2 .. Image12 by their number.
-    ImageButton* toolbar(int imageNumber) { return form_->ToolbarButton(imageNumber); }
+    ImageButton* toolbar(int imageNumber) { return ImageOf(*form_, imageNumber); }
     // Any control of the window (the panels' included) by its object name.
     template <class T = QWidget>
     T* control(const char* objectName) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 
+#include "WindowProbe.h"
 #include "board/BoardView.h"
 #include "controls/FocusFrame.h"
 #include "panel_fixture.h"
@@ -111,10 +112,10 @@ TEST_F(KeyboardPlay, TheFrameShowsOnlyOnceAKeyIsUsedAndNeverEntersThePicture) {
     const QPoint rightBevel = centreBevel + QPoint(CellPixels, 0);
     EXPECT_EQ(shownOnBoard(rightBevel), FocusFrameColour);
     EXPECT_NE(shownOnBoard(centreBevel), FocusFrameColour);
-    EXPECT_NE(form().BoardPicture().pixelColor(rightBevel), FocusFrameColour);
+    EXPECT_NE(BoardPictureOf(form()).pixelColor(rightBevel), FocusFrameColour);
     // The ball's square inside the frame is untouched.
     const QPoint inside = rightBevel + QPoint(FocusFrameWidth, 0);
-    EXPECT_EQ(shownOnBoard(inside), form().BoardPicture().pixelColor(inside));
+    EXPECT_EQ(shownOnBoard(inside), BoardPictureOf(form()).pixelColor(inside));
 
     // The mouse hides it again; the keyboard goes on from the pressed cell.
     pressCell(1, 1);

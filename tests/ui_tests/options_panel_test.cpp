@@ -6,6 +6,7 @@
 
 #include "LanguageTexts.h"
 #include "Settings.h"
+#include "WindowProbe.h"
 #include "options_fixture.h"
 
 namespace rondelo::testing {
@@ -40,7 +41,7 @@ protected:
             {.Sound = sound, .ShowNext = showNext, .ColorCount = colours, .Language = language});
     }
     int indexOf(const std::string& language) {
-        const auto& names = form().Languages();
+        const auto& names = LanguagesOf(form());
         return static_cast<int>(std::find(names.begin(), names.end(), language) - names.begin());
     }
 };
@@ -106,7 +107,7 @@ TEST_F(OptionsPanelTest, OpensFromTheActiveOptionsAndCancelDropsEveryChoice) {
     EXPECT_EQ(picture("Ilek3"), check(false));
     EXPECT_EQ(labelText("optlang"), "Polski");
 
-    QSignalSpy sounds(&form().Sounds(), &SoundPlayer::played);
+    QSignalSpy sounds(&SoundsOf(form()), &SoundPlayer::played);
     click(button("Check1"));
     click(button("Check2"));
     click(button("Ilek1"));
@@ -147,8 +148,8 @@ TEST_F(OptionsPanelTest, OkWritesTheFileThenMakesTheChoicesActiveAndSpeaksTheNew
     click(button("Ilek3"));
     // Step to the language after English, or before it when English is last.
     const int english = indexOf("English");
-    const bool forward = english + 1 < int(form().Languages().size());
-    const std::string chosen = form().Languages()[english + (forward ? 1 : -1)];
+    const bool forward = english + 1 < int(LanguagesOf(form()).size());
+    const std::string chosen = LanguagesOf(form())[english + (forward ? 1 : -1)];
     QWidget* step = button(forward ? "langn" : "langb");
     press(step);
     release(step);
@@ -242,12 +243,12 @@ TEST_F(OptionsPanelTest, AChangedColourCountStartsANewGameOnlyWhenTheBoardHoldsB
 
     startNewGame();
     game().Score = 12;
-    const QImage preview = form().PreviewPicture().copy();
+    const QImage preview = PreviewPictureOf(form()).copy();
     openOptions();
     click(button("Check2"));  // preview off, same count: the game goes on
     click(button("ScoreOK"));
     EXPECT_EQ(game().Score, 12);
-    EXPECT_NE(form().PreviewPicture(), preview);
+    EXPECT_NE(PreviewPictureOf(form()), preview);
     EXPECT_TRUE(engine().PlanszaEnabled());
 
     openOptions();
@@ -298,11 +299,11 @@ INSTANTIATE_TEST_SUITE_P(Counts, UnofferedColourCount,
 
 // The arrows stop at both ends: grey there, no pressed picture, no step and no sound.
 TEST_F(OptionsPanelTest, LanguageArrowsStepOnReleaseAndStopSilentlyAtBothEnds) {
-    const std::vector<std::string>& names = form().Languages();
+    const std::vector<std::string>& names = LanguagesOf(form());
     ASSERT_EQ(names.size(), 3u);
     setActive(true, true, 5, names[1]);
     openOptions();
-    QSignalSpy sounds(&form().Sounds(), &SoundPlayer::played);
+    QSignalSpy sounds(&SoundsOf(form()), &SoundPlayer::played);
     ImageButton* back = button("langb");
     ImageButton* next = button("langn");
     EXPECT_EQ(back->picture(), arrow(ArrowDirection::Left, ArrowState::Normal));
@@ -350,7 +351,7 @@ protected:
 
 TEST_F(SingleLanguage, BothArrowsStayGreyAndSilent) {
     openOptions();
-    QSignalSpy sounds(&form().Sounds(), &SoundPlayer::played);
+    QSignalSpy sounds(&SoundsOf(form()), &SoundPlayer::played);
     for (const char* name : {"langb", "langn", "langb"}) {
         press(button(name));
         release(button(name));

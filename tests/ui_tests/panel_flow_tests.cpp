@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QWidget>
 
+#include "WindowProbe.h"
 #include "panel_fixture.h"
 
 namespace rondelo::testing {
@@ -43,7 +44,7 @@ TEST_P(SmallQuestion, AnswerClosesTheFrameAndActs) {
     EXPECT_FALSE(engine().PlanszaEnabled());
 
     game().Score = 5;
-    QSignalSpy sounds(&form().Sounds(), &SoundPlayer::played);
+    QSignalSpy sounds(&SoundsOf(form()), &SoundPlayer::played);
     click(button(row.ok ? "okno2ok" : "okno2anuluj"));
 
     ASSERT_GE(sounds.count(), 1);
@@ -88,7 +89,7 @@ TEST_F(PanelFlow, CloseConfirmedEndsTheProgramAndStatesWithoutARowOnlyClick) {
     const int& closes = host.closes;
     QWidget window;
     PanelManager manager(window, host, engine(), form().Files(), sprites(), form().Texts(),
-                         form().Languages());
+                         LanguagesOf(form()));
     const auto shown = [&] {
         int count = 0;
         for (const QWidget* child : window.findChildren<QWidget*>()) count += !child->isHidden();

@@ -5,6 +5,7 @@
 
 #include "BoardCells.h"
 #include "PixelChecks.h"
+#include "WindowProbe.h"
 #include "save_load_fixture.h"
 
 namespace rondelo::testing {
@@ -209,7 +210,7 @@ TEST_P(SaveLoadRoundTrip, LoadedGameReplacesTheRunningOne) {
         for (int y = 0; y < 9; ++y) {
             if (saved.Board[x][y] > 0) {
                 EXPECT_TRUE(
-                    Shows(form().BoardPicture(),
+                    Shows(BoardPictureOf(form()),
                           QPoint(x * CellPixels, y * CellPixels) + QPoint(BallInset, BallInset),
                           sprites().Ball(saved.Board[x][y], RestFrame)))
                     << x << "," << y;
@@ -218,11 +219,11 @@ TEST_P(SaveLoadRoundTrip, LoadedGameReplacesTheRunningOne) {
     }
     for (int i = 1; i <= 3; ++i) {
         const QPoint slot((i - 1) * CellPixels, 0);
-        const bool ball = Shows(form().PreviewPicture(), slot + QPoint(BallInset, BallInset),
+        const bool ball = Shows(PreviewPictureOf(form()), slot + QPoint(BallInset, BallInset),
                                 sprites().Ball(saved.Next[i], RestFrame));
         EXPECT_EQ(ball, r.showNext) << "Next[" << i << "] leftmost";
         if (!r.showNext) {
-            EXPECT_TRUE(Shows(form().PreviewPicture(), slot, sprites().NoNext()));
+            EXPECT_TRUE(Shows(PreviewPictureOf(form()), slot, sprites().NoNext()));
         }
     }
     EXPECT_EQ(std::filesystem::exists(form().Files().Folders().config / "settings.ini"),

@@ -16,6 +16,7 @@
 
 #include "HighScores.h"
 #include "MessageBoxAnswerer.h"
+#include "WindowProbe.h"
 #include "controls/ImageButton.h"
 #include "panels/PanelManager.h"
 #include "window/Unit1.h"
@@ -70,10 +71,10 @@ TEST_F(WindowFilesTest, StartUpAppliesTheSettingsAndTheirLanguage) {
     ExpectActiveOptions(form, 7, false, false, "Polski");
     EXPECT_EQ(form.Label(2)->text(), "Wynik");
     EXPECT_EQ(form.Label(3)->text(), QString::fromUtf8("Nast\xC4\x99pne kolory"));
-    EXPECT_EQ(form.ToolbarButton(2)->toolTip(), "Nowa gra");
-    EXPECT_EQ(form.ToolbarButton(3)->toolTip(), "Load Game");
-    ASSERT_EQ(form.Languages().size(), 2u);
-    EXPECT_EQ(std::ranges::count(form.Languages(), "Polski"), 1);
+    EXPECT_EQ(ImageOf(form, 2)->toolTip(), "Nowa gra");
+    EXPECT_EQ(ImageOf(form, 3)->toolTip(), "Load Game");
+    ASSERT_EQ(LanguagesOf(form).size(), 2u);
+    EXPECT_EQ(std::ranges::count(LanguagesOf(form), "Polski"), 1);
 }
 
 TEST_F(WindowFilesTest, WithoutFilesTheDefaultsApplyAndTheScoreFileIsCreated) {
@@ -81,10 +82,10 @@ TEST_F(WindowFilesTest, WithoutFilesTheDefaultsApplyAndTheScoreFileIsCreated) {
 
     ExpectActiveOptions(form, 5, true, true, "English");
     EXPECT_EQ(form.Label(2)->text(), "Score");
-    EXPECT_EQ(form.Languages(), std::vector<std::string>{"English"});
+    EXPECT_EQ(LanguagesOf(form), std::vector<std::string>{"English"});
     EXPECT_TRUE(std::filesystem::exists(dir() / "wyniki.dat"));
     EXPECT_EQ(WczytajWyniki(dir()).Rows[0].Name, "Tarvik");
-    EXPECT_EQ(form.TenthHighScore(), 10);
+    EXPECT_EQ(HostOf(form).TenthHighScore(), 10);
 }
 
 TEST_F(WindowFilesTest, TheStoredTableDecidesQualificationAndClosingWritesIt) {
@@ -93,10 +94,10 @@ TEST_F(WindowFilesTest, TheStoredTableDecidesQualificationAndClosingWritesIt) {
     ZapiszWyniki(dir(), stored);
 
     TForm1& form = open();
-    EXPECT_EQ(form.TenthHighScore(), 500);
+    EXPECT_EQ(HostOf(form).TenthHighScore(), 500);
 
     form.Files().Scores().Rows[0].Name = "Changed";
-    form.Image12Click();
+    ClickImage(form, 12);
     ASSERT_EQ(form.Panels().State(), psConfirmClose);
     form.Panels().Click(FrameButton::okno2ok);
 
@@ -114,7 +115,7 @@ TEST_F(WindowFilesTest, AStartUpFileErrorWaitsForTheWindow) {
     answer.emplace([&](QMessageBox& box) { shownWhileMaking = box.text(); });
     TForm1& form = open();
     EXPECT_EQ(shownWhileMaking.toStdString(), "");
-    EXPECT_EQ(form.TenthHighScore(), 10);  // the default rows stand in
+    EXPECT_EQ(HostOf(form).TenthHighScore(), 10);  // the default rows stand in
 
     QString shownOverTheGame;
     QWidget* boxParent = nullptr;
@@ -183,7 +184,7 @@ TEST_F(WindowFilesTest, InstalledLayoutKeepsThePlayersFilesApart) {
     EXPECT_FALSE(std::filesystem::exists(dir() / "wyniki.dat"));
     EXPECT_FALSE(std::filesystem::exists(folders.data / "wyniki.dat"));
     form.Files().Scores().Rows[0].Name = "Mine";
-    form.Image12Click();
+    ClickImage(form, 12);
     form.Panels().Click(FrameButton::okno2ok);
     EXPECT_EQ(WczytajWyniki(folders.player).Rows[0].Name, "Mine");
 }
@@ -211,11 +212,11 @@ TEST_P(FirstStartLanguage, FollowsTheSystemOnlyWithoutSettings) {
     TForm1& form = open();
 
     EXPECT_EQ(form.Engine().Game().Language, c.language);
-    EXPECT_EQ(std::ranges::count(form.Languages(), std::string(c.language)), 1);
+    EXPECT_EQ(std::ranges::count(LanguagesOf(form), std::string(c.language)), 1);
     const bool polish = std::string(c.language) != "English";
     EXPECT_EQ(form.Label(2)->text(), polish ? "Wynik" : "Score");
     // The toolbar's names for assistive tools follow the language too.
-    EXPECT_EQ(form.ToolbarButton(2)->accessibleName(), polish ? "Nowa gra" : "New Game");
+    EXPECT_EQ(ImageOf(form, 2)->accessibleName(), polish ? "Nowa gra" : "New Game");
     // Only the player's own choice is ever written.
     EXPECT_EQ(std::filesystem::exists(dir() / "settings.ini"), c.settings != nullptr);
 }

@@ -3,6 +3,7 @@
 // session writes the scores unasked, another start brings the game to the front.
 #include "HighScores.h"
 #include "WindowFixture.h"
+#include "WindowProbe.h"
 
 namespace rondelo::testing {
 namespace {
@@ -23,7 +24,7 @@ TEST_F(WindowSession, WindowManagerCloseAsksFirst) {
     EXPECT_TRUE(form().isVisible());
 
     // While another panel is open the request waits, as the close button does.
-    form().Image5Click();
+    ClickImage(form(), 5);
     ASSERT_EQ(panels().State(), psHighscores);
     EXPECT_FALSE(form().close());
     EXPECT_EQ(panels().State(), psHighscores);

@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "WindowFixture.h"
+#include "WindowProbe.h"
 #include "sprites/Assets.h"
 #include "window/WindowShape.h"
 
@@ -97,7 +98,7 @@ TEST_F(ShellTest, LabelsUseAntialiasedArialAtTheirSizes) {
 }
 
 TEST_F(ShellTest, TheScoreLabelShowsTheScore) {
-    form().ShowScore(1234);
+    HostOf(form()).ShowScore(1234);
     EXPECT_EQ(form().Label(4)->text(), "1234");
 }
 

@@ -229,24 +229,8 @@ QString TForm1::Text(TextId id) const {
     return TextAt(texts_, id);
 }
 
-ImageButton* TForm1::ToolbarButton(int imageNumber) const {
-    return toolbar_->Image(imageNumber);
-}
-
 QLabel* TForm1::Label(int number) const {
     return (number >= 1 && number <= int(labels_.size())) ? labels_[number - 1] : nullptr;
-}
-
-const QImage& TForm1::BoardPicture() const {
-    return painter_->Board();
-}
-
-const QImage& TForm1::PreviewPicture() const {
-    return painter_->Preview();
-}
-
-bool TForm1::AnimationTimerRunning(Timer timer) const {
-    return timers_->Running(timer);
 }
 
 }  // namespace rondelo

@@ -46,32 +46,51 @@ public:
     explicit TForm1(WindowOptions options);
     ~TForm1() override;
 
-    // --- Parts, for the panels and the tests.
+    // --- Parts, for the desktop's requests, assistive tools and the tests.
     GameEngine& Engine() { return engine_; }
     const GameEngine& Engine() const { return engine_; }
     PanelManager& Panels();
+    // The sprite set the board is drawn with.
     const SpriteSet& Sprites() const { return sprites_; }
-    SoundPlayer& Sounds() { return *sounds_; }
-    TGraphicHintWindow& HintWindow() { return *hintWindow_; }
     // The player's settings, score table and saved games.
     PlayerFiles& Files() { return files_; }
     const TextTable& Texts() const { return texts_; }
-    const std::vector<std::string>& Languages() const { return languages_; }
 
     // --- Controls.
-    ImageButton* Image1() const { return image1_; }
-    ImageButton* ToolbarButton(int imageNumber) const;  // Image2 .. Image12; null otherwise
     PictureView* Plansza() const { return plansza_; }
     PictureView* Nastepne() const { return nastepne_; }
     QLabel* Label(int number) const;  // Label1 .. Label4; null otherwise
-    const QImage& BoardPicture() const;
-    const QImage& PreviewPicture() const;
-    bool AnimationTimerRunning(Timer timer) const;
     // The device pixels per pixel the pictures were loaded for, and above 1 the window's outline
     // in device pixels (below it the outline is the widget's mask).
     qreal PixelRatio() const { return ratio_; }
     const QRegion& DeviceShape() const { return deviceShape_; }
 
+    // Tab (next) or Shift+Tab: through the open panel, or else through the toolbar and the board.
+    void TabStep(bool next);
+
+    // --- The desktop's requests.
+    // Another start of the game asked for this one: back from the notification area or the task
+    // bar, in front and focused.
+    void BringToFront();
+    // Logout or a termination signal: the score table is written and the game ends unasked.
+    void EndSession();
+    // The session manager's call to keep the data: nobody is there to read an error box, so a
+    // failed write is dropped.
+    void WriteScoresQuietly();
+
+signals:
+    // The engine changed what the window shows; assistive tools follow the game through it.
+    void gameChanged();
+    // The picked ball cannot reach the chosen cell.
+    void moveRefused();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The window manager's close (Alt+F4, the task bar) asks like the close button.
+    void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
     // --- GameHost: what the engine asks of the window.
     void Zamaluj(int X, int Y, int Colour, int Frame, std::string_view Mode) override;
     void Zamaluj2(int Frame) override;
@@ -107,32 +126,6 @@ public:
     void MyszGora(ImageButton* control);
     void ChangeColor(ImageButton* control, bool entered);
 
-    // Tab (next) or Shift+Tab: through the open panel, or else through the toolbar and the board.
-    void TabStep(bool next);
-
-    // --- The desktop's requests.
-    // Another start of the game asked for this one: back from the notification area or the task
-    // bar, in front and focused.
-    void BringToFront();
-    // Logout or a termination signal: the score table is written and the game ends unasked.
-    void EndSession();
-    // The session manager's call to keep the data: nobody is there to read an error box, so a
-    // failed write is dropped.
-    void WriteScoresQuietly();
-
-signals:
-    // The engine changed what the window shows; assistive tools follow the game through it.
-    void gameChanged();
-    // The picked ball cannot reach the chosen cell.
-    void moveRefused();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    // The window manager's close (Alt+F4, the task bar) asks like the close button.
-    void closeEvent(QCloseEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
-
-private:
     void AfterFirstFrame();
     void CreateControls();
     void ConnectToolbar();

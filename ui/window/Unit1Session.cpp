@@ -41,7 +41,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->ignore();
     BringToFront();
     // While a panel is open the close button is off, and so is this way of asking.
-    if (ToolbarButton(Toolbar::LastImage)->isEnabled()) Image12Click();
+    if (toolbar_->Image(Toolbar::LastImage)->isEnabled()) Image12Click();
 }
 
 }  // namespace rondelo
