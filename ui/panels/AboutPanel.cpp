@@ -63,8 +63,7 @@ void AboutPanel::OkClicked() {
 }
 
 void AboutPanel::InfoClose() {
-    frames_.HideLarge();
-    frames_.Controls().infook->hide();
+    frames_.HideLargeWithInfook();
     for (QWidget* control : OwnControls()) control->hide();
 }
 

@@ -94,6 +94,11 @@ void PanelFrames::HideLargeWithButtons() {
     c_.ScoreDelete->hide();
 }
 
+void PanelFrames::HideLargeWithInfook() {
+    HideLarge();
+    c_.infook->hide();
+}
+
 void PanelFrames::OpenQuestion(TextId caption, TextId text) {
     buttons_.Show(c_.okno2ok);
     buttons_.Show(c_.okno2anuluj);

@@ -70,6 +70,7 @@ public:
     void SetLargeButtonsEnabled(bool enabled);
     void HideLarge();
     void HideLargeWithButtons();
+    void HideLargeWithInfook();  // the About and load panels' frame and their one button
 
     // A question has OK and Cancel; a note has the single OK.
     void OpenQuestion(TextId caption, TextId text);

@@ -166,8 +166,7 @@ void SaveLoadPanel::LoadCancelled() {
 }
 
 void SaveLoadPanel::CloseLoadPanel() {
-    frames_.HideLarge();
-    frames_.Controls().infook->hide();
+    frames_.HideLargeWithInfook();
     rows_.Close();
 }
 
