@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The panel state machine, one row per panel: which family opens it, what its OK and Cancel
-// buttons do, and how Enter and Escape answer.
+// buttons do, and how Enter and Escape answer. The pointer over a frame button lights it as the
+// row's OK or Cancel; infook, the one button of two panels, is whichever its row makes it.
+// A new panel is one row here and its family's steps.
 #pragma once
 
 #include <optional>
