@@ -77,8 +77,9 @@ struct SavedGameState {
 struct GameOptions {
     bool Sound = true;
     bool ShowNext = true;
-    int32_t ColorCount = 5;
+    int32_t ColorCount = 5;  // kept as the settings file has it, also outside 5, 7 and 9
     std::string Language = "English";
+    bool Symbols = false;  // the balls carry their colours' symbols; the pictures' business
 };
 
 // The five animation timers, in the order the pause remembers them.

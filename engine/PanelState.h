@@ -6,20 +6,21 @@
 
 namespace rondelo {
 
-using PanelState = uint8_t;
-
-inline constexpr PanelState psConfirmNewGame = 0;
-inline constexpr PanelState psHighscores = 1;
-inline constexpr PanelState psNewHighscore = 2;
-inline constexpr PanelState psOptions = 3;
-inline constexpr PanelState psAbout = 4;
-inline constexpr PanelState psHelpMissing = 5;
-inline constexpr PanelState psConfirmClose = 6;
-inline constexpr PanelState psGameOver = 7;
-inline constexpr PanelState psConfirmDeleteScores = 8;
-inline constexpr PanelState psNotASaveFile = 9;
-inline constexpr PanelState psLoadGame = 10;
-inline constexpr PanelState psSaveGame = 11;
-inline constexpr PanelState psConfirmOverwrite = 12;
+enum class PanelState : uint8_t {
+    psConfirmNewGame = 0,
+    psHighscores = 1,
+    psNewHighscore = 2,
+    psOptions = 3,
+    psAbout = 4,
+    psHelpMissing = 5,
+    psConfirmClose = 6,
+    psGameOver = 7,
+    psConfirmDeleteScores = 8,
+    psNotASaveFile = 9,
+    psLoadGame = 10,
+    psSaveGame = 11,
+    psConfirmOverwrite = 12,
+};
+using enum PanelState;
 
 }  // namespace rondelo

@@ -20,9 +20,9 @@ IniFile ReadSettingsFile(const fs::path& path) {
     return IniFile(ReadFileBytes(path, FileKind::Settings).value_or(""));
 }
 
-IniFile WithOptions(IniFile ini, const TOpcje& options) {
-    ini.WriteString(Section, "colors", std::to_string(options.Colors));
-    ini.WriteString(Section, "next_colors", options.NextColors ? "1" : "0");
+IniFile WithOptions(IniFile ini, const GameOptions& options) {
+    ini.WriteString(Section, "colors", std::to_string(options.ColorCount));
+    ini.WriteString(Section, "next_colors", options.ShowNext ? "1" : "0");
     ini.WriteString(Section, "SOUND", options.Sound ? "1" : "0");
     ini.WriteString(Section, "language", options.Language);
     ini.WriteString(Section, "symbols", options.Symbols ? "1" : "0");
@@ -35,7 +35,7 @@ fs::path SettingsPath(const fs::path& configDir) {
     return configDir / "settings.ini";
 }
 
-Settings LoadSettings(const fs::path& configDir) {
+GameOptions LoadSettings(const fs::path& configDir) {
     const fs::path path = SettingsPath(configDir);
     IniFile ini;
     try {
@@ -44,16 +44,16 @@ Settings LoadSettings(const fs::path& configDir) {
         // An unreadable file reads like a missing one, and an over-size one like a damaged one:
         // the defaults.
     }
-    Settings settings;
-    settings.Colors = ini.ReadInteger(Section, "colors", settings.Colors);
-    settings.NextColors = ini.ReadBool(Section, "next_colors", settings.NextColors);
+    GameOptions settings;
+    settings.ColorCount = ini.ReadInteger(Section, "colors", settings.ColorCount);
+    settings.ShowNext = ini.ReadBool(Section, "next_colors", settings.ShowNext);
     settings.Sound = ini.ReadBool(Section, "SOUND", settings.Sound);
     settings.Language = ini.ReadString(Section, "language", settings.Language);
     settings.Symbols = ini.ReadBool(Section, "symbols", settings.Symbols);
     return settings;
 }
 
-void SaveSettings(const fs::path& configDir, const TOpcje& options) {
+void SaveSettings(const fs::path& configDir, const GameOptions& options) {
     const fs::path path = SettingsPath(configDir);
     try {
         // A file that exists but cannot be read must not be replaced by our keys alone; an

@@ -6,26 +6,18 @@
 #include <filesystem>
 #include <string>
 
-#include "Options.h"
+#include "Game.h"
 
 namespace rondelo {
-
-struct Settings {
-    int32_t Colors = 5;  // kept as read, also outside 5, 7 and 9
-    bool NextColors = true;
-    bool Sound = true;
-    std::string Language = "English";
-    bool Symbols = false;  // the balls carry their colours' symbols
-};
 
 std::filesystem::path SettingsPath(const std::filesystem::path& configDir);
 
 // Missing or unreadable file, section or key, or a value that is not a number: the defaults.
-Settings LoadSettings(const std::filesystem::path& configDir);
+GameOptions LoadSettings(const std::filesystem::path& configDir);
 
 // Writes "colors", "next_colors", "SOUND", "language" and "symbols" of section "SETTINGS",
 // leaving every other line of the file as it was. Throws FileError "Unable to write to PATH" and
 // then leaves the file untouched.
-void SaveSettings(const std::filesystem::path& configDir, const TOpcje& options);
+void SaveSettings(const std::filesystem::path& configDir, const GameOptions& options);
 
 }  // namespace rondelo

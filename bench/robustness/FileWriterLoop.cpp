@@ -28,9 +28,9 @@ HighScoreTable Table(int version) {
     return table;
 }
 
-TOpcje Options(int version) {
-    TOpcje options;
-    options.Colors = version == 0 ? 5 : 9;
+GameOptions Options(int version) {
+    GameOptions options;
+    options.ColorCount = version == 0 ? 5 : 9;
     options.Language = version == 0 ? "English" : "Polski";
     return options;
 }

@@ -122,7 +122,7 @@ TEST_F(GameFolderChoice, PlayerFoldersAreCreatedOnFirstWrite) {
     const GameFolders folders = ChooseGameFolders(facts);
 
     WczytajWyniki(folders.player);
-    SaveSettings(folders.config, TOpcje{});
+    SaveSettings(folders.config, GameOptions{});
     EXPECT_TRUE(fs::is_regular_file(folders.player / "wyniki.dat"));
     EXPECT_TRUE(fs::is_regular_file(folders.config / "settings.ini"));
     EXPECT_TRUE(ListSavedGames(SaveFolder(folders.player)).empty());

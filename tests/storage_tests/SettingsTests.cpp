@@ -14,21 +14,21 @@ namespace {
 namespace fs = std::filesystem;
 using SettingsFile = TempFolderTest;
 
-TOpcje Options(uint8_t colors, bool nextColors, bool sound, std::string language,
-               bool symbols = false) {
-    TOpcje options;
+GameOptions Options(int32_t colors, bool nextColors, bool sound, std::string language,
+                    bool symbols = false) {
+    GameOptions options;
     options.Symbols = symbols;
-    options.Colors = colors;
-    options.NextColors = nextColors;
+    options.ColorCount = colors;
+    options.ShowNext = nextColors;
     options.Sound = sound;
     options.Language = std::move(language);
     return options;
 }
 
 TEST_F(SettingsFile, MissingFileGivesDefaultsAndStaysMissing) {
-    const Settings settings = LoadSettings(dir_);
-    EXPECT_EQ(settings.Colors, 5);
-    EXPECT_TRUE(settings.NextColors);
+    const GameOptions settings = LoadSettings(dir_);
+    EXPECT_EQ(settings.ColorCount, 5);
+    EXPECT_TRUE(settings.ShowNext);
     EXPECT_TRUE(settings.Sound);
     EXPECT_EQ(settings.Language, "English");
     EXPECT_FALSE(settings.Symbols);
@@ -38,27 +38,28 @@ TEST_F(SettingsFile, MissingFileGivesDefaultsAndStaysMissing) {
 TEST_F(SettingsFile, ReadingRules) {
     const struct {
         std::string file;
-        Settings expected;
+        GameOptions expected;
     } cases[] = {
         {"[SETTINGS]\r\ncolors=7\r\nnext_colors=0\r\nSOUND=0\r\nlanguage=Polski\r\n",
-         {7, false, false, "Polski"}},
-        {"[settings]\nCOLORS=0x7\nNEXT_COLORS=2\nsound=0x0\nLanguage=\n", {7, true, false, ""}},
-        {"[SETTINGS]\ncolors=$7\nnext_colors=True\n", {7, true, true, "English"}},
-        {"[SETTINGS]\ncolors=seven\nlanguage = \"Deutsch\" \n", {5, true, true, "Deutsch"}},
-        {"[SETTINGS]\ncolors=\nlanguage=  Spaced Name  \n", {5, true, true, "Spaced Name"}},
-        {"[SETTINGS]\ncolors=12\n", {12, true, true, "English"}},  // kept as read
-        {"[OTHER]\ncolors=7\nSOUND=0\n", {5, true, true, "English"}},
-        {"colors=7\n", {5, true, true, "English"}},
-        {"[SETTINGS]\nsymbols=1\n", {5, true, true, "English", true}},
-        {"[Settings]\nSYMBOLS = 0x1\n", {5, true, true, "English", true}},
-        {"[SETTINGS]\nsymbols=0\n", {5, true, true, "English", false}},
-        {"[SETTINGS]\nsymbols=yes\n", {5, true, true, "English", false}},
+         Options(7, false, false, "Polski")},
+        {"[settings]\nCOLORS=0x7\nNEXT_COLORS=2\nsound=0x0\nLanguage=\n",
+         Options(7, true, false, "")},
+        {"[SETTINGS]\ncolors=$7\nnext_colors=True\n", Options(7, true, true, "English")},
+        {"[SETTINGS]\ncolors=seven\nlanguage = \"Deutsch\" \n", Options(5, true, true, "Deutsch")},
+        {"[SETTINGS]\ncolors=\nlanguage=  Spaced Name  \n", Options(5, true, true, "Spaced Name")},
+        {"[SETTINGS]\ncolors=12\n", Options(12, true, true, "English")},  // kept as read
+        {"[OTHER]\ncolors=7\nSOUND=0\n", Options(5, true, true, "English")},
+        {"colors=7\n", Options(5, true, true, "English")},
+        {"[SETTINGS]\nsymbols=1\n", Options(5, true, true, "English", true)},
+        {"[Settings]\nSYMBOLS = 0x1\n", Options(5, true, true, "English", true)},
+        {"[SETTINGS]\nsymbols=0\n", Options(5, true, true, "English", false)},
+        {"[SETTINGS]\nsymbols=yes\n", Options(5, true, true, "English", false)},
     };
     for (const auto& c : cases) {
         WriteBytes(SettingsPath(dir_), c.file);
-        const Settings settings = LoadSettings(dir_);
-        EXPECT_EQ(settings.Colors, c.expected.Colors) << c.file;
-        EXPECT_EQ(settings.NextColors, c.expected.NextColors) << c.file;
+        const GameOptions settings = LoadSettings(dir_);
+        EXPECT_EQ(settings.ColorCount, c.expected.ColorCount) << c.file;
+        EXPECT_EQ(settings.ShowNext, c.expected.ShowNext) << c.file;
         EXPECT_EQ(settings.Sound, c.expected.Sound) << c.file;
         EXPECT_EQ(settings.Language, c.expected.Language) << c.file;
         EXPECT_EQ(settings.Symbols, c.expected.Symbols) << c.file;
@@ -70,9 +71,9 @@ TEST_F(SettingsFile, FirstSaveWritesTheKeysInOrder) {
     EXPECT_EQ(ReadBytes(SettingsPath(dir_)),
               "[SETTINGS]\r\ncolors=7\r\nnext_colors=0\r\nSOUND=1\r\nlanguage=English\r\n"
               "symbols=1\r\n");
-    const Settings settings = LoadSettings(dir_);
-    EXPECT_EQ(settings.Colors, 7);
-    EXPECT_FALSE(settings.NextColors);
+    const GameOptions settings = LoadSettings(dir_);
+    EXPECT_EQ(settings.ColorCount, 7);
+    EXPECT_FALSE(settings.ShowNext);
     EXPECT_TRUE(settings.Symbols);
 }
 
@@ -112,9 +113,9 @@ TEST_F(SettingsFile, ASavedFileIsAlwaysReadBack) {
         const std::string written = ReadBytes(SettingsPath(dir_));
         EXPECT_LE(written.size(), limit);
         EXPECT_EQ(written.find(filler) != std::string::npos, c.foreignLinesKept);
-        const Settings settings = LoadSettings(dir_);
-        EXPECT_EQ(settings.Colors, 7);
-        EXPECT_FALSE(settings.NextColors);
+        const GameOptions settings = LoadSettings(dir_);
+        EXPECT_EQ(settings.ColorCount, 7);
+        EXPECT_FALSE(settings.ShowNext);
         EXPECT_FALSE(settings.Sound);
         EXPECT_EQ(settings.Language, "Polski");
     }
@@ -152,8 +153,8 @@ TEST_F(SettingsFile, UnreadableOrOverSizeFileGivesTheDefaults) {
         SCOPED_TRACE(c.name);
         fs::remove(path);
         c.plant();
-        const Settings settings = LoadSettings(dir_);
-        EXPECT_EQ(settings.Colors, 5);
+        const GameOptions settings = LoadSettings(dir_);
+        EXPECT_EQ(settings.ColorCount, 5);
         EXPECT_TRUE(settings.Sound);
         if (c.replacedBySave) {
             SaveSettings(dir_, Options(9, true, false, "English"));

@@ -3,6 +3,7 @@
 // follows the curves in device pixels.
 #include "PixelChecks.h"
 #include "WindowFixture.h"
+#include "WindowProbe.h"
 #include "sprites/Assets.h"
 
 namespace rondelo::testing {
@@ -15,8 +16,8 @@ TEST_F(DoubleDensityTest, ABallCellShowsTheDoubleSprite) {
     const QImage ball = LoadBitmapAsset(u"B43", DoubleScale);
     EXPECT_EQ(sprites().Ball(4, 3).convertToFormat(QImage::Format_RGB32), ball);
 
-    form().Zamaluj(90, 135, 4, 3, "");
-    const QImage& board = form().BoardPicture();
+    HostOf(form()).Zamaluj(90, 135, 4, 3, "");
+    const QImage& board = BoardPictureOf(form());
     EXPECT_EQ(board.size(), QSize(810, 810));
     EXPECT_EQ(board.devicePixelRatio(), 2.0);
     EXPECT_TRUE(Shows(board, QPoint(92, 137) * 2, ball));

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "GameEngine.h"
+#include "WindowProbe.h"
 #include "board/PictureView.h"
 #include "controls/ImageButton.h"
 #include "panels/PanelManager.h"
@@ -56,10 +57,10 @@ protected:
     }
     PanelManager& panels() { return form_->Panels(); }
     const SpriteSet& sprites() { return form_->Sprites(); }
-    std::filesystem::path playerDir() const { return form_->Folders().player; }
+    std::filesystem::path playerDir() const { return form_->Files().Folders().player; }
 
     // Image2 .. Image12 by their number.
-    ImageButton* toolbar(int imageNumber) { return form_->ToolbarButton(imageNumber); }
+    ImageButton* toolbar(int imageNumber) { return ImageOf(*form_, imageNumber); }
     // Any control of the window (the panels' included) by its object name.
     template <class T = QWidget>
     T* control(const char* objectName) {

@@ -47,7 +47,7 @@ protected:
     // Through the options panel: back to the first language, then forward to `language`.
     void switchLanguage(const std::string& language) {
         click(toolbar(6));
-        const std::vector<std::string>& names = form().Languages();
+        const std::vector<std::string>& names = LanguagesOf(form());
         for (size_t i = 0; i < names.size(); ++i) {
             press(button("langb"));
             release(button("langb"));
@@ -173,4 +173,5 @@ TEST_F(AboutPanelTest, HelpOpensThePageOrTellsWhy) {
 }  // namespace
 }  // namespace rondelo::testing
 
+#include "WindowProbe.h"
 #include "about_panel_test.moc"

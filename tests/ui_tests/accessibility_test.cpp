@@ -215,7 +215,7 @@ TEST_F(AccessibilityTest, EditBoxesAreNamedByTheirCaption) {
 }
 
 TEST_F(AccessibilityTest, TheHighScoreListIsATableOfRankNameAndPoints) {
-    form().HighScores().Rows[0] = {"Ala", "250"};
+    form().Files().Scores().Rows[0] = {"Ala", "250"};
     click(toolbar(5));
     QAccessibleInterface* list = named("ScoreList");
     EXPECT_EQ(list->role(), QAccessible::Table);

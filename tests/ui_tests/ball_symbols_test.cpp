@@ -3,6 +3,7 @@
 // board and in the preview drawn again at once when it changes, even in mid-move.
 #include "Assets.h"
 #include "Settings.h"
+#include "WindowProbe.h"
 #include "options_fixture.h"
 
 namespace rondelo::testing {
@@ -52,8 +53,8 @@ TEST_F(BallSymbolsTest, OkRedrawsBoardAndPreviewAtOnceAndOffRestoresThemExactly)
     pressCell(from.x(), from.y());
     pressCell(to.x(), to.y());
     tick(Timer::Ruch);  // the ball now lies across the grid line between the two cells
-    const QImage plainBoard = form().BoardPicture().copy();
-    const QImage plainPreview = form().PreviewPicture().copy();
+    const QImage plainBoard = BoardPictureOf(form()).copy();
+    const QImage plainPreview = PreviewPictureOf(form()).copy();
     const TGra before = engine().Game();
 
     toggleSymbols(true);
@@ -68,36 +69,36 @@ TEST_F(BallSymbolsTest, OkRedrawsBoardAndPreviewAtOnceAndOffRestoresThemExactly)
         for (int y = 0; y < BoardSize; ++y) {
             if (game.Board[x][y] == 0 || QPoint(x, y) == from) continue;
             const QRect cell(x * CellPixels + 2, y * CellPixels + 2, 41, 41);
-            EXPECT_EQ(area(form().BoardPicture(), cell), sprites().Ball(game.Board[x][y], 3))
+            EXPECT_EQ(area(BoardPictureOf(form()), cell), sprites().Ball(game.Board[x][y], 3))
                 << x << "," << y;
-            EXPECT_NE(area(form().BoardPicture(), cell), area(plainBoard, cell)) << x << "," << y;
+            EXPECT_NE(area(BoardPictureOf(form()), cell), area(plainBoard, cell)) << x << "," << y;
         }
     }
     // The rolling ball straddles the grid line between the two cells.
     const bool across = from.y() == to.y();
     const QPoint first(std::min(from.x(), to.x()), std::min(from.y(), to.y()));
     const QPoint corner = first * CellPixels + (across ? QPoint(24, 2) : QPoint(2, 24));
-    EXPECT_EQ(area(form().BoardPicture(), QRect(corner, QSize(41, 41))),
+    EXPECT_EQ(area(BoardPictureOf(form()), QRect(corner, QSize(41, 41))),
               sprites().Half(moving, across));
     for (int slot = 0; slot < 3; ++slot) {
         const QRect ball(slot * CellPixels + 2, 2, 41, 41);
-        EXPECT_EQ(area(form().PreviewPicture(), ball), sprites().Ball(game.Next[3 - slot], 3));
+        EXPECT_EQ(area(PreviewPictureOf(form()), ball), sprites().Ball(game.Next[3 - slot], 3));
     }
 
     toggleSymbols(true);
     EXPECT_FALSE(sprites().Symbols());
-    EXPECT_EQ(form().BoardPicture(), plainBoard);
-    EXPECT_EQ(form().PreviewPicture(), plainPreview);
+    EXPECT_EQ(BoardPictureOf(form()), plainBoard);
+    EXPECT_EQ(PreviewPictureOf(form()), plainPreview);
     settle();
     EXPECT_EQ(engine().Game().Board[to.x()][to.y()], moving);
 }
 
 TEST_F(BallSymbolsTest, CancelLeavesTheBallsAndTheFileAsTheyWere) {
     startNewGame();
-    const QImage board = form().BoardPicture().copy();
+    const QImage board = BoardPictureOf(form()).copy();
     toggleSymbols(false);
     EXPECT_FALSE(sprites().Symbols());
-    EXPECT_EQ(form().BoardPicture(), board);
+    EXPECT_EQ(BoardPictureOf(form()), board);
     EXPECT_FALSE(fs::exists(SettingsPath(configDir())));
 }
 
@@ -121,7 +122,7 @@ TEST_F(SymbolsFromFile, AStartWithTheOptionShowsSymbolsAndTicksTheBox) {
             if (board[x][y] == 0) continue;
             const QRect cell(x * CellPixels + 2, y * CellPixels + 2, 41, 41);
             EXPECT_EQ(
-                area(form().BoardPicture(), cell),
+                area(BoardPictureOf(form()), cell),
                 LoadBitmapAsset(QString("B%1").arg(board[x][y]) + "3", 1, PictureSet::SymbolBalls));
         }
     }

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "NamedRows.h"
+#include "WindowProbe.h"
 #include "board/BoardView.h"
 #include "controls/FocusFrame.h"
 #include "panel_fixture.h"
@@ -114,10 +115,10 @@ TEST_F(KeyboardPlay, TheFrameShowsOnlyOnceAKeyIsUsedAndNeverEntersThePicture) {
     const QPoint rightBevel = centreBevel + QPoint(CellPixels, 0);
     EXPECT_EQ(shownOnBoard(rightBevel), FocusFrameColour);
     EXPECT_NE(shownOnBoard(centreBevel), FocusFrameColour);
-    EXPECT_NE(form().BoardPicture().pixelColor(rightBevel), FocusFrameColour);
+    EXPECT_NE(BoardPictureOf(form()).pixelColor(rightBevel), FocusFrameColour);
     // The ball's square inside the frame is untouched.
     const QPoint inside = rightBevel + QPoint(FocusFrameWidth, 0);
-    EXPECT_EQ(shownOnBoard(inside), form().BoardPicture().pixelColor(inside));
+    EXPECT_EQ(shownOnBoard(inside), BoardPictureOf(form()).pixelColor(inside));
 
     // The mouse hides it again; the keyboard goes on from the pressed cell.
     pressCell(1, 1);
@@ -240,7 +241,7 @@ TEST_F(KeyboardPlay, EnterInTheNameBoxEntersTheNameOnce) {
     key(Qt::Key_Return);
     EXPECT_EQ(panels().State(), psHighscores);
     int rows = 0;
-    for (const HighScoreRow& row : form().HighScores().Rows) rows += row.Name == "Kb";
+    for (const HighScoreRow& row : form().Files().Scores().Rows) rows += row.Name == "Kb";
     EXPECT_EQ(rows, 1);
     key(Qt::Key_Escape);  // closes the list; the game-over question follows
     EXPECT_EQ(panels().State(), psGameOver);

@@ -2,6 +2,7 @@
 // Any mouse button presses a picture button down; only the left one clicks it.
 #include <QSignalSpy>
 
+#include "WindowProbe.h"
 #include "panel_fixture.h"
 
 namespace rondelo::testing {
@@ -13,7 +14,7 @@ TEST_F(OnlyTheLeftButtonClicks, RightAndMiddleMoveThePicturesButActOnNothing) {
     for (Qt::MouseButton other : {Qt::RightButton, Qt::MiddleButton}) {
         SCOPED_TRACE(other == Qt::RightButton ? "right" : "middle");
         SetUp();
-        QSignalSpy sounds(&form().Sounds(), &SoundPlayer::played);
+        QSignalSpy sounds(&SoundsOf(form()), &SoundPlayer::played);
         for (int n : {2, 12}) {  // New Game would start a game, Close would ask
             ImageButton* b = toolbar(n);
             QTest::mousePress(b, other, Qt::NoModifier, {24, 24});

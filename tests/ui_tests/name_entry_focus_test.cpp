@@ -24,7 +24,7 @@ TEST_F(NameEntryFocus, KeysAfterTheEntryClosesNeverReachTheNextName) {
     ASSERT_TRUE(edit->hasFocus());
     Type(form(), "P1");
     click(button("NewScoreOK"));
-    EXPECT_EQ(form().HighScores().Rows[1].Name, "P1");
+    EXPECT_EQ(form().Files().Scores().Rows[1].Name, "P1");
 
     EXPECT_FALSE(edit->hasFocus());
     EXPECT_NE(form().focusWidget(), edit);

@@ -24,7 +24,7 @@ protected:
     }
 
     std::filesystem::path folder() const { return dir_.path().toStdString(); }
-    std::filesystem::path configDir() { return form().Folders().config; }
+    std::filesystem::path configDir() { return form().Files().Folders().config; }
 
     void write(const std::string& relative, const std::string& bytes) const {
         std::filesystem::create_directories((folder() / relative).parent_path());

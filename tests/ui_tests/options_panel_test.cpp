@@ -7,6 +7,7 @@
 #include "LanguageTexts.h"
 #include "NamedRows.h"
 #include "Settings.h"
+#include "WindowProbe.h"
 #include "options_fixture.h"
 
 namespace rondelo::testing {
@@ -43,7 +44,7 @@ protected:
             {.Sound = sound, .ShowNext = showNext, .ColorCount = colours, .Language = language});
     }
     int indexOf(const std::string& language) {
-        const auto& names = form().Languages();
+        const auto& names = LanguagesOf(form());
         return static_cast<int>(std::find(names.begin(), names.end(), language) - names.begin());
     }
 };
@@ -109,7 +110,7 @@ TEST_F(OptionsPanelTest, OpensFromTheActiveOptionsAndCancelDropsEveryChoice) {
     EXPECT_EQ(picture("Ilek3"), check(false));
     EXPECT_EQ(labelText("optlang"), "Polski");
 
-    QSignalSpy sounds(&form().Sounds(), &SoundPlayer::played);
+    QSignalSpy sounds(&SoundsOf(form()), &SoundPlayer::played);
     click(button("Check1"));
     click(button("Check2"));
     click(button("Ilek1"));
@@ -150,8 +151,8 @@ TEST_F(OptionsPanelTest, OkWritesTheFileThenMakesTheChoicesActiveAndSpeaksTheNew
     click(button("Ilek3"));
     // Step to the language after English, or before it when English is last.
     const int english = indexOf("English");
-    const bool forward = english + 1 < int(form().Languages().size());
-    const std::string chosen = form().Languages()[english + (forward ? 1 : -1)];
+    const bool forward = english + 1 < int(LanguagesOf(form()).size());
+    const std::string chosen = LanguagesOf(form())[english + (forward ? 1 : -1)];
     QWidget* step = button(forward ? "langn" : "langb");
     press(step);
     release(step);
@@ -175,9 +176,9 @@ TEST_F(OptionsPanelTest, OkWritesTheFileThenMakesTheChoicesActiveAndSpeaksTheNew
     EXPECT_FALSE(engine().TimerOn(Timer::PokazNowe));  // an empty board: no game starts
 
     // A window started afterwards reads the same options back.
-    const Settings read = LoadSettings(configDir());
-    EXPECT_EQ(read.Colors, 9);
-    EXPECT_FALSE(read.NextColors);
+    const GameOptions read = LoadSettings(configDir());
+    EXPECT_EQ(read.ColorCount, 9);
+    EXPECT_FALSE(read.ShowNext);
     EXPECT_FALSE(read.Sound);
     EXPECT_EQ(read.Language, chosen);
 }
@@ -245,12 +246,12 @@ TEST_F(OptionsPanelTest, AChangedColourCountStartsANewGameOnlyWhenTheBoardHoldsB
 
     startNewGame();
     loadPosition([](SavedGameState& position) { position.Score = 12; });
-    const QImage preview = form().PreviewPicture().copy();
+    const QImage preview = PreviewPictureOf(form()).copy();
     openOptions();
     click(button("Check2"));  // preview off, same count: the game goes on
     click(button("ScoreOK"));
     EXPECT_EQ(game().Score, 12);
-    EXPECT_NE(form().PreviewPicture(), preview);
+    EXPECT_NE(PreviewPictureOf(form()), preview);
     EXPECT_TRUE(boardEnabled());
 
     openOptions();
@@ -284,13 +285,13 @@ TEST_P(UnofferedColourCount, NoChoiceIsTickedAndOkKeepsTheCountUntilOneIsPicked)
     for (const char* choice : {"Ilek1", "ilek2", "Ilek3"}) EXPECT_EQ(picture(choice), check(false));
     click(button("ScoreOK"));
     EXPECT_EQ(engine().Game().ColorCount, GetParam().active);
-    EXPECT_EQ(LoadSettings(configDir()).Colors, GetParam().stored);
+    EXPECT_EQ(LoadSettings(configDir()).ColorCount, GetParam().stored);
 
     openOptions();
     click(button("Ilek1"));
     click(button("ScoreOK"));
     EXPECT_EQ(engine().Game().ColorCount, 5);
-    EXPECT_EQ(LoadSettings(configDir()).Colors, 5);
+    EXPECT_EQ(LoadSettings(configDir()).ColorCount, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, UnofferedColourCount,
@@ -301,11 +302,11 @@ INSTANTIATE_TEST_SUITE_P(Counts, UnofferedColourCount,
 
 // The arrows stop at both ends: grey there, no pressed picture, no step and no sound.
 TEST_F(OptionsPanelTest, LanguageArrowsStepOnReleaseAndStopSilentlyAtBothEnds) {
-    const std::vector<std::string>& names = form().Languages();
+    const std::vector<std::string>& names = LanguagesOf(form());
     ASSERT_EQ(names.size(), 3u);
     setActive(true, true, 5, names[1]);
     openOptions();
-    QSignalSpy sounds(&form().Sounds(), &SoundPlayer::played);
+    QSignalSpy sounds(&SoundsOf(form()), &SoundPlayer::played);
     ImageButton* back = button("langb");
     ImageButton* next = button("langn");
     EXPECT_EQ(back->picture(), arrow(ArrowDirection::Left, ArrowState::Normal));
@@ -353,7 +354,7 @@ protected:
 
 TEST_F(SingleLanguage, BothArrowsStayGreyAndSilent) {
     openOptions();
-    QSignalSpy sounds(&form().Sounds(), &SoundPlayer::played);
+    QSignalSpy sounds(&SoundsOf(form()), &SoundPlayer::played);
     for (const char* name : {"langb", "langn", "langb"}) {
         press(button(name));
         release(button(name));

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "NamedRows.h"
+#include "WindowProbe.h"
 #include "panel_fixture.h"
 
 namespace rondelo::testing {
@@ -41,7 +42,7 @@ TEST_P(SmallQuestion, AnswerClosesTheFrameAndActs) {
     EXPECT_FALSE(toolbarEnabled());
     EXPECT_FALSE(boardEnabled());
 
-    QSignalSpy sounds(&form().Sounds(), &SoundPlayer::played);
+    QSignalSpy sounds(&SoundsOf(form()), &SoundPlayer::played);
     click(button(row.ok ? "okno2ok" : "okno2anuluj"));
 
     ASSERT_GE(sounds.count(), 1);
@@ -74,41 +75,33 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The close question over a manager whose window end is recorded instead of quitting.
 TEST_F(PanelFlow, CloseConfirmedEndsTheProgramAndStatesWithoutARowOnlyClick) {
+    struct RecordingHost : PanelHost {
+        std::vector<std::string> sounds;
+        int closes = 0;
+        void GrajDzwiek(std::string_view name) override { sounds.emplace_back(name); }
+        void SetToolbarEnabled(bool) override {}
+        void CloseGame() override { ++closes; }
+        void ShowActiveOptions(bool) override {}
+    } host;
+    const std::vector<std::string>& sounds = host.sounds;
+    const int& closes = host.closes;
     QWidget window;
-    std::vector<std::string> sounds;
-    int closes = 0;
-    PanelContext context{.window = &window,
-                         .engine = &engine(),
-                         .sprites = &sprites(),
-                         .texts = &form().Texts(),
-                         .highScores = &form().HighScores(),
-                         .playSound = [&](std::string_view name) { sounds.emplace_back(name); },
-                         .setToolbarEnabled = [](bool) {},
-                         .saveHighScores = [] {},
-                         .closeGame = [&] { ++closes; },
-                         .routeHover = {},
-                         .saveFolder = {},
-                         .reportFileErrors = {},
-                         .languages = &form().Languages(),
-                         .settingsFolder = {},
-                         .zmienJezyk = {},
-                         .showPreview = {},
-                         .showSymbols = {}};
-    PanelManager manager(std::move(context));
+    PanelManager manager(window, host, engine(), form().Files(), sprites(), form().Texts(),
+                         LanguagesOf(form()));
     const auto shown = [&] {
         int count = 0;
         for (const QWidget* child : window.findChildren<QWidget*>()) count += !child->isHidden();
         return count;
     };
 
-    manager.SetState(13);
+    const PanelState noPanel{13};
+    manager.SetState(noPanel);
     manager.PokazOkno();
     EXPECT_EQ(shown(), 0);
-    for (void (PanelManager::*handler)() :
-         {&PanelManager::okno2okClick, &PanelManager::okno2anulujClick, &PanelManager::ScoreOKClick,
-          &PanelManager::ScoreDeleteClick}) {
-        (manager.*handler)();
-        EXPECT_EQ(manager.State(), 13);
+    for (FrameButton button : {FrameButton::okno2ok, FrameButton::okno2anuluj, FrameButton::ScoreOK,
+                               FrameButton::ScoreDelete}) {
+        manager.Click(button);
+        EXPECT_EQ(manager.State(), noPanel);
     }
     EXPECT_EQ(shown(), 0);
     EXPECT_EQ(sounds, std::vector<std::string>(4, "klik"));
@@ -117,7 +110,7 @@ TEST_F(PanelFlow, CloseConfirmedEndsTheProgramAndStatesWithoutARowOnlyClick) {
     manager.SetState(psConfirmClose);
     manager.PokazOkno();
     EXPECT_EQ(shown(), 5);
-    manager.okno2okClick();
+    manager.Click(FrameButton::okno2ok);
     EXPECT_EQ(closes, 1);
 }
 
@@ -172,7 +165,7 @@ TEST_F(PanelFlow, QualifyingScoreGoesThroughNameEntryListAndPrompt) {
     ASSERT_EQ(panels().State(), psHighscores);
     EXPECT_EQ(shownPanelControls(), ListControls);
     EXPECT_EQ(labelText("oknocaption"), "Highscores");
-    const HighScoreTable& table = form().HighScores();
+    const HighScoreTable& table = form().Files().Scores();
     EXPECT_EQ(table.Rows[0].Name, "Tarvik");
     EXPECT_EQ(table.Rows[1].Name, "Joanna Maria Ko");
     EXPECT_EQ(table.Rows[1].Points, "95");
@@ -204,7 +197,7 @@ class DeleteQuestion : public PanelFixture, public ::testing::WithParamInterface
 TEST_P(DeleteQuestion, AnswerReturnsToAWorkingList) {
     const bool ok = GetParam();
     startNewGame();
-    form().HighScores().Insert("Ala", 95);
+    form().Files().Scores().Insert("Ala", 95);
     click(toolbar(5));
     ASSERT_EQ(panels().State(), psHighscores);
     click(button("ScoreDelete"));
@@ -221,7 +214,7 @@ TEST_P(DeleteQuestion, AnswerReturnsToAWorkingList) {
     EXPECT_TRUE(button("ScoreOK")->isEnabled());
     EXPECT_TRUE(button("ScoreDelete")->isEnabled());
     const std::string second = ok ? "Tarvik" : "Ala";
-    EXPECT_EQ(form().HighScores().Rows[1].Name, second);
+    EXPECT_EQ(form().Files().Scores().Rows[1].Name, second);
     EXPECT_EQ(labelLines("ScoreList").value(1), "02. " + QString::fromStdString(second));
 
     click(button("ScoreOK"));
@@ -237,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, DeleteQuestion, ::testing::Values(true, false)
 // table keeps the whole name. No label of the window reads its text as markup.
 TEST_F(PanelFlow, ScoreNamesArePlainAndStayInTheirColumn) {
     startNewGame();
-    HighScoreTable& table = form().HighScores();
+    HighScoreTable& table = form().Files().Scores();
     table.Rows[0].Name = "<u>Ann</u>";
     table.Rows[1].Name = std::string(15, 'W');
     table.Rows[2].Points = "999999999";

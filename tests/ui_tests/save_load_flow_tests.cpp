@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "NamedRows.h"
+#include "WindowProbe.h"
 #include "save_load_fixture.h"
 
 namespace rondelo::testing {
@@ -171,7 +172,7 @@ TEST_F(SaveLoadFlow, FilesThatAreNoGameAreRefused) {
     writeBytes("damaged.rlo", bytes.substr(0, bytes.size() - 20) + "\r\n");
     writeBytes("foreign.rlo", "Rondel0\r\n");
     const SavedGameState running = engine().Snapshot();
-    const QImage board = form().BoardPicture();
+    const QImage board = BoardPictureOf(form());
 
     click(toolbar(3));
     std::filesystem::remove(saveFolder() / "vanished.rlo");
@@ -186,7 +187,7 @@ TEST_F(SaveLoadFlow, FilesThatAreNoGameAreRefused) {
     }
     click(button("infook"));
     EXPECT_EQ(engine().Snapshot(), running);
-    EXPECT_EQ(form().BoardPicture(), board);
+    EXPECT_EQ(BoardPictureOf(form()), board);
 }
 
 // A write that fails is shown; the panel stays open and an older file keeps its game.

@@ -6,6 +6,7 @@
 #include "BoardCells.h"
 #include "NamedRows.h"
 #include "PixelChecks.h"
+#include "WindowProbe.h"
 #include "save_load_fixture.h"
 
 namespace rondelo::testing {
@@ -187,7 +188,8 @@ TEST_P(SaveLoadRoundTrip, LoadedGameReplacesTheRunningOne) {
     saveName()->setText(" my game ");
     click(button("ScoreOK"));
     ASSERT_TRUE(std::filesystem::exists(saveFolder() / " my game .rlo"));
-    const bool settingsBefore = std::filesystem::exists(form().Folders().config / "settings.ini");
+    const bool settingsBefore =
+        std::filesystem::exists(form().Files().Folders().config / "settings.ini");
 
     click(toolbar(2));  // another game, with undo at hand after one move
     click(button("okno2ok"));
@@ -219,7 +221,7 @@ TEST_P(SaveLoadRoundTrip, LoadedGameReplacesTheRunningOne) {
         for (int y = 0; y < 9; ++y) {
             if (saved.Board[x][y] > 0) {
                 EXPECT_TRUE(
-                    Shows(form().BoardPicture(),
+                    Shows(BoardPictureOf(form()),
                           QPoint(x * CellPixels, y * CellPixels) + QPoint(BallInset, BallInset),
                           sprites().Ball(saved.Board[x][y], RestFrame)))
                     << x << "," << y;
@@ -228,14 +230,15 @@ TEST_P(SaveLoadRoundTrip, LoadedGameReplacesTheRunningOne) {
     }
     for (int i = 1; i <= 3; ++i) {
         const QPoint slot((i - 1) * CellPixels, 0);
-        const bool ball = Shows(form().PreviewPicture(), slot + QPoint(BallInset, BallInset),
+        const bool ball = Shows(PreviewPictureOf(form()), slot + QPoint(BallInset, BallInset),
                                 sprites().Ball(saved.Next[i], RestFrame));
         EXPECT_EQ(ball, r.showNext) << "Next[" << i << "] leftmost";
         if (!r.showNext) {
-            EXPECT_TRUE(Shows(form().PreviewPicture(), slot, sprites().NoNext()));
+            EXPECT_TRUE(Shows(PreviewPictureOf(form()), slot, sprites().NoNext()));
         }
     }
-    EXPECT_EQ(std::filesystem::exists(form().Folders().config / "settings.ini"), settingsBefore);
+    EXPECT_EQ(std::filesystem::exists(form().Files().Folders().config / "settings.ini"),
+              settingsBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(SavedGames, SaveLoadRoundTrip,

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "HighScores.h"
 #include "MessageBoxAnswerer.h"
 #include "NamedRows.h"
+#include "WindowProbe.h"
 #include "controls/ImageButton.h"
 #include "panels/PanelManager.h"
 #include "window/Unit1.h"
@@ -72,10 +74,10 @@ TEST_F(WindowFilesTest, StartUpAppliesTheSettingsAndTheirLanguage) {
     ExpectActiveOptions(form, 7, false, false, "Polski");
     EXPECT_EQ(form.Label(2)->text(), "Wynik");
     EXPECT_EQ(form.Label(3)->text(), QString::fromUtf8("Nast\xC4\x99pne kolory"));
-    EXPECT_EQ(form.ToolbarButton(2)->toolTip(), "Nowa gra");
-    EXPECT_EQ(form.ToolbarButton(3)->toolTip(), "Load Game");
-    ASSERT_EQ(form.Languages().size(), 2u);
-    EXPECT_EQ(form.Languages()[form.LanguageIndex()], "Polski");
+    EXPECT_EQ(ImageOf(form, 2)->toolTip(), "Nowa gra");
+    EXPECT_EQ(ImageOf(form, 3)->toolTip(), "Load Game");
+    ASSERT_EQ(LanguagesOf(form).size(), 2u);
+    EXPECT_EQ(std::ranges::count(LanguagesOf(form), "Polski"), 1);
 }
 
 TEST_F(WindowFilesTest, WithoutFilesTheDefaultsApplyAndTheScoreFileIsCreated) {
@@ -83,10 +85,10 @@ TEST_F(WindowFilesTest, WithoutFilesTheDefaultsApplyAndTheScoreFileIsCreated) {
 
     ExpectActiveOptions(form, 5, true, true, "English");
     EXPECT_EQ(form.Label(2)->text(), "Score");
-    EXPECT_EQ(form.Languages(), std::vector<std::string>{"English"});
+    EXPECT_EQ(LanguagesOf(form), std::vector<std::string>{"English"});
     EXPECT_TRUE(std::filesystem::exists(dir() / "wyniki.dat"));
     EXPECT_EQ(WczytajWyniki(dir()).Rows[0].Name, "Tarvik");
-    EXPECT_EQ(form.TenthHighScore(), 10);
+    EXPECT_EQ(HostOf(form).TenthHighScore(), 10);
 }
 
 TEST_F(WindowFilesTest, TheStoredTableDecidesQualificationAndClosingWritesIt) {
@@ -95,12 +97,12 @@ TEST_F(WindowFilesTest, TheStoredTableDecidesQualificationAndClosingWritesIt) {
     ZapiszWyniki(dir(), stored);
 
     TForm1& form = open();
-    EXPECT_EQ(form.TenthHighScore(), 500);
+    EXPECT_EQ(HostOf(form).TenthHighScore(), 500);
 
-    form.HighScores().Rows[0].Name = "Changed";
-    form.Image12Click();
+    form.Files().Scores().Rows[0].Name = "Changed";
+    ClickImage(form, 12);
     ASSERT_EQ(form.Panels().State(), psConfirmClose);
-    form.Panels().okno2okClick();
+    form.Panels().Click(FrameButton::okno2ok);
 
     const HighScoreTable written = WczytajWyniki(dir());
     EXPECT_EQ(written.Rows[0].Name, "Changed");
@@ -116,7 +118,7 @@ TEST_F(WindowFilesTest, AStartUpFileErrorWaitsForTheWindow) {
     answer.emplace([&](QMessageBox& box) { shownWhileMaking = box.text(); });
     TForm1& form = open();
     EXPECT_EQ(shownWhileMaking.toStdString(), "");
-    EXPECT_EQ(form.TenthHighScore(), 10);  // the default rows stand in
+    EXPECT_EQ(HostOf(form).TenthHighScore(), 10);  // the default rows stand in
 
     QString shownOverTheGame;
     QWidget* boxParent = nullptr;
@@ -138,7 +140,7 @@ TEST_F(WindowFilesTest, AnUnreadableScoreTableIsNeverWrittenOver) {
     MessageBoxAnswerer answer([](QMessageBox&) {});
     TForm1& form = open();
     form.show();
-    form.HighScores().Insert("Zed", 5000);
+    form.Files().Scores().Insert("Zed", 5000);
     form.EndSession();
     EXPECT_EQ(std::filesystem::symlink_status(table).type(), std::filesystem::file_type::fifo);
 }
@@ -184,9 +186,9 @@ TEST_F(WindowFilesTest, InstalledLayoutKeepsThePlayersFilesApart) {
     EXPECT_TRUE(std::filesystem::exists(folders.player / "wyniki.dat"));
     EXPECT_FALSE(std::filesystem::exists(dir() / "wyniki.dat"));
     EXPECT_FALSE(std::filesystem::exists(folders.data / "wyniki.dat"));
-    form.HighScores().Rows[0].Name = "Mine";
-    form.Image12Click();
-    form.Panels().okno2okClick();
+    form.Files().Scores().Rows[0].Name = "Mine";
+    ClickImage(form, 12);
+    form.Panels().Click(FrameButton::okno2ok);
     EXPECT_EQ(WczytajWyniki(folders.player).Rows[0].Name, "Mine");
 }
 
@@ -214,11 +216,11 @@ TEST_P(FirstStartLanguage, FollowsTheSystemOnlyWithoutSettings) {
     TForm1& form = open();
 
     EXPECT_EQ(form.Engine().Game().Language, c.language);
-    EXPECT_EQ(form.Languages()[form.LanguageIndex()], c.language);
+    EXPECT_EQ(std::ranges::count(LanguagesOf(form), std::string(c.language)), 1);
     const bool polish = std::string(c.language) != "English";
     EXPECT_EQ(form.Label(2)->text(), polish ? "Wynik" : "Score");
     // The toolbar's names for assistive tools follow the language too.
-    EXPECT_EQ(form.ToolbarButton(2)->accessibleName(), polish ? "Nowa gra" : "New Game");
+    EXPECT_EQ(ImageOf(form, 2)->accessibleName(), polish ? "Nowa gra" : "New Game");
     // Only the player's own choice is ever written.
     EXPECT_EQ(std::filesystem::exists(dir() / "settings.ini"), c.settings != nullptr);
 }

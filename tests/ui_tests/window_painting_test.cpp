@@ -5,6 +5,7 @@
 
 #include "PixelChecks.h"
 #include "WindowFixture.h"
+#include "WindowProbe.h"
 #include "sprites/Assets.h"
 
 namespace rondelo::testing {
@@ -117,26 +118,26 @@ TEST_F(PaintingTest, EachCallDrawsItsSpriteAtItsCorner) {
     for (const DrawCase& c : DrawCases) {
         SCOPED_TRACE(c.name);
         // A ball first, so that an empty cell drawn over it shows.
-        form().Zamaluj3(c.x / CellPixels, c.y / CellPixels, 1, 3);
-        form().Zamaluj(c.x, c.y, c.colour, c.frame, c.mode);
-        EXPECT_TRUE(Shows(form().BoardPicture(), c.at, c.sprite(sprites())));
+        HostOf(form()).Zamaluj3(c.x / CellPixels, c.y / CellPixels, 1, 3);
+        HostOf(form()).Zamaluj(c.x, c.y, c.colour, c.frame, c.mode);
+        EXPECT_TRUE(Shows(BoardPictureOf(form()), c.at, c.sprite(sprites())));
     }
 }
 
 TEST_F(PaintingTest, TheBoardStartsAsTheGridAndKeepsItAroundAPaintedCell) {
     const QImage grid = LoadBitmapAsset(u"SIATKA");
-    EXPECT_EQ(form().BoardPicture().convertToFormat(QImage::Format_RGB32), grid);
-    form().Zamaluj(90, 135, 4, 3, "");
+    EXPECT_EQ(BoardPictureOf(form()).convertToFormat(QImage::Format_RGB32), grid);
+    HostOf(form()).Zamaluj(90, 135, 4, 3, "");
     QImage expected = grid.copy();
     QPainter(&expected).drawImage(92, 137, sprites().Ball(4, 3));
-    EXPECT_EQ(form().BoardPicture().convertToFormat(QImage::Format_RGB32), expected);
+    EXPECT_EQ(BoardPictureOf(form()).convertToFormat(QImage::Format_RGB32), expected);
 }
 
 TEST_F(PaintingTest, CellNumbersDrawLikePixels) {
-    form().Zamaluj3(2, 3, 4, 3);
-    EXPECT_TRUE(Shows(form().BoardPicture(), {92, 137}, sprites().Ball(4, 3)));
-    form().Zamaluj3(8, 8, 0, 0);
-    EXPECT_TRUE(Shows(form().BoardPicture(), {360, 360}, sprites().Empty(8, 8)));
+    HostOf(form()).Zamaluj3(2, 3, 4, 3);
+    EXPECT_TRUE(Shows(BoardPictureOf(form()), {92, 137}, sprites().Ball(4, 3)));
+    HostOf(form()).Zamaluj3(8, 8, 0, 0);
+    EXPECT_TRUE(Shows(BoardPictureOf(form()), {360, 360}, sprites().Empty(8, 8)));
 }
 
 TEST_F(PaintingTest, UnknownModesAndMismatchedArgumentsDrawNothing) {
@@ -146,11 +147,11 @@ TEST_F(PaintingTest, UnknownModesAndMismatchedArgumentsDrawNothing) {
     };
     const Case cases[] = {{2, 2, "H"},  {2, 2, "V"}, {0, 0, "EV"}, {0, 0, "h"},
                           {5, 3, "ev"}, {5, 3, "x"}, {0, 0, " "},  {10, 3, ""}};
-    const QImage before = form().BoardPicture().copy();
+    const QImage before = BoardPictureOf(form()).copy();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        form().Zamaluj(90, 135, c.colour, c.frame, c.mode);
-        EXPECT_EQ(form().BoardPicture(), before);
+        HostOf(form()).Zamaluj(90, 135, c.colour, c.frame, c.mode);
+        EXPECT_EQ(BoardPictureOf(form()), before);
     }
 }
 
@@ -159,31 +160,31 @@ TEST_F(PaintingTest, PreviewShowsTheNextBallsInOrderOfAppearance) {
         position.ShowNext = true;
         position.Next = {0, 2, 3, 5};  // red, blue, green
     });
-    form().Zamaluj2(1);
-    const QImage& preview = form().PreviewPicture();
+    HostOf(form()).Zamaluj2(1);
+    const QImage& preview = PreviewPictureOf(form());
     EXPECT_TRUE(Shows(preview, {2, 2}, sprites().Ball(5, 1)));
     EXPECT_TRUE(Shows(preview, {47, 2}, sprites().Ball(3, 1)));
     EXPECT_TRUE(Shows(preview, {92, 2}, sprites().Ball(2, 1)));
 
     const QImage shown = preview.copy();
     applyOptions([](GameOptions& options) { options.ShowNext = false; });
-    form().Zamaluj2(3);
-    EXPECT_EQ(form().PreviewPicture(), shown);
+    HostOf(form()).Zamaluj2(3);
+    EXPECT_EQ(PreviewPictureOf(form()), shown);
 }
 
 TEST_F(PaintingTest, ClearingBlanksThePreviewAndRestoresTheGrid) {
-    form().NoNextShow();
+    HostOf(form()).NoNextShow();
     for (int slot = 0; slot < 3; ++slot) {
-        EXPECT_TRUE(Shows(form().PreviewPicture(), {45 * slot, 0}, sprites().NoNext()));
+        EXPECT_TRUE(Shows(PreviewPictureOf(form()), {45 * slot, 0}, sprites().NoNext()));
     }
-    form().Zamaluj(90, 135, 4, 3, "");
-    form().WyczyscPlansze();
+    HostOf(form()).Zamaluj(90, 135, 4, 3, "");
+    HostOf(form()).WyczyscPlansze();
 
     QImage silver(135, 45, QImage::Format_RGB32);
     silver.fill(qRgb(192, 192, 192));
-    EXPECT_EQ(form().PreviewPicture().convertToFormat(QImage::Format_RGB32), silver);
-    EXPECT_TRUE(Shows(form().BoardPicture(), {90, 135}, sprites().Empty(2, 3)));
-    EXPECT_EQ(form().BoardPicture().size(), QSize(405, 405));
+    EXPECT_EQ(PreviewPictureOf(form()).convertToFormat(QImage::Format_RGB32), silver);
+    EXPECT_TRUE(Shows(BoardPictureOf(form()), {90, 135}, sprites().Empty(2, 3)));
+    EXPECT_EQ(BoardPictureOf(form()).size(), QSize(405, 405));
 }
 
 // Records the areas a control is asked to repaint.
@@ -203,8 +204,8 @@ TEST_F(PaintingTest, ACallRepaintsOnlyTheSpriteItDrew) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
     QCoreApplication::processEvents();
     PaintRecorder board(form().Plansza());
-    PaintRecorder background(form().Image1());
-    form().Zamaluj(90, 135, 4, 3, "");
+    PaintRecorder background(ImageOf(form(), 1));
+    HostOf(form()).Zamaluj(90, 135, 4, 3, "");
     QCoreApplication::processEvents();
     EXPECT_EQ(board.painted, QRegion(92, 137, 41, 41));
     EXPECT_TRUE(background.painted.isEmpty());

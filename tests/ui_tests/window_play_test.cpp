@@ -6,6 +6,7 @@
 
 #include "PixelChecks.h"
 #include "WindowFixture.h"
+#include "WindowProbe.h"
 
 namespace rondelo::testing {
 namespace {
@@ -47,7 +48,7 @@ std::optional<std::pair<Cell, Cell>> FindMove(const TGra& game, int minSteps) {
 }
 
 TEST_F(PlayTest, TheBoardIgnoresPressesUntilAGameStarts) {
-    QSignalSpy sounds(&form().Sounds(), &SoundPlayer::played);
+    QSignalSpy sounds(&SoundsOf(form()), &SoundPlayer::played);
     EXPECT_FALSE(form().Plansza()->isEnabled());
     pressCell(4, 4);
     EXPECT_EQ(BallCount(game()), 0);
@@ -67,12 +68,12 @@ TEST_F(PlayTest, NewGameShowsFiveBallsAfterSixteenTicks) {
             const int colour = game().Board[x][y];
             const QPoint at(45 * x + 2, 45 * y + 2);
             if (colour > 0) {
-                EXPECT_TRUE(Shows(form().BoardPicture(), at, sprites().Ball(colour, 3)));
+                EXPECT_TRUE(Shows(BoardPictureOf(form()), at, sprites().Ball(colour, 3)));
             }
         }
     }
     settle();
-    const QImage& preview = form().PreviewPicture();
+    const QImage& preview = PreviewPictureOf(form());
     for (int i = 1; i <= 3; ++i) {
         EXPECT_TRUE(Shows(preview, {45 * (3 - i) + 2, 2}, sprites().Ball(game().Next[i], 3)));
     }
@@ -94,13 +95,13 @@ TEST_F(PlayTest, AOneStepMoveRollsAndLands) {
     tick(Timer::Ruch);  // half way: the old cell empty, the ball across the line
     // The half of the old cell away from the line is a plain empty cell again.
     const QRect farHalf(target.x > ball.x ? 0 : 23, 0, 22, 45);
-    EXPECT_TRUE(Shows(form().BoardPicture(), QPoint(45 * ball.x, 45 * ball.y) + farHalf.topLeft(),
+    EXPECT_TRUE(Shows(BoardPictureOf(form()), QPoint(45 * ball.x, 45 * ball.y) + farHalf.topLeft(),
                       sprites().Empty(ball.x, ball.y).copy(farHalf)));
     const int lineColumn = std::max(ball.x, target.x);
-    EXPECT_TRUE(Shows(form().BoardPicture(), {45 * lineColumn - 23 + 2, 45 * ball.y + 2},
+    EXPECT_TRUE(Shows(BoardPictureOf(form()), {45 * lineColumn - 23 + 2, 45 * ball.y + 2},
                       sprites().Half(colour, true)));
     tick(Timer::Ruch);  // in the target cell, at rest
-    EXPECT_TRUE(Shows(form().BoardPicture(), {45 * target.x + 2, 45 * target.y + 2},
+    EXPECT_TRUE(Shows(BoardPictureOf(form()), {45 * target.x + 2, 45 * target.y + 2},
                       sprites().Ball(colour, 3)));
     tick(Timer::Ruch);  // arrival
     EXPECT_FALSE(engine().TimerOn(Timer::Ruch));
@@ -117,17 +118,17 @@ TEST_F(PlayTest, ARollPausedByAPanelGoesOnFromWhereItStopped) {
     pressCell(ball.x, ball.y);
     pressCell(target.x, target.y);
     tick(Timer::Ruch, 2);
-    const QImage stoppedAt = form().BoardPicture().copy();
+    const QImage stoppedAt = BoardPictureOf(form()).copy();
 
     click(toolbar(9));  // About
     EXPECT_FALSE(engine().TimerOn(Timer::Ruch));
     EXPECT_FALSE(form().Plansza()->isEnabled());
     tick(Timer::Ruch, 3);
-    EXPECT_EQ(form().BoardPicture(), stoppedAt);
+    EXPECT_EQ(BoardPictureOf(form()), stoppedAt);
 
-    panels().infookClick();
+    panels().Click(FrameButton::infook);
     EXPECT_TRUE(engine().TimerOn(Timer::Ruch));
-    EXPECT_EQ(form().BoardPicture(), stoppedAt);
+    EXPECT_EQ(BoardPictureOf(form()), stoppedAt);
     const int steps = std::abs(target.x - ball.x);
     tick(Timer::Ruch, 2 * steps + 1 - 2);
     EXPECT_FALSE(engine().TimerOn(Timer::Ruch));
@@ -157,9 +158,9 @@ TEST_F(PlayTest, TicksRepaintOnlyTheCellsTheyChange) {
             return false;
         }
     } recorder;
-    recorder.background = form().Image1();
+    recorder.background = ImageOf(form(), 1);
     form().Plansza()->installEventFilter(&recorder);
-    form().Image1()->installEventFilter(&recorder);
+    ImageOf(form(), 1)->installEventFilter(&recorder);
     while (engine().TimerOn(Timer::Ruch)) {
         tick(Timer::Ruch);
         QCoreApplication::processEvents();
@@ -177,11 +178,11 @@ TEST(WindowTimers, RealTimersFollowTheEngineAndDriveIt) {
     options.random = MakeSeededRandom(3);
     TForm1 form(std::move(options));
     form.show();
-    form.Image2Click();
-    EXPECT_TRUE(form.AnimationTimerRunning(Timer::PokazNowe));
-    EXPECT_FALSE(form.AnimationTimerRunning(Timer::Ruch));
+    ClickImage(form, 2);
+    EXPECT_TRUE(AnimationTimerRunning(form, Timer::PokazNowe));
+    EXPECT_FALSE(AnimationTimerRunning(form, Timer::Ruch));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form.Engine().TimerOn(Timer::PokazNowe); }, 5000));
-    EXPECT_FALSE(form.AnimationTimerRunning(Timer::PokazNowe));
+    EXPECT_FALSE(AnimationTimerRunning(form, Timer::PokazNowe));
     EXPECT_EQ(BallCount(form.Engine().Game()), 5);
 
     const auto move = FindMove(form.Engine().Game(), 1);
@@ -191,9 +192,9 @@ TEST(WindowTimers, RealTimersFollowTheEngineAndDriveIt) {
                                    CellPixels * move->first.y + CellPixels / 2);
     ASSERT_TRUE(form.Engine().TimerOn(Timer::Podskoki));
     form.Engine().Pauza(true);
-    for (int t = 0; t < TimerCount; ++t) EXPECT_FALSE(form.AnimationTimerRunning(Timer(t)));
+    for (int t = 0; t < TimerCount; ++t) EXPECT_FALSE(AnimationTimerRunning(form, Timer(t)));
     form.Engine().Pauza(false);
-    EXPECT_TRUE(form.AnimationTimerRunning(Timer::Podskoki));
+    EXPECT_TRUE(AnimationTimerRunning(form, Timer::Podskoki));
 }
 
 }  // namespace

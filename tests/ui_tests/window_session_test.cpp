@@ -3,6 +3,7 @@
 // session writes the scores unasked, another start brings the game to the front.
 #include "HighScores.h"
 #include "WindowFixture.h"
+#include "WindowProbe.h"
 
 namespace rondelo::testing {
 namespace {
@@ -18,12 +19,12 @@ TEST_F(WindowSession, WindowManagerCloseAsksFirst) {
     EXPECT_EQ(panels().State(), psConfirmClose);
     EXPECT_TRUE(panelOpen());
 
-    panels().okno2anulujClick();
+    panels().Click(FrameButton::okno2anuluj);
     EXPECT_FALSE(panelOpen());
     EXPECT_TRUE(form().isVisible());
 
     // While another panel is open the request waits, as the close button does.
-    form().Image5Click();
+    ClickImage(form(), 5);
     ASSERT_EQ(panels().State(), psHighscores);
     EXPECT_FALSE(form().close());
     EXPECT_EQ(panels().State(), psHighscores);
@@ -31,12 +32,12 @@ TEST_F(WindowSession, WindowManagerCloseAsksFirst) {
 
 TEST_F(WindowSession, AnsweringYesEndsTheGame) {
     form().close();
-    panels().okno2okClick();
+    panels().Click(FrameButton::okno2ok);
     EXPECT_FALSE(form().isVisible());
 }
 
 TEST_F(WindowSession, EndOfSessionWritesTheScoresWithoutAsking) {
-    form().HighScores().Rows[0].Name = "Kept";
+    form().Files().Scores().Rows[0].Name = "Kept";
     form().EndSession();
     EXPECT_FALSE(form().isVisible());
     EXPECT_FALSE(panelOpen());

@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include "WindowFixture.h"
+#include "WindowProbe.h"
 #include "sprites/Assets.h"
 #include "window/WindowMover.h"
 #include "window/WindowShape.h"
@@ -100,7 +101,7 @@ TEST_F(ShellTest, LabelsUseAntialiasedArialAtTheirSizes) {
 }
 
 TEST_F(ShellTest, TheScoreLabelShowsTheScore) {
-    form().ShowScore(1234);
+    HostOf(form()).ShowScore(1234);
     EXPECT_EQ(form().Label(4)->text(), "1234");
 }
 

@@ -5,6 +5,7 @@
 #include <QSystemTrayIcon>
 
 #include "WindowFixture.h"
+#include "WindowProbe.h"
 #include "controls/TGraphicHintWindow.h"
 
 namespace rondelo::testing {
@@ -33,7 +34,9 @@ TEST_F(ToolbarTest, ButtonsStandInTheirRowWithTheirNormalPictures) {
         EXPECT_EQ(button->picture(), Picture(sprites(), n - 1, ButtonState::Normal));
         EXPECT_EQ(button->toolTip().toStdString(), form().Texts()[n]);
     }
-    EXPECT_EQ(toolbar(1), nullptr);
+    // Image1 is the background picture, no button of the row; there is no Image13.
+    EXPECT_EQ(ImageOf(form(), 1)->kind(), ImageButton::Kind::Picture);
+    EXPECT_TRUE(ImageOf(form(), 1)->toolTip().isEmpty());
     EXPECT_EQ(toolbar(13), nullptr);
 }
 
@@ -66,43 +69,43 @@ TEST_F(ToolbarTest, AClickNeedsTheReleaseOverTheButton) {
 }
 
 TEST_F(ToolbarTest, EnteringAButtonLightsItWithASoundAndItsTooltipShows) {
-    QSignalSpy sounds(&form().Sounds(), &SoundPlayer::played);
+    QSignalSpy sounds(&SoundsOf(form()), &SoundPlayer::played);
     hover(toolbar(2), true);
     EXPECT_EQ(toolbar(2)->picture(), Picture(sprites(), 1, ButtonState::Over));
     ASSERT_EQ(sounds.count(), 1);
     EXPECT_EQ(sounds[0][0].toString(), "enter");
 
     AskForTooltip(toolbar(2));
-    EXPECT_TRUE(form().HintWindow().isVisible());
-    EXPECT_EQ(form().HintWindow().Caption(), "New Game");
+    EXPECT_TRUE(HintWindowOf(form()).isVisible());
+    EXPECT_EQ(HintWindowOf(form()).Caption(), "New Game");
     hover(toolbar(2), false);
-    EXPECT_FALSE(form().HintWindow().isVisible());
+    EXPECT_FALSE(HintWindowOf(form()).isVisible());
 
     AskForTooltip(toolbar(3));
     QTest::mousePress(toolbar(3), Qt::LeftButton);
-    EXPECT_FALSE(form().HintWindow().isVisible());
+    EXPECT_FALSE(HintWindowOf(form()).isVisible());
 }
 
 TEST_F(ToolbarTest, WhileAFrameIsVisibleButtonsStayDarkSilentAndWithoutTooltips) {
     click(toolbar(9));  // About
     ASSERT_TRUE(panels().Frames().FrameVisible());
-    QSignalSpy sounds(&form().Sounds(), &SoundPlayer::played);
+    QSignalSpy sounds(&SoundsOf(form()), &SoundPlayer::played);
     const QImage& normal = Picture(sprites(), 1, ButtonState::Normal);
     EXPECT_EQ(toolbar(9)->picture(), Picture(sprites(), 8, ButtonState::Normal));
 
     hover(toolbar(2), true);
     AskForTooltip(toolbar(2));
     EXPECT_EQ(toolbar(2)->picture(), normal);
-    EXPECT_FALSE(form().HintWindow().isVisible());
+    EXPECT_FALSE(HintWindowOf(form()).isVisible());
 
     // Even a notification that gets through leaves the button dark and its tooltip off.
-    form().ChangeColor(toolbar(2), true);
+    emit toolbar(2)->entered();
     EXPECT_EQ(toolbar(2)->picture(), normal);
     EXPECT_TRUE(toolbar(2)->toolTip().isEmpty());
     EXPECT_EQ(sounds.count(), 0);
 
     // The tooltip comes back at the first notification after the panel closes.
-    panels().infookClick();
+    panels().Click(FrameButton::infook);
     ASSERT_FALSE(panels().Frames().FrameVisible());
     hover(toolbar(2), false);
     EXPECT_EQ(toolbar(2)->toolTip(), "New Game");
@@ -110,7 +113,7 @@ TEST_F(ToolbarTest, WhileAFrameIsVisibleButtonsStayDarkSilentAndWithoutTooltips)
 
 TEST_F(ToolbarTest, WithSoundsOffNothingPlaysAndNothingElseChanges) {
     applyOptions([](GameOptions& options) { options.Sound = false; });
-    QSignalSpy sounds(&form().Sounds(), &SoundPlayer::played);
+    QSignalSpy sounds(&SoundsOf(form()), &SoundPlayer::played);
     hover(toolbar(2), true);
     EXPECT_EQ(toolbar(2)->picture(), Picture(sprites(), 1, ButtonState::Over));
     startNewGame();
@@ -130,7 +133,7 @@ TEST_F(ToolbarTest, PanelButtonsOpenTheirPanelsAndPause) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.image);
         SetUp();
-        QSignalSpy sounds(&form().Sounds(), &SoundPlayer::played);
+        QSignalSpy sounds(&SoundsOf(form()), &SoundPlayer::played);
         click(toolbar(c.image));
         EXPECT_EQ(panels().State(), c.state);
         EXPECT_TRUE(panels().Frames().FrameVisible());
@@ -141,7 +144,7 @@ TEST_F(ToolbarTest, PanelButtonsOpenTheirPanelsAndPause) {
 }
 
 TEST_F(ToolbarTest, SaveOnAnEmptyBoardOnlyClicks) {
-    QSignalSpy sounds(&form().Sounds(), &SoundPlayer::played);
+    QSignalSpy sounds(&SoundsOf(form()), &SoundPlayer::played);
     click(toolbar(4));
     EXPECT_FALSE(panels().Frames().FrameVisible());
     EXPECT_TRUE(toolbar(2)->isEnabled());

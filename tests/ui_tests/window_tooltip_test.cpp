@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "WindowFixture.h"
+#include "WindowProbe.h"
 #include "controls/TGraphicHintWindow.h"
 
 namespace rondelo::testing {
@@ -36,7 +37,7 @@ TEST_F(TooltipTest, GrowsForTheIconColumnAndStaysOnTheScreen) {
         {"past the bottom-right corner", desk.bottomRight(),
          desk.topLeft() + QPoint(desk.width() - grown.width(), desk.height() - grown.height())},
     };
-    TGraphicHintWindow& hint = form().HintWindow();
+    TGraphicHintWindow& hint = HintWindowOf(form());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         hint.ActivateHint(QRect(c.proposed, text), "Highscores");
@@ -46,7 +47,7 @@ TEST_F(TooltipTest, GrowsForTheIconColumnAndStaysOnTheScreen) {
 }
 
 TEST_F(TooltipTest, DrawsTheIconColumnThenTheTextOnWhite) {
-    TGraphicHintWindow& hint = form().HintWindow();
+    TGraphicHintWindow& hint = HintWindowOf(form());
     hint.ActivateHint(QRect(100, 100, 80, 20), "Undo");
     const QImage shot = hint.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const int h = shot.height();
@@ -67,7 +68,7 @@ TEST_F(TooltipTest, DrawsTheIconColumnThenTheTextOnWhite) {
 }
 
 TEST_F(TooltipTest, TheProposalSitsBelowThePointerAndFitsTheText) {
-    TGraphicHintWindow& hint = form().HintWindow();
+    TGraphicHintWindow& hint = HintWindowOf(form());
     const QRect shortText = hint.ProposedBounds({200, 200}, "Undo");
     const QRect longText = hint.ProposedBounds({200, 200}, "About the Game");
     EXPECT_EQ(shortText.left(), 200);
@@ -79,7 +80,7 @@ TEST_F(TooltipTest, NearTheBottomEdgeATipNeverCoversThePointer) {
     // Pulled up over the pointer, the tip would take it from the button, which would see the
     // pointer leave and hide the tip at once.
     const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
-    TGraphicHintWindow& hint = form().HintWindow();
+    TGraphicHintWindow& hint = HintWindowOf(form());
     for (int fromBottom : {5, 20, 40}) {
         SCOPED_TRACE(fromBottom);
         const QPoint pointer(desk.left() + 50, desk.bottom() - fromBottom);
@@ -96,7 +97,7 @@ TEST_F(TooltipTest, ATipGoesAwayByItselfAfterTenSeconds) {
     const QPoint local = button->rect().center();
     QHelpEvent ask(QEvent::ToolTip, local, button->mapToGlobal(local));
     QCoreApplication::sendEvent(button, &ask);
-    TGraphicHintWindow& hint = form().HintWindow();
+    TGraphicHintWindow& hint = HintWindowOf(form());
     ASSERT_TRUE(hint.isVisible());
     auto* expiry = form().findChild<QTimer*>("TooltipExpiry");
     ASSERT_NE(expiry, nullptr);

@@ -33,7 +33,7 @@ QString AccessibleScoreTable::columnDescription(int column) const {
 QString AccessibleScoreTable::CellText(int row, int column) const {
     TForm1* form = FormOf(widget());
     if (!form) return {};
-    const HighScoreRow& score = form->HighScores().Rows[static_cast<size_t>(row)];
+    const HighScoreRow& score = form->Files().Scores().Rows[static_cast<size_t>(row)];
     switch (column) {
         case 0:
             return QString::number(row + 1);

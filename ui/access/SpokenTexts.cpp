@@ -2,7 +2,7 @@
 #include "SpokenTexts.h"
 
 #include "Game.h"
-#include "controls/TextLookup.h"
+#include "text/TextLookup.h"
 
 namespace rondelo {
 

@@ -14,6 +14,8 @@ public:
     // The control shares `picture`, so it never outlives it; it is shown as it is at each repaint.
     PictureView(QWidget* parent, std::shared_ptr<const QImage> picture);
 
+    const QImage& picture() const { return *picture_; }
+
 signals:
     // Any button, at a pixel of the picture; the second press of a double click counts too.
     void pressed(QPoint position, Qt::MouseButton button);

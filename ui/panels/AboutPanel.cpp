@@ -23,7 +23,7 @@ constexpr QColor LinkGreen(0, 128, 0);
 }  // namespace
 
 void AboutPanel::Build() {
-    QWidget* w = frames_.Context().window;
+    QWidget* w = frames_.Window();
     InfoKulka = MakeFrame(w, "InfoKulka", u"MAINICON", geo::InfoKulka);
     InfoAppName = MakeLabel(w, "InfoAppName", geo::InfoAppName, ArialPixels(33, false, true),
                             Qt::AlignHCenter | Qt::AlignTop);
@@ -41,17 +41,15 @@ void AboutPanel::Build() {
         // Each link is as wide as its address and stands in the middle of the panel.
         link->move(geo::Okno1.center().x() + 1 - link->width() / 2, link->y());
         LabelColor(link, false);
-        // Enter and leave go through the window's one router, which hands them back to Hover.
-        const auto route = frames_.Context().routeHover;
-        connect(link, &LinkLabel::entered, this, [route, link] { route(link, true); });
-        connect(link, &LinkLabel::left, this, [route, link] { route(link, false); });
+        connect(link, &LinkLabel::entered, this, [link] { LabelColor(link, true); });
+        connect(link, &LinkLabel::left, this, [link] { LabelColor(link, false); });
     }
     connect(InfoMail, &LinkLabel::clicked, this, &AboutPanel::InfoMailClick);
     connect(Infowww, &LinkLabel::clicked, this, &AboutPanel::InfowwwClick);
 }
 
 // The three lines come from the text table at every opening, so they follow the language.
-void AboutPanel::Open(PanelState /*state*/) {
+void AboutPanel::Open() {
     frames_.OpenLarge(TextId::AboutCaption);
     frames_.Buttons().Show(frames_.Controls().infook);
     infotext->setText(frames_.Text(TextId::AboutMadeWith) + QStringLiteral("\n\n") +
@@ -66,8 +64,7 @@ void AboutPanel::OkClicked() {
 }
 
 void AboutPanel::InfoClose() {
-    frames_.HideLarge();
-    frames_.Controls().infook->hide();
+    frames_.HideLargeWithInfook();
     for (QWidget* control : OwnControls()) control->hide();
 }
 
@@ -82,12 +79,6 @@ void AboutPanel::InfoMailClick() {
 
 void AboutPanel::InfowwwClick() {
     QDesktopServices::openUrl(QUrl(QString::fromLatin1(about_facts::Website)));
-}
-
-bool AboutPanel::Hover(QWidget* control, bool entered) {
-    if (control != InfoMail && control != Infowww) return false;
-    LabelColor(static_cast<QLabel*>(control), entered);
-    return true;
 }
 
 void AboutPanel::LabelColor(QLabel* link, bool entered) {

@@ -14,7 +14,7 @@ namespace rondelo {
 
 class LinkLabel;
 
-class AboutPanel : public QObject, public PanelFamily {
+class AboutPanel : public QObject {
     Q_OBJECT
 public:
     explicit AboutPanel(PanelFrames& frames) : frames_(frames) {}
@@ -23,9 +23,8 @@ public:
     // Okno1 and infook.
     void Build();
 
-    void Open(PanelState state) override;
+    void Open();
     void OkClicked();  // infook
-    bool Hover(QWidget* control, bool entered) override;
 
     void InfoMailClick();
     void InfowwwClick();

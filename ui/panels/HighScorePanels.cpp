@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "GameEngine.h"
 #include "NameCharacterFilter.h"
 #include "PanelGeometry.h"
 #include "PanelWidgets.h"
@@ -39,7 +40,7 @@ QString NamesBesidePoints(const QString& names, const QString& points, const QFo
 }  // namespace
 
 void HighScorePanels::BuildList() {
-    QWidget* w = frames_.Context().window;
+    QWidget* w = frames_.Window();
     const QFont listFont = ArialPixels(16, true, false);
     ScoreList = MakeLabel(w, "ScoreList", geo::ScoreList, listFont, Qt::AlignLeft | Qt::AlignTop);
     ScorePoints =
@@ -47,32 +48,20 @@ void HighScorePanels::BuildList() {
 }
 
 void HighScorePanels::BuildNameText() {
-    NewScoreText = MakeLabel(frames_.Context().window, "NewScoreText", geo::NewScoreText,
+    NewScoreText = MakeLabel(frames_.Window(), "NewScoreText", geo::NewScoreText,
                              ArialPixels(21, true, false), Qt::AlignCenter);
 }
 
 void HighScorePanels::BuildNameEdit() {
-    NewScoreEdit = MakeEdit(frames_.Context().window, "NewScoreEdit", geo::NewScoreEdit,
+    NewScoreEdit = MakeEdit(frames_.Window(), "NewScoreEdit", geo::NewScoreEdit,
                             static_cast<int>(MaxScoreNameLength));
     NewScoreEdit->setValidator(new NameCharacterFilter(NewScoreEdit));
 }
 
-void HighScorePanels::Open(PanelState state) {
-    switch (state) {
-        case psHighscores:
-            OpenList();
-            break;
-        case psNewHighscore:
-            OpenNameEntry();
-            break;
-        case psConfirmDeleteScores:
-            frames_.OpenQuestion(TextId::Confirmation, TextId::DeleteScoresQuestion);
-            frames_.SetLargeButtonsEnabled(false);
-            SetDeleteHint(false);
-            break;
-        default:
-            break;
-    }
+void HighScorePanels::OpenDeleteQuestion() {
+    frames_.OpenQuestion(TextId::Confirmation, TextId::DeleteScoresQuestion);
+    frames_.SetLargeButtonsEnabled(false);
+    SetDeleteHint(false);
 }
 
 void HighScorePanels::OpenList() {
@@ -97,7 +86,7 @@ void HighScorePanels::OpenNameEntry() {
 }
 
 void HighScorePanels::ShowScores() {
-    const HighScoreColumns columns = ShowHighScoresTexts(*frames_.Context().highScores);
+    const HighScoreColumns columns = ShowHighScoresTexts(files_.Scores());
     const QString points = QString::fromStdString(columns.Points);
     ScoreList->setText(
         NamesBesidePoints(QString::fromStdString(columns.Names), points, ScoreList->font()));
@@ -107,9 +96,8 @@ void HighScorePanels::ShowScores() {
 
 void HighScorePanels::ListOk() {
     CloseList();
-    GameEngine& engine = *frames_.Context().engine;
-    if (engine.Game().NewHighScore) {
-        engine.ClearNewHighScore();
+    if (engine_.Game().NewHighScore) {
+        engine_.ClearNewHighScore();
         flow_.SetState(psGameOver);
         flow_.PokazOkno();
     } else {
@@ -124,8 +112,7 @@ void HighScorePanels::DeleteAsked() {
 
 // Every change of the table is written at once, so the file never lags behind.
 void HighScorePanels::DeleteConfirmed() {
-    frames_.Context().highScores->KasujWyniki();
-    frames_.Context().saveHighScores();
+    files_.ResetScores();
     ShowScores();
     frames_.Okno2P1klik();
     ReturnToList();
@@ -137,9 +124,7 @@ void HighScorePanels::DeleteCancelled() {
 }
 
 void HighScorePanels::NameEntered() {
-    const PanelContext& ctx = frames_.Context();
-    ctx.highScores->Insert(NewScoreEdit->text().toStdString(), ctx.engine->Game().Score);
-    ctx.saveHighScores();
+    files_.InsertScore(NewScoreEdit->text().toStdString(), engine_.Game().Score);
     frames_.CloseNote();
     NewScoreText->hide();
     NewScoreEdit->hide();

@@ -5,21 +5,27 @@
 #include <QString>
 
 #include "PanelFrames.h"
+#include "app/PlayerFiles.h"
 
 class QLineEdit;
 
 namespace rondelo {
 
-class HighScorePanels : public PanelFamily {
+class HighScorePanels {
 public:
-    HighScorePanels(PanelFrames& frames, PanelFlow& flow) : frames_(frames), flow_(flow) {}
+    // The table is the player's, kept by `files`; the game's score and new-highscore flag come
+    // from `engine`.
+    HighScorePanels(PanelFrames& frames, PanelFlow& flow, PlayerFiles& files, GameEngine& engine)
+        : frames_(frames), flow_(flow), files_(files), engine_(engine) {}
 
     void BuildList();      // ScoreList, ScorePoints
     void BuildNameText();  // NewScoreText
     void BuildNameEdit();  // NewScoreEdit, a windowed control above all the others
     QLineEdit* NameEdit() const { return NewScoreEdit; }
 
-    void Open(PanelState state) override;
+    void OpenList();
+    void OpenNameEntry();
+    void OpenDeleteQuestion();
     void ListOk();
     void DeleteAsked();
     void DeleteConfirmed();
@@ -27,8 +33,6 @@ public:
     void NameEntered();
 
 private:
-    void OpenList();
-    void OpenNameEntry();
     void ShowScores();
     void ReturnToList();
     void CloseList();
@@ -36,6 +40,8 @@ private:
 
     PanelFrames& frames_;
     PanelFlow& flow_;
+    PlayerFiles& files_;
+    GameEngine& engine_;
     QLabel* ScoreList = nullptr;
     QLabel* ScorePoints = nullptr;
     QLabel* NewScoreText = nullptr;

@@ -3,6 +3,8 @@
 
 #include <QLabel>
 
+#include "GameEngine.h"
+
 namespace rondelo {
 
 namespace {
@@ -14,52 +16,54 @@ QString Wrappable(QString path) {
 
 }  // namespace
 
-void MessagePanels::Open(PanelState state) {
-    switch (state) {
-        case psConfirmNewGame:
-            frames_.OpenQuestion(TextId::Confirmation, TextId::NewGameQuestion);
-            break;
-        case psConfirmClose:
-            frames_.OpenQuestion(TextId::Confirmation, TextId::CloseQuestion);
-            break;
-        case psGameOver:
-            frames_.OpenQuestion(TextId::Confirmation, TextId::GameOverQuestion);
-            break;
-        case psHelpMissing:
-            frames_.OpenNote(TextId::Error, TextId::HelpMissing);
-            break;
-        default:
-            break;
-    }
+void MessagePanels::OpenNewGameQuestion() {
+    frames_.OpenQuestion(TextId::Confirmation, TextId::NewGameQuestion);
+}
+
+void MessagePanels::OpenCloseQuestion() {
+    frames_.OpenQuestion(TextId::Confirmation, TextId::CloseQuestion);
+}
+
+void MessagePanels::OpenGameOverQuestion() {
+    frames_.OpenQuestion(TextId::Confirmation, TextId::GameOverQuestion);
+}
+
+void MessagePanels::OpenHelpMissing() {
+    frames_.OpenNote(TextId::Error, TextId::HelpMissing);
 }
 
 void MessagePanels::OpenHelpCannotOpen(const QString& path) {
-    frames_.OpenNote(TextId::Error, TextId::HelpMissing);
+    OpenHelpMissing();
     QString text = frames_.Text(TextId::HelpCannotOpen);
     // A translation without the placeholder still names the page.
     if (!text.contains(QStringLiteral("%s"))) text += QStringLiteral("\n%s");
     frames_.Controls().okno2tekst->setText(text.replace(QStringLiteral("%s"), Wrappable(path)));
 }
 
-void MessagePanels::QuestionOk() {
-    const PanelContext& ctx = frames_.Context();
-    if (flow_.State() == psConfirmClose) {
-        ctx.closeGame();
-        return;
-    }
+void MessagePanels::NewGameConfirmed() {
     frames_.Okno2P1klik();
-    if (flow_.State() == psGameOver) ctx.setToolbarEnabled(true);
-    ctx.engine->NowaGra();
+    engine_.NowaGra();
 }
 
 void MessagePanels::QuestionCancel() {
     frames_.Okno2P1klik();
-    if (flow_.State() == psGameOver) {
-        // No resume: the final position stays on view and only the toolbar works.
-        frames_.Context().setToolbarEnabled(true);
-    } else {
-        frames_.Resume();
-    }
+    frames_.Resume();
+}
+
+void MessagePanels::CloseConfirmed() {
+    host_.CloseGame();
+}
+
+void MessagePanels::PlayAgain() {
+    frames_.Okno2P1klik();
+    host_.SetToolbarEnabled(true);
+    engine_.NowaGra();
+}
+
+// No resume: the final position stays on view and only the toolbar works.
+void MessagePanels::GameOverCancel() {
+    frames_.Okno2P1klik();
+    host_.SetToolbarEnabled(true);
 }
 
 void MessagePanels::NoteOk() {

@@ -4,23 +4,33 @@
 #pragma once
 
 #include "PanelFrames.h"
+#include "PanelHost.h"
 
 namespace rondelo {
 
-class MessagePanels : public PanelFamily {
+class MessagePanels {
 public:
-    MessagePanels(PanelFrames& frames, PanelFlow& flow) : frames_(frames), flow_(flow) {}
+    MessagePanels(PanelFrames& frames, GameEngine& engine, PanelHost& host)
+        : frames_(frames), engine_(engine), host_(host) {}
 
-    void Open(PanelState state) override;
+    void OpenNewGameQuestion();
+    void OpenCloseQuestion();
+    void OpenGameOverQuestion();
+    void OpenHelpMissing();
     // The note of psHelpMissing, telling that the page at `path` exists but nothing opened it.
     void OpenHelpCannotOpen(const QString& path);
-    void QuestionOk();
-    void QuestionCancel();
+
+    void NewGameConfirmed();
+    void QuestionCancel();  // the game goes on
+    void CloseConfirmed();
+    void PlayAgain();
+    void GameOverCancel();
     void NoteOk();
 
 private:
     PanelFrames& frames_;
-    PanelFlow& flow_;
+    GameEngine& engine_;
+    PanelHost& host_;
 };
 
 }  // namespace rondelo

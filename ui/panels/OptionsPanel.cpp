@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "GameEngine.h"
 #include "PanelGeometry.h"
 #include "PanelWidgets.h"
 #include "Settings.h"
@@ -14,7 +15,7 @@ namespace rondelo {
 namespace geo = panel_geometry;
 
 void OptionsPanel::Build() {
-    QWidget* w = frames_.Context().window;
+    QWidget* w = frames_.Window();
     const QFont option = ArialPixels(13, true, true);
     const QFont digit = ArialPixels(13, true, false);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
@@ -61,7 +62,7 @@ void OptionsPanel::ConnectControls() {
 }
 
 // Every opening starts again from the active options.
-void OptionsPanel::Open(PanelState /*state*/) {
+void OptionsPanel::Open() {
     frames_.OpenLarge(TextId::OptionsCaption);
     frames_.ShowLargeButtons();
     frames_.ShowText(Opt1, TextId::PlaySounds);
@@ -69,25 +70,24 @@ void OptionsPanel::Open(PanelState /*state*/) {
     frames_.ShowText(Opt3, TextId::NumberOfColors);
     frames_.ShowText(Opt4, TextId::LanguageLabel);
     frames_.ShowText(Opt5, TextId::SymbolsOnBalls);
-    const TGra& game = frames_.Context().engine->Game();
+    const TGra& game = engine_.Game();
     PendingOptions_.Sound = game.Sound;
     TickBox(Check1, PendingOptions_.Sound);
-    PendingOptions_.NextColors = game.ShowNext;
-    TickBox(Check2, PendingOptions_.NextColors);
+    PendingOptions_.ShowNext = game.ShowNext;
+    TickBox(Check2, PendingOptions_.ShowNext);
     // A count from a hand-edited file that is none of the three ticks no choice.
     const bool offered = IsOfferedColorCount(game.ColorCount);
-    PendingOptions_.Colors = offered ? static_cast<uint8_t>(game.ColorCount) : 0;
+    PendingOptions_.ColorCount = offered ? game.ColorCount : 0;
     ShowColourChoice();
-    const std::vector<std::string>& languages = *frames_.Context().languages;
-    const auto found = std::find(languages.begin(), languages.end(), game.Language);
-    PendingOptions_.LanguageIndex =
-        found == languages.end() ? 0 : static_cast<int32_t>(found - languages.begin());
+    const auto found = std::find(languages_.begin(), languages_.end(), game.Language);
+    languageIndex_ =
+        found == languages_.end() ? 0 : static_cast<int32_t>(found - languages_.begin());
     ShowArrows();
     langb->setAccessibleName(frames_.Text(TextId::PreviousLanguage));
     langn->setAccessibleName(frames_.Text(TextId::NextLanguage));
     PendingOptions_.Language = game.Language;
     optlang->setText(QString::fromStdString(game.Language));
-    PendingOptions_.Symbols = frames_.Context().sprites->Symbols();
+    PendingOptions_.Symbols = frames_.Sprites().Symbols();
     TickBox(Check3, PendingOptions_.Symbols);
     for (QWidget* control : OwnControls()) control->show();
 }
@@ -98,114 +98,96 @@ std::array<QWidget*, 17> OptionsPanel::OwnControls() const {
 }
 
 void OptionsPanel::TickBox(ImageButton* box, bool ticked) {
-    box->setPicture(frames_.Context().sprites->Check(ticked));
+    box->setPicture(frames_.Sprites().Check(ticked));
     box->setChecked(ticked);
 }
 
 void OptionsPanel::ShowColourChoice() {
-    TickBox(Ilek1, PendingOptions_.Colors == 5);
-    TickBox(ilek2, PendingOptions_.Colors == 7);
-    TickBox(Ilek3, PendingOptions_.Colors == 9);
+    TickBox(Ilek1, PendingOptions_.ColorCount == 5);
+    TickBox(ilek2, PendingOptions_.ColorCount == 7);
+    TickBox(Ilek3, PendingOptions_.ColorCount == 9);
 }
 
 // The click follows the active sound option, not the pending one.
 void OptionsPanel::Check1Click() {
-    frames_.Context().playSound("klik");
+    host_.GrajDzwiek("klik");
     PendingOptions_.Sound = !PendingOptions_.Sound;
     TickBox(Check1, PendingOptions_.Sound);
 }
 
 void OptionsPanel::Check2Click() {
-    frames_.Context().playSound("klik");
-    PendingOptions_.NextColors = !PendingOptions_.NextColors;
-    TickBox(Check2, PendingOptions_.NextColors);
+    host_.GrajDzwiek("klik");
+    PendingOptions_.ShowNext = !PendingOptions_.ShowNext;
+    TickBox(Check2, PendingOptions_.ShowNext);
 }
 
 void OptionsPanel::Check3Click() {
-    frames_.Context().playSound("klik");
+    host_.GrajDzwiek("klik");
     PendingOptions_.Symbols = !PendingOptions_.Symbols;
     TickBox(Check3, PendingOptions_.Symbols);
 }
 
 void OptionsPanel::ColourClick(int colours) {
-    frames_.Context().playSound("klik");
-    if (PendingOptions_.Colors == colours) return;
-    PendingOptions_.Colors = static_cast<uint8_t>(colours);
+    host_.GrajDzwiek("klik");
+    if (PendingOptions_.ColorCount == colours) return;
+    PendingOptions_.ColorCount = colours;
     ShowColourChoice();
 }
 
 int OptionsPanel::LastLanguage() const {
-    return static_cast<int>(frames_.Context().languages->size()) - 1;
+    return static_cast<int>(languages_.size()) - 1;
 }
 
 // An arrow at its end is grey and stays so: no pressed picture, no step, no sound.
 void OptionsPanel::langbMouseDown() {
-    if (PendingOptions_.LanguageIndex > 0)
-        langb->setPicture(
-            frames_.Context().sprites->Arrow(ArrowDirection::Left, ArrowState::Pressed));
+    if (languageIndex_ > 0)
+        langb->setPicture(frames_.Sprites().Arrow(ArrowDirection::Left, ArrowState::Pressed));
 }
 
 void OptionsPanel::langbMouseUp() {
-    if (PendingOptions_.LanguageIndex > 0) StepLanguage(-1);
+    if (languageIndex_ > 0) StepLanguage(-1);
     ShowArrows();
 }
 
 void OptionsPanel::langnMouseDown() {
-    if (PendingOptions_.LanguageIndex < LastLanguage())
-        langn->setPicture(
-            frames_.Context().sprites->Arrow(ArrowDirection::Right, ArrowState::Pressed));
+    if (languageIndex_ < LastLanguage())
+        langn->setPicture(frames_.Sprites().Arrow(ArrowDirection::Right, ArrowState::Pressed));
 }
 
 void OptionsPanel::langnMouseUp() {
-    if (PendingOptions_.LanguageIndex < LastLanguage()) StepLanguage(1);
+    if (languageIndex_ < LastLanguage()) StepLanguage(1);
     ShowArrows();
 }
 
 void OptionsPanel::StepLanguage(int step) {
-    frames_.Context().playSound("klik");
-    PendingOptions_.LanguageIndex += step;
-    const std::string& name = (*frames_.Context().languages)[PendingOptions_.LanguageIndex];
+    host_.GrajDzwiek("klik");
+    languageIndex_ += step;
+    const std::string& name = languages_[languageIndex_];
     optlang->setText(QString::fromStdString(name));
     PendingOptions_.Language = name;
 }
 
 void OptionsPanel::ShowArrows() {
-    const SpriteSet& sprites = *frames_.Context().sprites;
-    const int index = PendingOptions_.LanguageIndex;
+    const SpriteSet& sprites = frames_.Sprites();
+    const int index = languageIndex_;
     langb->setPicture(
         sprites.Arrow(ArrowDirection::Left, index > 0 ? ArrowState::Normal : ArrowState::Grey));
     langn->setPicture(sprites.Arrow(
         ArrowDirection::Right, index < LastLanguage() ? ArrowState::Normal : ArrowState::Grey));
 }
 
-void OptionsPanel::OkClicked() {
-    SaveSettings();
-}
-
-void OptionsPanel::CancelClicked() {
-    UkryjUstawienia();
-}
-
 // The file first: when it cannot be written the panel stays open and nothing changes.
 void OptionsPanel::SaveSettings() {
-    const PanelContext& ctx = frames_.Context();
-    GameEngine& engine = *ctx.engine;
-    const int32_t formerCount = engine.Game().ColorCount;
-    TOpcje chosen = PendingOptions_;
+    const int32_t formerCount = engine_.Game().ColorCount;
+    GameOptions chosen = PendingOptions_;
     // With no choice ticked the game keeps its count, and the file the count it plays with.
-    if (chosen.Colors == 0) chosen.Colors = static_cast<uint8_t>(PlayedColorCount(formerCount));
-    const bool written =
-        ctx.reportFileErrors([&] { rondelo::SaveSettings(ctx.settingsFolder, chosen); });
-    if (!written) return;
-    engine.ApplyOptions({.Sound = chosen.Sound,
-                         .ShowNext = chosen.NextColors,
-                         .ColorCount = PendingOptions_.Colors != 0 ? chosen.Colors : formerCount,
-                         .Language = chosen.Language});
-    if (engine.BoardHasBalls()) ctx.showPreview(chosen.NextColors);
-    ctx.showSymbols(chosen.Symbols);
-    ctx.zmienJezyk();
+    if (chosen.ColorCount == 0) chosen.ColorCount = PlayedColorCount(formerCount);
+    if (!files_.SaveSettings(chosen)) return;
+    if (PendingOptions_.ColorCount == 0) chosen.ColorCount = formerCount;
+    engine_.ApplyOptions(chosen);
+    host_.ShowActiveOptions(chosen.Symbols);
     UkryjUstawienia();
-    if (engine.Game().ColorCount != formerCount && engine.BoardHasBalls()) engine.NowaGra();
+    if (engine_.Game().ColorCount != formerCount && engine_.BoardHasBalls()) engine_.NowaGra();
 }
 
 void OptionsPanel::UkryjUstawienia() {

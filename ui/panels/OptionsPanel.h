@@ -7,25 +7,31 @@
 #include <QObject>
 #include <array>
 
-#include "Options.h"
+#include "Game.h"
 #include "PanelFrames.h"
+#include "PanelHost.h"
+#include "app/PlayerFiles.h"
 
 class QLabel;
 
 namespace rondelo {
 
-class OptionsPanel : public QObject, public PanelFamily {
+class OptionsPanel : public QObject {
     Q_OBJECT
 public:
-    explicit OptionsPanel(PanelFrames& frames) : frames_(frames) {}
+    // The panel edits `engine`'s active options, keeps them in the settings file of `files`, and
+    // has `host` show them; `languages` are the ones to choose from (never empty).
+    OptionsPanel(PanelFrames& frames, GameEngine& engine, PanelHost& host, PlayerFiles& files,
+                 const std::vector<std::string>& languages)
+        : frames_(frames), engine_(engine), host_(host), files_(files), languages_(languages) {}
 
     // Creates the panel's own controls; called at their place in the stacking order, above the
     // high-score list and below the saved-game rows.
     void Build();
 
-    void Open(PanelState state) override;
-    void OkClicked();      // ScoreOK: SaveSettings
-    void CancelClicked();  // ScoreDelete: the pending choices are dropped
+    void Open();
+    void SaveSettings();     // ScoreOK: the pending choices become the active options
+    void UkryjUstawienia();  // ScoreDelete: the pending choices are dropped
 
     // The handlers of the panel's controls.
     void Check1Click();
@@ -44,14 +50,17 @@ private:
     void ShowArrows();
     void StepLanguage(int step);
     int LastLanguage() const;
-    void SaveSettings();
-    void UkryjUstawienia();
     std::array<QWidget*, 17> OwnControls() const;
 
     PanelFrames& frames_;
-    // The options as the player is editing them. Colors is 0 while no choice is ticked (the
+    GameEngine& engine_;
+    PanelHost& host_;
+    PlayerFiles& files_;
+    const std::vector<std::string>& languages_;
+    // The options as the player is editing them. ColorCount is 0 while no choice is ticked (the
     // active count is none of 5, 7 and 9 and the player has not picked one).
-    TOpcje PendingOptions_;
+    GameOptions PendingOptions_;
+    int languageIndex_ = 0;  // where PendingOptions_.Language stands in the languages, from 0
 
     ImageButton* Check1 = nullptr;
     ImageButton* Check2 = nullptr;

@@ -3,18 +3,14 @@
 
 #include "PanelFrames.h"
 #include "controls/ImageButton.h"
-#include "controls/TextLookup.h"
+#include "text/TextLookup.h"
 
 namespace rondelo {
 
 PanelButtons::PanelButtons(const FrameControls& controls, const SpriteSet& sprites,
-                           const TextTable& texts, std::function<PanelState()> state,
-                           std::function<void(QWidget*, bool)> routeHover)
-    : c_(controls),
-      sprites_(sprites),
-      texts_(texts),
-      state_(std::move(state)),
-      routeHover_(std::move(routeHover)) {}
+                           const TextTable& texts,
+                           std::function<std::optional<ButtonFamily>()> infookFamily)
+    : c_(controls), sprites_(sprites), texts_(texts), infookFamily_(std::move(infookFamily)) {}
 
 void PanelButtons::Attach(ImageButton* button) {
     // A hidden infook cannot be pressed, so a missing family never reaches these.
@@ -25,8 +21,8 @@ void PanelButtons::Attach(ImageButton* button) {
     connect(button, &ImageButton::mouseUp, this, [this, button] {
         SetPicture(button, FamilyOf(button).value_or(ButtonFamily::Cancel), ButtonState::Over);
     });
-    connect(button, &ImageButton::entered, this, [this, button] { routeHover_(button, true); });
-    connect(button, &ImageButton::left, this, [this, button] { routeHover_(button, false); });
+    connect(button, &ImageButton::entered, this, [this, button] { Hover(button, true); });
+    connect(button, &ImageButton::left, this, [this, button] { Hover(button, false); });
 }
 
 void PanelButtons::Show(ImageButton* button) {
@@ -49,18 +45,14 @@ std::optional<ButtonFamily> PanelButtons::FamilyOf(const ImageButton* button) co
     if (button == c_.okno2ok || button == c_.ScoreOK || button == c_.NewScoreOK)
         return ButtonFamily::Ok;
     if (button == c_.okno2anuluj || button == c_.ScoreDelete) return ButtonFamily::Cancel;
-    if (button == c_.infook && state_() == psAbout) return ButtonFamily::Ok;
-    if (button == c_.infook && state_() == psLoadGame) return ButtonFamily::Cancel;
+    if (button == c_.infook) return infookFamily_();
     return std::nullopt;
 }
 
-bool PanelButtons::Hover(QWidget* control, bool entered) {
-    auto* button = qobject_cast<ImageButton*>(control);
-    const std::optional<ButtonFamily> family = button ? FamilyOf(button) : std::nullopt;
-    if (!family) return false;
-    if (*family == ButtonFamily::Ok) ChangeColorOk(button, entered);
-    if (*family == ButtonFamily::Cancel) ChangeColorAnuluj(button, entered);
-    return true;
+void PanelButtons::Hover(ImageButton* button, bool entered) {
+    const std::optional<ButtonFamily> family = FamilyOf(button);
+    if (family == ButtonFamily::Ok) ChangeColorOk(button, entered);
+    if (family == ButtonFamily::Cancel) ChangeColorAnuluj(button, entered);
 }
 
 bool PanelButtons::LargeButtonsCovered() const {

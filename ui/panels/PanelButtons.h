@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "LanguageTexts.h"
-#include "PanelState.h"
 #include "sprites/SpriteSet.h"
 
 class QWidget;
@@ -23,9 +22,9 @@ class PanelButtons : public QObject {
     Q_OBJECT
 public:
     PanelButtons(const FrameControls& controls, const SpriteSet& sprites, const TextTable& texts,
-                 std::function<PanelState()> state, std::function<void(QWidget*, bool)> routeHover);
+                 std::function<std::optional<ButtonFamily>()> infookFamily);
 
-    // Press and release swap the picture; enter and leave go to the window's router.
+    // Press and release swap the picture, enter and leave light it.
     void Attach(ImageButton* button);
     // Opening a panel always gives its buttons the normal picture, and a name in the current
     // language for assistive tools.
@@ -33,13 +32,13 @@ public:
     // A disabled button hears no pointer leaving it, so it drops its lit picture first.
     void SetEnabled(ImageButton* button, bool enabled);
 
-    // The pointer over a frame button, as the window's router hands it on; false for others.
-    bool Hover(QWidget* control, bool entered);
     void ChangeColorOk(ImageButton* control, bool entered);
     void ChangeColorAnuluj(ImageButton* control, bool entered);
 
 private:
-    // infook is the About panel's OK and the load panel's Cancel, and no button elsewhere.
+    // The pointer over a frame button; nothing for a button of no family.
+    void Hover(ImageButton* button, bool entered);
+    // infook's family is the open panel's to say; the other buttons have one of their own.
     std::optional<ButtonFamily> FamilyOf(const ImageButton* button) const;
     void ChangeColor(ImageButton* control, ButtonFamily family, bool entered);
     void SetPicture(ImageButton* button, ButtonFamily family, ButtonState state);
@@ -48,8 +47,7 @@ private:
     const FrameControls& c_;
     const SpriteSet& sprites_;
     const TextTable& texts_;
-    std::function<PanelState()> state_;
-    std::function<void(QWidget*, bool)> routeHover_;
+    std::function<std::optional<ButtonFamily>()> infookFamily_;
 };
 
 }  // namespace rondelo

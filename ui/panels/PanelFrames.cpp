@@ -3,6 +3,7 @@
 
 #include <QLabel>
 
+#include "GameEngine.h"
 #include "PanelGeometry.h"
 #include "PanelWidgets.h"
 #include "controls/ImageButton.h"
@@ -11,24 +12,30 @@ namespace rondelo {
 
 namespace geo = panel_geometry;
 
-PanelFrames::PanelFrames(const PanelContext& context, std::function<PanelState()> state)
-    : ctx_(context), buttons_(c_, *ctx_.sprites, *ctx_.texts, std::move(state), ctx_.routeHover) {}
+PanelFrames::PanelFrames(QWidget& window, const SpriteSet& sprites, const TextTable& texts,
+                         GameEngine& engine,
+                         std::function<std::optional<ButtonFamily>()> infookFamily)
+    : window_(window),
+      sprites_(sprites),
+      texts_(texts),
+      engine_(engine),
+      buttons_(c_, sprites, texts, std::move(infookFamily)) {}
 
 void PanelFrames::BuildLargeFrame() {
-    c_.Okno1 = MakeFrame(ctx_.window, "Okno1", u"okienko", geo::Okno1);
-    c_.infook = MakeButton(ctx_.window, "infook", geo::infook);
+    c_.Okno1 = MakeFrame(&window_, "Okno1", u"okienko", geo::Okno1);
+    c_.infook = MakeButton(&window_, "infook", geo::infook);
     buttons_.Attach(c_.infook);
 }
 
 void PanelFrames::BuildLargeButtons() {
-    c_.ScoreDelete = MakeButton(ctx_.window, "ScoreDelete", geo::ScoreDelete);
-    c_.ScoreOK = MakeButton(ctx_.window, "ScoreOK", geo::ScoreOK);
+    c_.ScoreDelete = MakeButton(&window_, "ScoreDelete", geo::ScoreDelete);
+    c_.ScoreOK = MakeButton(&window_, "ScoreOK", geo::ScoreOK);
     buttons_.Attach(c_.ScoreDelete);
     buttons_.Attach(c_.ScoreOK);
 }
 
 void PanelFrames::BuildCaptionAndSmallFrame() {
-    QWidget* w = ctx_.window;
+    QWidget* w = &window_;
     c_.oknocaption = MakeCaption(w, "oknocaption", geo::oknocaption);
     c_.okno2 = MakeFrame(w, "okno2", u"okienko2", geo::okno2);
     c_.okno2caption = MakeCaption(w, "okno2caption", geo::okno2caption);
@@ -41,12 +48,19 @@ void PanelFrames::BuildCaptionAndSmallFrame() {
     for (ImageButton* button : {c_.NewScoreOK, c_.okno2ok, c_.okno2anuluj}) buttons_.Attach(button);
 }
 
+// In the order of FrameButton.
+ImageButton* PanelFrames::Button(FrameButton button) const {
+    ImageButton* const buttons[] = {nullptr,    c_.okno2ok,     c_.okno2anuluj, c_.NewScoreOK,
+                                    c_.ScoreOK, c_.ScoreDelete, c_.infook};
+    return buttons[static_cast<size_t>(button)];
+}
+
 bool PanelFrames::FrameVisible() const {
     return !c_.Okno1->isHidden() || !c_.okno2->isHidden();
 }
 
 QString PanelFrames::Text(TextId id) const {
-    return TextAt(*ctx_.texts, id);
+    return TextAt(texts_, id);
 }
 
 void PanelFrames::ShowText(QLabel* label, TextId id) {
@@ -78,6 +92,11 @@ void PanelFrames::HideLargeWithButtons() {
     HideLarge();
     c_.ScoreOK->hide();
     c_.ScoreDelete->hide();
+}
+
+void PanelFrames::HideLargeWithInfook() {
+    HideLarge();
+    c_.infook->hide();
 }
 
 void PanelFrames::OpenQuestion(TextId caption, TextId text) {
@@ -116,7 +135,7 @@ void PanelFrames::HideSmall() {
 }
 
 void PanelFrames::Resume() {
-    ctx_.engine->Pauza(false);
+    engine_.Pauza(false);
 }
 
 }  // namespace rondelo

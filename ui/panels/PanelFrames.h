@@ -5,12 +5,26 @@
 #include <QString>
 
 #include "PanelButtons.h"
-#include "PanelContext.h"
-#include "controls/TextLookup.h"
+#include "PanelFlow.h"
+#include "text/TextLookup.h"
 
 class QLabel;
+class QWidget;
 
 namespace rondelo {
+
+class GameEngine;
+
+// The buttons of the two frames, as the panel rows name them.
+enum class FrameButton : uint8_t {
+    None,
+    okno2ok,
+    okno2anuluj,
+    NewScoreOK,
+    ScoreOK,
+    ScoreDelete,
+    infook
+};
 
 struct FrameControls {
     // The large frame, its caption and its buttons.
@@ -30,7 +44,9 @@ struct FrameControls {
 
 class PanelFrames {
 public:
-    PanelFrames(const PanelContext& context, std::function<PanelState()> state);
+    // The panels' controls are children of `window`; a panel that closes resumes `engine`.
+    PanelFrames(QWidget& window, const SpriteSet& sprites, const TextTable& texts,
+                GameEngine& engine, std::function<std::optional<ButtonFamily>()> infookFamily);
 
     // The shared controls in their three places of the stacking order (see PanelManager).
     void BuildLargeFrame();            // Okno1, infook
@@ -38,8 +54,10 @@ public:
     void BuildCaptionAndSmallFrame();  // oknocaption, okno2 and its caption, text and buttons
 
     const FrameControls& Controls() const { return c_; }
+    ImageButton* Button(FrameButton button) const;  // null for None
     PanelButtons& Buttons() { return buttons_; }
-    const PanelContext& Context() const { return ctx_; }
+    QWidget* Window() const { return &window_; }
+    const SpriteSet& Sprites() const { return sprites_; }
 
     bool FrameVisible() const;  // the large or the small frame is visible
 
@@ -52,6 +70,7 @@ public:
     void SetLargeButtonsEnabled(bool enabled);
     void HideLarge();
     void HideLargeWithButtons();
+    void HideLargeWithInfook();  // the About and load panels' frame and their one button
 
     // A question has OK and Cancel; a note has the single OK.
     void OpenQuestion(TextId caption, TextId text);
@@ -65,7 +84,10 @@ public:
 private:
     void HideSmall();  // the small frame, its caption and its text
 
-    PanelContext ctx_;
+    QWidget& window_;
+    const SpriteSet& sprites_;
+    const TextTable& texts_;
+    GameEngine& engine_;
     FrameControls c_;
     PanelButtons buttons_;
 };

@@ -1,41 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PanelManager.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
+
 #include "controls/ImageButton.h"
 
 namespace rondelo {
 
-PanelManager::PanelManager(const PanelContext& context)
-    : frames_(context, [this] { return PanelState_; }),
-      messages_(frames_, *this),
-      highScores_(frames_, *this),
-      options_(frames_),
+PanelManager::PanelManager(QWidget& window, PanelHost& host, GameEngine& engine, PlayerFiles& files,
+                           const SpriteSet& sprites, const TextTable& texts,
+                           const std::vector<std::string>& languages)
+    : host_(host),
+      frames_(window, sprites, texts, engine, [this] { return InfookFamily(); }),
+      messages_(frames_, engine, host),
+      highScores_(frames_, *this, files, engine),
+      options_(frames_, engine, host, files, languages),
       about_(frames_),
-      saveLoad_(frames_, *this),
+      saveLoad_(frames_, *this, files, engine),
       focus_(
-          context.window, *context.sprites,
-          [this] { return !frames_.Controls().okno2->isHidden(); },
+          &window, sprites, [this] { return !frames_.Controls().okno2->isHidden(); },
           [this] { return !frames_.Controls().Okno1->isHidden(); }) {
-    const std::pair<PanelState, PanelFamily*> opens[] = {
-        {psConfirmNewGame, &messages_},
-        {psHighscores, &highScores_},
-        {psNewHighscore, &highScores_},
-        {psOptions, &options_},
-        {psAbout, &about_},
-        {psHelpMissing, &messages_},
-        {psConfirmClose, &messages_},
-        {psGameOver, &messages_},
-        {psConfirmDeleteScores, &highScores_},
-        {psNotASaveFile, &saveLoad_},
-        {psLoadGame, &saveLoad_},
-        {psSaveGame, &saveLoad_},
-        {psConfirmOverwrite, &saveLoad_},
-    };
-    for (const auto& [state, family] : opens) families_[state] = family;
     BuildInStackingOrder();
     focus_.Collect();
     ConnectClicks();
-    keys_.Watch(context.window, saveLoad_.NameEdit(), highScores_.NameEdit());
+    WatchKeys(window);
 }
 
 // Later controls lie above earlier ones, and the edit boxes above them all: the small frame
@@ -56,27 +45,41 @@ void PanelManager::BuildInStackingOrder() {
 }
 
 void PanelManager::ConnectClicks() {
-    const FrameControls& c = frames_.Controls();
-    const std::pair<ImageButton*, void (PanelManager::*)()> clicks[] = {
-        {c.okno2ok, &PanelManager::okno2okClick},
-        {c.okno2anuluj, &PanelManager::okno2anulujClick},
-        {c.NewScoreOK, &PanelManager::NewScoreOKClick},
-        {c.ScoreOK, &PanelManager::ScoreOKClick},
-        {c.ScoreDelete, &PanelManager::ScoreDeleteClick},
-        {c.infook, &PanelManager::infookClick},
-    };
-    for (const auto& [button, handler] : clicks)
-        connect(button, &ImageButton::clicked, this, [this, h = handler] { Answer(h); });
+    for (FrameButton button :
+         {FrameButton::okno2ok, FrameButton::okno2anuluj, FrameButton::NewScoreOK,
+          FrameButton::ScoreOK, FrameButton::ScoreDelete, FrameButton::infook}) {
+        connect(frames_.Button(button), &ImageButton::clicked, this,
+                [this, button] { Click(button); });
+    }
 }
 
-void PanelManager::Answer(void (PanelManager::*handler)()) {
-    (this->*handler)();
+// The window hears the keys no control took; the name boxes would otherwise report Enter and
+// pass it on as well.
+void PanelManager::WatchKeys(QWidget& window) {
+    for (QObject* watched :
+         {static_cast<QObject*>(&window), static_cast<QObject*>(saveLoad_.NameEdit()),
+          static_cast<QObject*>(highScores_.NameEdit())}) {
+        watched->installEventFilter(this);
+    }
+}
+
+void PanelManager::Click(FrameButton button) {
+    host_.GrajDzwiek("klik");
+    if (const PanelRow* row = RowOf(PanelState_)) {
+        for (const PanelAnswer& answer : {row->ok, row->cancel}) {
+            if (answer.button == button && answer.step) {
+                answer.step(families_);
+                break;
+            }
+        }
+    }
     focus_.Settle();
 }
 
 void PanelManager::PokazOkno() {
-    if (PanelState_ >= families_.size()) return;
-    families_[PanelState_]->Open(PanelState_);
+    const PanelRow* row = RowOf(PanelState_);
+    if (!row) return;
+    row->open(families_);
     focus_.Settle();
 }
 
@@ -86,111 +89,36 @@ void PanelManager::ShowHelpCannotOpen(const QString& path) {
     focus_.Settle();
 }
 
-void PanelManager::RouteHover(QWidget* control, bool entered) {
-    if (frames_.Buttons().Hover(control, entered)) return;
-    for (PanelFamily* family : families_) {
-        if (family->Hover(control, entered)) return;
-    }
+std::optional<ButtonFamily> PanelManager::InfookFamily() const {
+    const PanelRow* row = RowOf(PanelState_);
+    if (!row) return std::nullopt;
+    if (row->ok.button == FrameButton::infook) return ButtonFamily::Ok;
+    if (row->cancel.button == FrameButton::infook) return ButtonFamily::Cancel;
+    return std::nullopt;
 }
 
-// Each handler plays the click and hands the open panel's row to its family.
-void PanelManager::okno2okClick() {
-    frames_.Context().playSound("klik");
-    switch (PanelState_) {
-        case psConfirmNewGame:
-        case psConfirmClose:
-        case psGameOver:
-            messages_.QuestionOk();
-            break;
-        case psConfirmDeleteScores:
-            highScores_.DeleteConfirmed();
-            break;
-        case psConfirmOverwrite:
-            saveLoad_.OverwriteConfirmed();
-            break;
-        default:
-            break;
-    }
+// A key the open panel does not answer goes on as before. A focused button, link or saved-game
+// row takes Enter itself.
+bool PanelManager::eventFilter(QObject*, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !frames_.FrameVisible()) return false;
+    return AnswerKey(static_cast<QKeyEvent*>(event)->key());
 }
 
-void PanelManager::okno2anulujClick() {
-    frames_.Context().playSound("klik");
-    switch (PanelState_) {
-        case psConfirmNewGame:
-        case psConfirmClose:
-        case psGameOver:
-            messages_.QuestionCancel();
-            break;
-        case psConfirmDeleteScores:
-            highScores_.DeleteCancelled();
-            break;
-        case psConfirmOverwrite:
-            saveLoad_.OverwriteCancelled();
-            break;
-        default:
+bool PanelManager::AnswerKey(int key) {
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    const PanelRow* row = RowOf(PanelState_);
+    if ((!enter && key != Qt::Key_Escape) || !row) return false;
+    switch (enter ? row->enter : row->escape) {
+        case KeyAnswer::Ok:
+            Click(row->ok.button);
+            return true;
+        case KeyAnswer::Cancel:
+            Click(row->cancel.button);
+            return true;
+        case KeyAnswer::PassOn:
             break;
     }
-}
-
-void PanelManager::NewScoreOKClick() {
-    frames_.Context().playSound("klik");
-    switch (PanelState_) {
-        case psHelpMissing:
-            messages_.NoteOk();
-            break;
-        case psNotASaveFile:
-            saveLoad_.NotASaveFileClosed();
-            break;
-        default:
-            highScores_.NameEntered();
-            break;
-    }
-}
-
-void PanelManager::ScoreOKClick() {
-    frames_.Context().playSound("klik");
-    switch (PanelState_) {
-        case psHighscores:
-            highScores_.ListOk();
-            break;
-        case psOptions:
-            options_.OkClicked();
-            break;
-        case psSaveGame:
-            saveLoad_.SaveOk();
-            break;
-        default:
-            break;
-    }
-}
-
-void PanelManager::ScoreDeleteClick() {
-    frames_.Context().playSound("klik");
-    switch (PanelState_) {
-        case psHighscores:
-            highScores_.DeleteAsked();
-            break;
-        case psOptions:
-            options_.CancelClicked();
-            break;
-        case psSaveGame:
-            saveLoad_.SaveCancelled();
-            break;
-        default:
-            break;
-    }
-}
-
-void PanelManager::infookClick() {
-    frames_.Context().playSound("klik");
-    switch (PanelState_) {
-        case psAbout:
-            about_.OkClicked();
-            break;
-        default:
-            saveLoad_.LoadCancelled();
-            break;
-    }
+    return false;
 }
 
 }  // namespace rondelo

@@ -1,26 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The overlay panels drawn over the board: which one is open, opening it, and the frame buttons.
+// The overlay panels drawn over the board: which one is open, opening it, and the answers of its
+// frame buttons and keys, all as the open panel's row says.
 #pragma once
 
 #include <QObject>
-#include <array>
 
-#include "AboutPanel.h"
-#include "HighScorePanels.h"
-#include "MessagePanels.h"
-#include "OptionsPanel.h"
 #include "PanelFocus.h"
-#include "PanelFrames.h"
-#include "PanelKeys.h"
-#include "SaveLoadPanel.h"
+#include "PanelRows.h"
+
+class QLineEdit;
 
 namespace rondelo {
 
 class PanelManager : public QObject, public PanelFlow {
     Q_OBJECT
 public:
-    // Creates every (hidden) panel control as a child of context.window, in stacking order.
-    explicit PanelManager(const PanelContext& context);
+    // Creates every (hidden) panel control as a child of `window`, in stacking order. The panels
+    // pause and resume `engine`, keep the player's scores, settings and saved games in `files`,
+    // speak the current `texts` and offer the `languages` (never empty).
+    PanelManager(QWidget& window, PanelHost& host, GameEngine& engine, PlayerFiles& files,
+                 const SpriteSet& sprites, const TextTable& texts,
+                 const std::vector<std::string>& languages);
 
     PanelState State() const override { return PanelState_; }
     void SetState(PanelState state) override { PanelState_ = state; }
@@ -30,34 +30,32 @@ public:
 
     PanelFrames& Frames() { return frames_; }
     PanelFocus& Focus() { return focus_; }
-    // Pointer enter/leave of a panel control, handed on by the window's router.
-    void RouteHover(QWidget* control, bool entered);
+    // A frame button's click: the click sound, then what the open panel's row gives the button;
+    // then the keyboard finds its place.
+    void Click(FrameButton button);
 
-    // The frame buttons' click handlers (public so the window's tests can drive them).
-    void okno2okClick();
-    void okno2anulujClick();
-    void NewScoreOKClick();
-    void ScoreOKClick();
-    void ScoreDeleteClick();
-    void infookClick();
-    // A frame button's answer, by a click or a key; then the keyboard finds its place.
-    void Answer(void (PanelManager::*handler)());
+protected:
+    // Enter and Escape answer as the open panel's row says, in a name box too.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildInStackingOrder();
     void ConnectClicks();
+    void WatchKeys(QWidget& window);
+    bool AnswerKey(int key);
+    // What infook is in the open panel: its OK, its Cancel or neither.
+    std::optional<ButtonFamily> InfookFamily() const;
 
-    PanelState PanelState_ = 0;
+    PanelHost& host_;
+    PanelState PanelState_ = psConfirmNewGame;
     PanelFrames frames_;
     MessagePanels messages_;
     HighScorePanels highScores_;
     OptionsPanel options_;
     AboutPanel about_;
     SaveLoadPanel saveLoad_;
-    PanelKeys keys_{*this};
     PanelFocus focus_;
-    // The family that opens each state, indexed by PanelState.
-    std::array<PanelFamily*, psConfirmOverwrite + 1> families_{};
+    PanelFamilies families_{&messages_, &highScores_, &options_, &about_, &saveLoad_};
 };
 
 }  // namespace rondelo

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "GameEngine.h"
 #include "PanelGeometry.h"
 #include "PanelWidgets.h"
 #include "SavedGames.h"
@@ -21,9 +22,12 @@ constexpr int NameMaxLength = 32767;  // Qt's own limit: a name of any length
 
 }  // namespace
 
-SaveLoadPanel::SaveLoadPanel(PanelFrames& frames, PanelFlow& flow)
+SaveLoadPanel::SaveLoadPanel(PanelFrames& frames, PanelFlow& flow, PlayerFiles& files,
+                             GameEngine& engine)
     : frames_(frames),
       flow_(flow),
+      files_(files),
+      engine_(engine),
       rows_(
           frames, [this](QLabel* row) { SaveOSClick(row); },
           [this](QLabel* row) { SaveLoad(row); }) {}
@@ -33,31 +37,12 @@ void SaveLoadPanel::BuildRows() {
 }
 
 void SaveLoadPanel::BuildSaveAs() {
-    SaveAs = MakeLabel(frames_.Context().window, "SaveAs", geo::SaveAs, ArialPixels(13, true, true),
+    SaveAs = MakeLabel(frames_.Window(), "SaveAs", geo::SaveAs, ArialPixels(13, true, true),
                        Qt::AlignCenter);
 }
 
 void SaveLoadPanel::BuildNameEdit() {
-    SaveName = MakeEdit(frames_.Context().window, "SaveName", geo::SaveName, NameMaxLength);
-}
-
-void SaveLoadPanel::Open(PanelState state) {
-    switch (state) {
-        case psLoadGame:
-            OpenLoad();
-            break;
-        case psSaveGame:
-            OpenSave();
-            break;
-        case psConfirmOverwrite:
-            OpenOverwriteQuestion();
-            break;
-        case psNotASaveFile:
-            OpenNotASaveFile();
-            break;
-        default:
-            break;
-    }
+    SaveName = MakeEdit(frames_.Window(), "SaveName", geo::SaveName, NameMaxLength);
 }
 
 void SaveLoadPanel::OpenLoad() {
@@ -93,7 +78,7 @@ void SaveLoadPanel::OpenNotASaveFile() {
 // Creates the folder when it is missing; names come in the order the folder lists them.
 std::vector<QString> SaveLoadPanel::ListSaveNames() const {
     std::vector<QString> names;
-    for (const std::string& name : ListSavedGames(frames_.Context().saveFolder))
+    for (const std::string& name : files_.ListSaves())
         names.push_back(QString::fromStdString(name));
     return names;
 }
@@ -123,7 +108,7 @@ void SaveLoadPanel::SaveLoad(QLabel* row) {
 void SaveLoadPanel::SaveOk() {
     const std::string name = SaveName->text().toStdString();
     if (!IsValidSaveName(name)) return;
-    if (SaveExists(frames_.Context().saveFolder, name)) {
+    if (files_.SaveExists(name)) {
         AskOverwrite();
         return;
     }
@@ -135,10 +120,6 @@ void SaveLoadPanel::AskOverwrite() {
     overwriteName_ = SaveName->text();
     flow_.SetState(psConfirmOverwrite);
     flow_.PokazOkno();
-}
-
-void SaveLoadPanel::SaveCancelled() {
-    UkryjZapisz();
 }
 
 // A failed write leaves the save panel open and the old file as it was.
@@ -155,20 +136,17 @@ void SaveLoadPanel::OverwriteCancelled() {
 }
 
 bool SaveLoadPanel::ZapiszGre() {
-    const PanelContext& ctx = frames_.Context();
     const std::string name = SaveName->text().toStdString();
     if (!IsValidSaveName(name)) return false;  // no file beside the one the player named
-    return ctx.reportFileErrors(
-        [&] { rondelo::ZapiszGre(ctx.saveFolder, name, ctx.engine->Snapshot()); });
+    return files_.SaveGame(name, engine_.Snapshot());
 }
 
 // Only a file that passes every check replaces the running game; a vanished one changes nothing,
 // and one that cannot be read is reported with the load panel still open.
 void SaveLoadPanel::WczytajGre(const std::string& name) {
-    const PanelContext& ctx = frames_.Context();
-    LoadedGame loaded;
-    if (!ctx.reportFileErrors([&] { loaded = rondelo::WczytajGre(ctx.saveFolder, name); })) return;
-    switch (loaded.Outcome) {
+    const std::optional<LoadedGame> loaded = files_.LoadGame(name);
+    if (!loaded) return;
+    switch (loaded->Outcome) {
         case LoadOutcome::FileMissing:
             break;
         case LoadOutcome::NotASaveFile:
@@ -177,7 +155,7 @@ void SaveLoadPanel::WczytajGre(const std::string& name) {
             break;
         case LoadOutcome::Loaded:
             CloseLoadPanel();
-            ctx.engine->LoadGame(loaded.Game);
+            engine_.LoadGame(loaded->Game);
             break;
     }
 }
@@ -188,8 +166,7 @@ void SaveLoadPanel::LoadCancelled() {
 }
 
 void SaveLoadPanel::CloseLoadPanel() {
-    frames_.HideLarge();
-    frames_.Controls().infook->hide();
+    frames_.HideLargeWithInfook();
     rows_.Close();
 }
 

@@ -7,14 +7,17 @@
 
 #include "PanelFrames.h"
 #include "SaveRows.h"
+#include "app/PlayerFiles.h"
 
 class QLineEdit;
 
 namespace rondelo {
 
-class SaveLoadPanel : public PanelFamily {
+class SaveLoadPanel {
 public:
-    SaveLoadPanel(PanelFrames& frames, PanelFlow& flow);
+    // The saved games are the player's, kept by `files`; a save takes `engine`'s snapshot and a
+    // load replaces its game.
+    SaveLoadPanel(PanelFrames& frames, PanelFlow& flow, PlayerFiles& files, GameEngine& engine);
 
     // The panel's own controls, each at its place in the stacking order: the rows and arrows
     // above the options controls, SaveAs above the small frame, the name box above everything.
@@ -23,21 +26,19 @@ public:
     void BuildNameEdit();
     QLineEdit* NameEdit() const { return SaveName; }
 
-    void Open(PanelState state) override;
-    bool Hover(QWidget* control, bool entered) override { return rows_.Hover(control, entered); }
+    void OpenLoad();
+    void OpenSave();
+    void OpenOverwriteQuestion();
+    void OpenNotASaveFile();
 
     void LoadCancelled();       // infook of the load panel
     void SaveOk();              // ScoreOK of the save panel
-    void SaveCancelled();       // ScoreDelete of the save panel
+    void UkryjZapisz();         // ScoreDelete of the save panel, and after a save
     void OverwriteConfirmed();  // okno2ok
     void OverwriteCancelled();  // okno2anuluj
     void NotASaveFileClosed();  // NewScoreOK
 
 private:
-    void OpenLoad();
-    void OpenSave();
-    void OpenOverwriteQuestion();
-    void OpenNotASaveFile();
     std::vector<QString> ListSaveNames() const;
 
     void SaveOSClick(QLabel* row);
@@ -48,10 +49,11 @@ private:
 
     void CloseLoadPanel();
     void CloseOverwriteQuestion();
-    void UkryjZapisz();
 
     PanelFrames& frames_;
     PanelFlow& flow_;
+    PlayerFiles& files_;
+    GameEngine& engine_;
     SaveRows rows_;
     QLabel* SaveAs = nullptr;
     QLineEdit* SaveName = nullptr;  // keeps its text between openings

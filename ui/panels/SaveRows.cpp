@@ -31,7 +31,7 @@ SaveRows::SaveRows(PanelFrames& frames, RowHandler clicked, RowHandler doubleCli
     : frames_(frames), clicked_(std::move(clicked)), doubleClicked_(std::move(doubleClicked)) {}
 
 void SaveRows::Build() {
-    QWidget* w = frames_.Context().window;
+    QWidget* w = frames_.Window();
     for (int i = 0; i < RowCount; ++i) {
         const QByteArray name = "OS" + QByteArray::number(i + 1);
         QLabel* row = MakeLabel(w, name.constData(), RowGeometry(i), ArialPixels(21, false, false),
@@ -111,11 +111,8 @@ void SaveRows::SetLook(QLabel* row, bool highlighted) {
 }
 
 // Rows without a name and rows under the small frame stay as they are.
-bool SaveRows::Hover(QWidget* control, bool entered) {
-    auto* row = qobject_cast<QLabel*>(control);
-    if (!row || std::ranges::find(OS_, row) == OS_.end()) return false;
+void SaveRows::OSColor(QLabel* row, bool entered) {
     if (!row->text().isEmpty() && frames_.Controls().okno2->isHidden()) SetLook(row, entered);
-    return true;
 }
 
 // Qt follows a double click with one more release; it ends the double click, it is no click.
@@ -128,10 +125,10 @@ bool SaveRows::eventFilter(QObject* watched, QEvent* event) {
     };
     switch (event->type()) {
         case QEvent::Enter:
-            frames_.Context().routeHover(row, true);
+            OSColor(row, true);
             break;
         case QEvent::Leave:
-            frames_.Context().routeHover(row, false);
+            OSColor(row, false);
             break;
         case QEvent::MouseButtonPress:
             if (leftButton()) releaseEndsDoubleClick_ = false;
@@ -169,7 +166,7 @@ bool SaveRows::KeyPressed(QLabel* row, int key) {
 
 void SaveRows::SetArrow(ImageButton* arrow, ArrowState state) {
     const ArrowDirection direction = arrow == OSUp ? ArrowDirection::Up : ArrowDirection::Down;
-    arrow->setPicture(frames_.Context().sprites->Arrow(direction, state));
+    arrow->setPicture(frames_.Sprites().Arrow(direction, state));
 }
 
 void SaveRows::OSUpMouseDown() {

@@ -34,9 +34,6 @@ public:
     // The whole name shown in a row (a long one shows cut); empty for a row without a name.
     QString NameOf(const QLabel* row) const;
 
-    // The pointer entering or leaving a row (OSColor); false when the control is not a row.
-    bool Hover(QWidget* control, bool entered);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -45,6 +42,8 @@ private:
     int DownTag() const { return upTag_ + rowsInUse_ - 1; }
     void FillSaveRows();
     void SetLook(QLabel* row, bool highlighted);
+    // The pointer entering or leaving a row: a named row lights while no question covers it.
+    void OSColor(QLabel* row, bool entered);
     bool KeyPressed(QLabel* row, int key);
     void SetArrow(ImageButton* arrow, ArrowState state);
     void OSUpMouseDown();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game from the keyboard: the toolbar's shortcuts, the arrows, Space and Enter for the board,
 // and the focus frames, shown once a key is used. The open panel answers Enter and Escape itself
-// (PanelKeys).
+// (PanelManager).
 #pragma once
 
 #include <QObject>

@@ -3,7 +3,6 @@
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -11,10 +10,7 @@
 
 #include "AnimationTimers.h"
 #include "BoardCells.h"
-#include "FileAccess.h"
-#include "FileError.h"
 #include "KeyboardPlay.h"
-#include "SavedGames.h"
 #include "Settings.h"
 #include "SystemLanguage.h"
 #include "Toolbar.h"
@@ -29,11 +25,11 @@
 #include "board/PictureView.h"
 #include "controls/ImageButton.h"
 #include "controls/TGraphicHintWindow.h"
-#include "controls/TextLookup.h"
 #include "controls/TooltipFilter.h"
 #include "panels/PanelManager.h"
 #include "sound/SoundPlayer.h"
 #include "sprites/Assets.h"
+#include "text/TextLookup.h"
 
 namespace rondelo {
 
@@ -80,17 +76,16 @@ bool OutlineByAlpha() {
 
 TForm1::TForm1(WindowOptions options)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      folders_(std::move(options.folders)),
+      files_(std::move(options.folders), *this),
       ratio_(devicePixelRatioF()),
       engine_(*this, options.random ? std::move(options.random) : MakeClockRandom()),
       sprites_(ratio_),
-      scoreFile_(folders_.player),
       painter_(std::make_unique<BoardPainter>(sprites_, engine_.Game(), ratio_)) {
     setWindowTitle(QString::fromLatin1(ProgramName));
     InstallAccessibility();
     setFixedSize(geo::Window);
     setAttribute(Qt::WA_TranslucentBackground, OutlineByAlpha());
-    sounds_ = new SoundPlayer(folders_.modules, this);
+    sounds_ = new SoundPlayer(files_.Folders().modules, this);
     timers_ =
         new AnimationTimers([this](Timer timer) { engine_.Tick(timer); }, options.runTimers, this);
     CreateControls();
@@ -117,9 +112,7 @@ void TForm1::AfterFirstFrame() {
     setCursor(LoadCursorAsset(ratio_));
     setWindowIcon(LoadMainIcon());
     if (engine_.Game().Sound) sounds_->Open();
-    if (!startError_.isEmpty()) {
-        ShowFileError(std::exchange(startError_, QString()));
-    }
+    files_.ShowStartError();
 }
 
 // The child controls and the panels call back into the engine, the painter and the toolbar, and
@@ -165,12 +158,12 @@ void TForm1::FormCreate() {
     image1_->setPicture(background, OutlineByAlpha());
     ShapeWindow(background);
     toolbar_->ShowNormalPictures();
-    RemoveStrayFiles();
+    files_.RemoveStrayFiles();
     LoadSettings();
     ZmienJezyk();
     ListLanguageFiles();
     WyczyscPlansze();
-    WczytajWyniki();
+    files_.LoadScores();
 }
 
 // At a ratio above 1 the outline is cut in device pixels, so its curves are as fine as the
@@ -189,33 +182,21 @@ void TForm1::InstallHintWindow() {
     tooltipFilter_ = new TooltipFilter(*hintWindow_, this);
 }
 
-// A game killed while writing leaves its temporary file; only this game writes here now.
-void TForm1::RemoveStrayFiles() {
-    const auto startedAt = std::filesystem::file_time_type::clock::now();
-    for (const auto& folder : {folders_.config, folders_.player, SaveFolder(folders_.player)}) {
-        RemoveStrayTemporaries(folder, startedAt);
-    }
-}
-
 void TForm1::LoadSettings() {
-    Settings settings = rondelo::LoadSettings(folders_.config);
+    GameOptions settings = files_.LoadSettings();
     // A first start speaks the system's language when there is a file for it.
-    std::error_code error;
-    if (!std::filesystem::exists(SettingsPath(folders_.config), error)) {
-        settings.Language =
-            LanguageForLocale(QLocale(), ListLanguages(folders_.data, settings.Language).Languages);
+    if (files_.FirstStart()) {
+        settings.Language = LanguageForLocale(
+            QLocale(), ListLanguages(files_.Folders().data, settings.Language).Languages);
     }
-    engine_.ApplyOptions({.Sound = settings.Sound,
-                          .ShowNext = settings.NextColors,
-                          .ColorCount = settings.Colors,
-                          .Language = settings.Language});
+    engine_.ApplyOptions(settings);
     // Only the choice: the balls with symbols load when the first ball is drawn.
     sprites_.ShowSymbols(settings.Symbols);
 }
 
 // Loads the texts of the current language and applies those the window always shows.
 void TForm1::ZmienJezyk() {
-    texts_ = rondelo::ZmienJezyk(folders_.data, engine_.Game().Language);
+    texts_ = rondelo::ZmienJezyk(files_.Folders().data, engine_.Game().Language);
     labels_[1]->setText(Text(TextId::ScoreLabel));
     labels_[2]->setText(Text(TextId::NextLabel));
     for (int n = Toolbar::FirstImage; n <= Toolbar::LastImage; ++n) {
@@ -224,40 +205,7 @@ void TForm1::ZmienJezyk() {
 }
 
 void TForm1::ListLanguageFiles() {
-    LanguageList list = ListLanguages(folders_.data, engine_.Game().Language);
-    languages_ = std::move(list.Languages);
-    languageIndex_ = list.LanguageIndex;
-}
-
-void TForm1::WczytajWyniki() {
-    // An unreadable table is reported once the window is up, over the game rather than alone on
-    // an empty screen; the game goes on with the default rows in memory, and the file stays.
-    try {
-        highScores_ = scoreFile_.Load();
-    } catch (const FileError& error) {
-        startError_ = QString::fromStdString(error.what());
-    }
-}
-
-void TForm1::ZapiszWyniki() {
-    ReportFileErrors([this] { scoreFile_.Save(highScores_); });
-}
-
-bool TForm1::ReportFileErrors(const std::function<void()>& fileWork) {
-    try {
-        fileWork();
-        return true;
-    } catch (const FileError& error) {
-        ShowFileError(QString::fromStdString(error.what()));
-        return false;
-    }
-}
-
-// The message names a file, whose name is the player's and never markup.
-void TForm1::ShowFileError(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, windowTitle(), message, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    languages_ = ListLanguages(files_.Folders().data, engine_.Game().Language).Languages;
 }
 
 // The panels are built when the first one opens: the first frame does not need them.
@@ -267,43 +215,14 @@ PanelManager& TForm1::Panels() {
 }
 
 void TForm1::CreatePanels() {
-    PanelContext context;
-    context.window = this;
-    context.engine = &engine_;
-    context.sprites = &sprites_;
-    context.texts = &texts_;
-    context.highScores = &highScores_;
-    context.playSound = [this](std::string_view name) { GrajDzwiek(name); };
-    context.setToolbarEnabled = [this](bool enabled) { SetToolbarEnabled(enabled); };
-    context.saveHighScores = [this] { ZapiszWyniki(); };
-    context.closeGame = [this] { CloseGame(); };
-    context.routeHover = [this](QWidget* control, bool entered) { RouteHover(control, entered); };
-    context.saveFolder = SaveFolder(folders_.player);
-    context.reportFileErrors = [this](const std::function<void()>& work) {
-        return ReportFileErrors(work);
-    };
-    context.languages = &languages_;
-    context.settingsFolder = folders_.config;
-    context.zmienJezyk = [this] { ZmienJezyk(); };
-    context.showPreview = [this](bool on) {
-        if (on) {
-            Zamaluj2(RestFrame);
-        } else {
-            NoNextShow();
-        }
-    };
-    context.showSymbols = [this](bool on) {
-        if (on == sprites_.Symbols()) return;
-        sprites_.ShowSymbols(on);
-        painter_->RedrawBalls();
-    };
-    panels_ = std::make_unique<PanelManager>(std::move(context));
+    panels_ =
+        std::make_unique<PanelManager>(*this, *this, engine_, files_, sprites_, texts_, languages_);
 }
 
 void TForm1::CloseGame() {
     // The table was written at every change already; a failure here is reported and the game
     // still ends, so the player is never kept from closing it.
-    ZapiszWyniki();
+    files_.SaveScores();
     Quit();
 }
 
@@ -317,24 +236,8 @@ QString TForm1::Text(TextId id) const {
     return TextAt(texts_, id);
 }
 
-ImageButton* TForm1::ToolbarButton(int imageNumber) const {
-    return toolbar_->Image(imageNumber);
-}
-
 QLabel* TForm1::Label(int number) const {
     return (number >= 1 && number <= int(labels_.size())) ? labels_[number - 1] : nullptr;
-}
-
-const QImage& TForm1::BoardPicture() const {
-    return painter_->Board();
-}
-
-const QImage& TForm1::PreviewPicture() const {
-    return painter_->Preview();
-}
-
-bool TForm1::AnimationTimerRunning(Timer timer) const {
-    return timers_->Running(timer);
 }
 
 }  // namespace rondelo

@@ -6,20 +6,18 @@
 #include <QWidget>
 #include <array>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "GameEngine.h"
-#include "GameFolders.h"
 #include "GameHost.h"
-#include "HighScores.h"
 #include "LanguageTexts.h"
-#include "Options.h"
-#include "controls/TextLookup.h"
+#include "app/PlayerFiles.h"
+#include "panels/PanelHost.h"
 #include "sprites/SpriteSet.h"
+#include "text/TextLookup.h"
 
 class QLabel;
 
@@ -42,73 +40,31 @@ struct WindowOptions {
     bool runTimers = true;                 // false: ticks come only through Engine().Tick (tests)
 };
 
-class TForm1 : public QWidget, public GameHost {
+class TForm1 : public QWidget, public GameHost, public PanelHost {
     Q_OBJECT
 public:
     explicit TForm1(WindowOptions options);
     ~TForm1() override;
 
-    // --- Parts, for the panels and the tests.
+    // --- Parts, for the desktop's requests, assistive tools and the tests.
     GameEngine& Engine() { return engine_; }
     const GameEngine& Engine() const { return engine_; }
     PanelManager& Panels();
+    // The sprite set the board is drawn with.
     const SpriteSet& Sprites() const { return sprites_; }
-    SoundPlayer& Sounds() { return *sounds_; }
-    TGraphicHintWindow& HintWindow() { return *hintWindow_; }
-    const GameFolders& Folders() const { return folders_; }
+    // The player's settings, score table and saved games.
+    PlayerFiles& Files() { return files_; }
     const TextTable& Texts() const { return texts_; }
-    HighScoreTable& HighScores() { return highScores_; }
-    const std::vector<std::string>& Languages() const { return languages_; }
-    // Where the active language stood in Languages() at start (0 when it is not listed).
-    int LanguageIndex() const { return languageIndex_; }
 
     // --- Controls.
-    ImageButton* Image1() const { return image1_; }
-    ImageButton* ToolbarButton(int imageNumber) const;  // Image2 .. Image12; null otherwise
     PictureView* Plansza() const { return plansza_; }
     PictureView* Nastepne() const { return nastepne_; }
     QLabel* Label(int number) const;  // Label1 .. Label4; null otherwise
-    const QImage& BoardPicture() const;
-    const QImage& PreviewPicture() const;
-    bool AnimationTimerRunning(Timer timer) const;
     // The device pixels per pixel the pictures were loaded for, and above 1 the window's outline
     // in device pixels (below it the outline is the widget's mask).
     qreal PixelRatio() const { return ratio_; }
     const QRegion& DeviceShape() const { return deviceShape_; }
 
-    // --- GameHost: what the engine asks of the window.
-    void Zamaluj(int X, int Y, int Colour, int Frame, std::string_view Mode) override;
-    void Zamaluj2(int Frame) override;
-    void Zamaluj3(int Column, int Row, int Colour, int Frame) override;
-    void WyczyscPlansze() override;
-    void NoNextShow() override;
-    void ZamalujLoadedNext() override;
-    void GrajDzwiek(std::string_view name) override;
-    void ShowScore(int32_t score) override;
-    void SetBoardEnabled(bool enabled) override;
-    void SetToolbarEnabled(bool enabled) override;
-    void TimerSwitched(Timer timer, bool on) override;
-    void PokazOkno(PanelState state) override;
-    int32_t TenthHighScore() override;
-
-    // --- Toolbar handlers.
-    void Image2Click();
-    void Image3Click();
-    void Image4Click();
-    void Image5Click();
-    void Image6Click();
-    void Image7Click();
-    void Image8Click();
-    void Image9Click();
-    void Image10Click();
-    void Image11Click();
-    void Image12Click();
-    void MyszDol(ImageButton* control);
-    void MyszGora(ImageButton* control);
-    void ChangeColor(ImageButton* control, bool entered);
-
-    // Pointer enter/leave of a child control, dispatched to its hover handler.
-    void RouteHover(QWidget* control, bool entered);
     // Tab (next) or Shift+Tab: through the open panel, or else through the toolbar and the board.
     void TabStep(bool next);
 
@@ -135,22 +91,50 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // --- GameHost: what the engine asks of the window.
+    void Zamaluj(int X, int Y, int Colour, int Frame, std::string_view Mode) override;
+    void Zamaluj2(int Frame) override;
+    void Zamaluj3(int Column, int Row, int Colour, int Frame) override;
+    void WyczyscPlansze() override;
+    void NoNextShow() override;
+    void ZamalujLoadedNext() override;
+    void GrajDzwiek(std::string_view name) override;
+    void ShowScore(int32_t score) override;
+    void SetBoardEnabled(bool enabled) override;
+    void SetToolbarEnabled(bool enabled) override;
+    void TimerSwitched(Timer timer, bool on) override;
+    void PokazOkno(PanelState state) override;
+    int32_t TenthHighScore() override;
+
+    // --- PanelHost: what the panels ask of the window.
+    void CloseGame() override;
+    void ShowActiveOptions(bool symbols) override;
+
+    // --- Toolbar handlers.
+    void Image2Click();
+    void Image3Click();
+    void Image4Click();
+    void Image5Click();
+    void Image6Click();
+    void Image7Click();
+    void Image8Click();
+    void Image9Click();
+    void Image10Click();
+    void Image11Click();
+    void Image12Click();
+    void MyszDol(ImageButton* control);
+    void MyszGora(ImageButton* control);
+    void ChangeColor(ImageButton* control, bool entered);
+
     void AfterFirstFrame();
     void CreateControls();
     void ConnectToolbar();
     void FormCreate();
     void InstallHintWindow();
-    void RemoveStrayFiles();
     void LoadSettings();
     void ZmienJezyk();
     void ListLanguageFiles();
-    void WczytajWyniki();
-    void ZapiszWyniki();
-    // Runs file work; a failure is shown to the player and reported as false.
-    bool ReportFileErrors(const std::function<void()>& fileWork);
-    void ShowFileError(const QString& message);
     void CreatePanels();
-    void CloseGame();
     // Closes the window unasked and ends the game.
     void Quit();
     void OpenPanel(PanelState state);
@@ -158,16 +142,13 @@ private:
     void CentreOnScreen();
     void ShapeWindow(const QImage& background);
 
-    GameFolders folders_;
+    PlayerFiles files_;
     qreal ratio_;
     QRegion deviceShape_;
     GameEngine engine_;
     SpriteSet sprites_;
     TextTable texts_;
-    HighScoreStore scoreFile_;
-    HighScoreTable highScores_;
     std::vector<std::string> languages_;
-    int languageIndex_ = 0;
 
     ImageButton* image1_ = nullptr;
     std::unique_ptr<Toolbar> toolbar_;
@@ -183,7 +164,6 @@ private:
     TrayHider* tray_ = nullptr;
     std::unique_ptr<PanelManager> panels_;
     bool ending_ = false;  // the game is ending: a close goes through unasked
-    QString startError_;   // a file error met while the window was being made, shown once it is up
 };
 
 }  // namespace rondelo

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "AnimationTimers.h"
+#include "BoardCells.h"
 #include "Toolbar.h"
 #include "Unit1.h"
 #include "board/BoardPainter.h"
@@ -82,8 +83,25 @@ void TForm1::PokazOkno(PanelState state) {
     Panels().PokazOkno();
 }
 
+// The preview as the game now has it (only over a game: an empty board keeps its blank), the
+// balls with or without their symbols, and the texts of the active language.
+void TForm1::ShowActiveOptions(bool symbols) {
+    if (engine_.BoardHasBalls()) {
+        if (engine_.Game().ShowNext) {
+            Zamaluj2(RestFrame);
+        } else {
+            NoNextShow();
+        }
+    }
+    if (symbols != sprites_.Symbols()) {
+        sprites_.ShowSymbols(symbols);
+        painter_->RedrawBalls();
+    }
+    ZmienJezyk();
+}
+
 int32_t TForm1::TenthHighScore() {
-    return highScores_.TenthPoints();
+    return files_.Scores().TenthPoints();
 }
 
 }  // namespace rondelo

@@ -4,8 +4,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
-#include "FileError.h"
-#include "HighScores.h"
 #include "Toolbar.h"
 #include "TrayHider.h"
 #include "Unit1.h"
@@ -21,10 +19,7 @@ void TForm1::BringToFront() {
 }
 
 void TForm1::WriteScoresQuietly() {
-    try {
-        scoreFile_.Save(highScores_);
-    } catch (const FileError&) {
-    }
+    files_.SaveScoresQuietly();
 }
 
 void TForm1::EndSession() {
@@ -46,7 +41,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->ignore();
     BringToFront();
     // While a panel is open the close button is off, and so is this way of asking.
-    if (ToolbarButton(Toolbar::LastImage)->isEnabled()) Image12Click();
+    if (toolbar_->Image(Toolbar::LastImage)->isEnabled()) Image12Click();
 }
 
 }  // namespace rondelo

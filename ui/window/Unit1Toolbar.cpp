@@ -22,8 +22,8 @@ void TForm1::ConnectToolbar() {
         ImageButton* button = toolbar_->Buttons()[i];
         connect(button, &ImageButton::mouseDown, this, [this, button] { MyszDol(button); });
         connect(button, &ImageButton::mouseUp, this, [this, button] { MyszGora(button); });
-        connect(button, &ImageButton::entered, this, [this, button] { RouteHover(button, true); });
-        connect(button, &ImageButton::left, this, [this, button] { RouteHover(button, false); });
+        connect(button, &ImageButton::entered, this, [this, button] { ChangeColor(button, true); });
+        connect(button, &ImageButton::left, this, [this, button] { ChangeColor(button, false); });
         connect(button, &ImageButton::clicked, this, clickHandlers[i]);
     }
 }
@@ -75,7 +75,7 @@ void TForm1::Image9Click() {
 
 void TForm1::Image10Click() {
     GrajDzwiek("klik");
-    const std::filesystem::path page = HelpPage(folders_.data, engine_.Game().Language);
+    const std::filesystem::path page = HelpPage(files_.Folders().data, engine_.Game().Language);
     if (page.empty()) {
         OpenPanel(psHelpMissing);
         return;
@@ -116,13 +116,6 @@ void TForm1::ChangeColor(ImageButton* control, bool entered) {
     toolbar_->SetTooltipOn(control, true);
     if (entered) GrajDzwiek("enter");
     toolbar_->SetPicture(control, entered ? ButtonState::Over : ButtonState::Normal);
-}
-
-// Every pointer enter and leave of a control passes here and goes to its hover handler: the
-// toolbar buttons to ChangeColor, the panel buttons to the panels' OK and Cancel rows.
-void TForm1::RouteHover(QWidget* control, bool entered) {
-    if (auto* button = qobject_cast<ImageButton*>(control)) ChangeColor(button, entered);
-    if (panels_) panels_->RouteHover(control, entered);
 }
 
 void TForm1::TabStep(bool next) {

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PlayerFiles.h"
+
+#include <QMessageBox>
+#include <QWidget>
+#include <utility>
+
+#include "FileAccess.h"
+#include "FileError.h"
+
+namespace rondelo {
+
+PlayerFiles::PlayerFiles(GameFolders folders, QWidget& window)
+    : folders_(std::move(folders)), window_(window), scoreFile_(folders_.player) {}
+
+void PlayerFiles::RemoveStrayFiles() {
+    const auto startedAt = std::filesystem::file_time_type::clock::now();
+    for (const auto& folder : {folders_.config, folders_.player, SaveFolder(folders_.player)}) {
+        RemoveStrayTemporaries(folder, startedAt);
+    }
+}
+
+GameOptions PlayerFiles::LoadSettings() const {
+    return rondelo::LoadSettings(folders_.config);
+}
+
+bool PlayerFiles::FirstStart() const {
+    std::error_code error;
+    return !std::filesystem::exists(SettingsPath(folders_.config), error);
+}
+
+bool PlayerFiles::SaveSettings(const GameOptions& options) {
+    return Reported([&] { rondelo::SaveSettings(folders_.config, options); });
+}
+
+void PlayerFiles::LoadScores() {
+    try {
+        scores_ = scoreFile_.Load();
+    } catch (const FileError& error) {
+        startError_ = QString::fromStdString(error.what());
+    }
+}
+
+void PlayerFiles::ShowStartError() {
+    if (!startError_.isEmpty()) ShowError(std::exchange(startError_, QString()));
+}
+
+bool PlayerFiles::InsertScore(const std::string& name, int32_t points) {
+    scores_.Insert(name, points);
+    return SaveScores();
+}
+
+bool PlayerFiles::ResetScores() {
+    scores_.KasujWyniki();
+    return SaveScores();
+}
+
+bool PlayerFiles::SaveScores() {
+    return Reported([this] { scoreFile_.Save(scores_); });
+}
+
+void PlayerFiles::SaveScoresQuietly() {
+    try {
+        scoreFile_.Save(scores_);
+    } catch (const FileError&) {
+    }
+}
+
+std::vector<std::string> PlayerFiles::ListSaves() {
+    return ListSavedGames(SaveFolder(folders_.player));
+}
+
+bool PlayerFiles::SaveExists(std::string_view name) const {
+    return rondelo::SaveExists(SaveFolder(folders_.player), name);
+}
+
+bool PlayerFiles::SaveGame(std::string_view name, const SavedGame& game) {
+    return Reported([&] { ZapiszGre(SaveFolder(folders_.player), name, game); });
+}
+
+std::optional<LoadedGame> PlayerFiles::LoadGame(std::string_view name) {
+    LoadedGame loaded;
+    if (!Reported([&] { loaded = WczytajGre(SaveFolder(folders_.player), name); }))
+        return std::nullopt;
+    return loaded;
+}
+
+bool PlayerFiles::Reported(const std::function<void()>& fileWork) {
+    try {
+        fileWork();
+        return true;
+    } catch (const FileError& error) {
+        ShowError(QString::fromStdString(error.what()));
+        return false;
+    }
+}
+
+// The message names a file, whose name is the player's and never markup.
+void PlayerFiles::ShowError(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, window_.windowTitle(), message, QMessageBox::Ok,
+                    &window_);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+}  // namespace rondelo

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The player's files and their one owner: the settings, the score table and the saved games, in
+// the folders chosen at start. Every change is written at once, and a file error is shown to the
+// player here, over the window, and nowhere else.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "GameFolders.h"
+#include "HighScores.h"
+#include "SavedGames.h"
+#include "Settings.h"
+
+class QWidget;
+
+namespace rondelo {
+
+class PlayerFiles {
+public:
+    // `window` is where file errors are shown.
+    PlayerFiles(GameFolders folders, QWidget& window);
+
+    const GameFolders& Folders() const { return folders_; }
+
+    // A game killed while writing leaves its temporary files; only this game writes here now.
+    void RemoveStrayFiles();
+
+    // The options kept from the last run, or the defaults.
+    GameOptions LoadSettings() const;
+    bool FirstStart() const;  // no settings file yet
+    // False when the file could not be written: the player has seen why, and it is unchanged.
+    bool SaveSettings(const GameOptions& options);
+
+    // An unreadable table is reported once the window is up (ShowStartError), over the game
+    // rather than alone on an empty screen; the game goes on with the default rows in memory,
+    // and the file stays as it is.
+    void LoadScores();
+    void ShowStartError();
+    const HighScoreTable& Scores() const { return scores_; }
+    // The rows in memory, for a change written later: at the end of the game or the session.
+    HighScoreTable& Scores() { return scores_; }
+    // Each changes the table and writes it; false when the write failed (the player has seen why).
+    bool InsertScore(const std::string& name, int32_t points);
+    bool ResetScores();
+    bool SaveScores();
+    // For the session manager: nobody is there to read an error box, so a failure is dropped.
+    void SaveScoresQuietly();
+
+    // The saved games, in the order the folder lists them; the folder is made when missing.
+    std::vector<std::string> ListSaves();
+    bool SaveExists(std::string_view name) const;
+    bool SaveGame(std::string_view name, const SavedGame& game);
+    // Nothing when the file could not be read: the player has seen why.
+    std::optional<LoadedGame> LoadGame(std::string_view name);
+
+private:
+    // Runs file work; a failure is shown to the player and reported as false.
+    bool Reported(const std::function<void()>& fileWork);
+    void ShowError(const QString& message);
+
+    GameFolders folders_;
+    QWidget& window_;
+    HighScoreStore scoreFile_;
+    HighScoreTable scores_;
+    QString startError_;  // met while the window was being made, shown once it is up
+};
+
+}  // namespace rondelo
