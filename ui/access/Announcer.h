@@ -4,13 +4,15 @@
 #pragma once
 
 #include <QAccessibleInterface>
+
 #include <QString>
+#include "ChildlessInterface.h"
 
 class QWidget;
 
 namespace rondelo {
 
-class Announcer : public QAccessibleInterface {
+class Announcer : public ChildlessInterface {
 public:
     explicit Announcer(QWidget* window) : window_(window) {}
 
@@ -18,15 +20,9 @@ public:
     const QString& Message() const { return message_; }
 
     bool isValid() const override { return window_ != nullptr; }
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override;

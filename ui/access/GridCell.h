@@ -4,26 +4,22 @@
 
 #include <QAccessibleInterface>
 
+#include "ChildlessInterface.h"
+
 namespace rondelo {
 
 class AccessibleGrid;
 
-class GridCell : public QAccessibleInterface,
+class GridCell : public ChildlessInterface,
                  public QAccessibleTableCellInterface,
                  public QAccessibleActionInterface {
 public:
     GridCell(AccessibleGrid& grid, int row, int column) : grid_(grid), row_(row), column_(column) {}
 
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override;
