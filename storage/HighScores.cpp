@@ -36,7 +36,10 @@ HighScoreRow RowFromLine(std::string_view line, std::size_t row) {
     if (semicolon == std::string_view::npos) {
         parsed.Points = line;
     } else {
+        // The next read trims the line's leading blanks, so a name that starts with one once its
+        // refused characters are gone starts without it now: the name read is the name kept.
         parsed.Name = NameFromFile(line.substr(0, semicolon));
+        parsed.Name.erase(0, parsed.Name.find_first_not_of(' '));
         parsed.Points = line.substr(semicolon + 1);
     }
     return ParseSettingsInteger(parsed.Points) ? parsed : DefaultRow(row);

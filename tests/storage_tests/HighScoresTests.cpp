@@ -175,6 +175,7 @@ TEST_F(HighScoreFile, NamesAreReadAsUtf8ElseWindows1250FilteredAndCutToTheEntryL
          "AnnBob\xE2\x80\xA6"},  // separators
         {"A\x1B[31mBcdefghijklmnopq", "A[31mBcdefghijk"},
         {"Cz\x81", "Cz"},  // unassigned in Windows-1250: a control, dropped
+        {"\x81 n", "n"},   // what a later read of the written row gives: no leading blank
     };
     for (const auto& c : cases) {
         WritePlainLines(dir_, c.inFile + ";500\r\n");
