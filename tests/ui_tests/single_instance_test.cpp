@@ -270,6 +270,12 @@ TEST(SingleInstance, ALongPlayerFolderStillHoldsOneCopy) {
     EXPECT_TRUE(shown.wait(2000));
 }
 
+fs::path FolderWithMode(const fs::path& at, mode_t mode) {
+    fs::create_directory(at);
+    chmod(at.c_str(), mode);
+    return at;
+}
+
 // Lock and socket go to the player's run-time folder only when it and the game's folder in it
 // are private to the player; otherwise they stay in the player folder.
 TEST(SingleInstance, TheRuntimeFolderIsUsedOnlyWhenPrivate) {
@@ -278,35 +284,19 @@ TEST(SingleInstance, TheRuntimeFolderIsUsedOnlyWhenPrivate) {
         std::function<std::string(const fs::path&)> prepare;  // gives XDG_RUNTIME_DIR
         bool used;
     } cases[] = {
-        {"private",
-         [](const fs::path& at) {
-             fs::create_directory(at);
-             chmod(at.c_str(), 0700);
-             return at.string();
-         },
-         true},
-        {"open to others",
-         [](const fs::path& at) {
-             fs::create_directory(at);
-             chmod(at.c_str(), 0755);
-             return at.string();
-         },
+        {"private", [](const fs::path& at) { return FolderWithMode(at, 0700).string(); }, true},
+        {"open to others", [](const fs::path& at) { return FolderWithMode(at, 0755).string(); },
          false},
         {"its rondelo folder open to others",
          [](const fs::path& at) {
-             fs::create_directories(at / "rondelo");
-             chmod(at.c_str(), 0700);
-             chmod((at / "rondelo").c_str(), 0777);
+             FolderWithMode(FolderWithMode(at, 0700) / "rondelo", 0777);
              return at.string();
          },
          false},
         {"its rondelo folder a link",
          [](const fs::path& at) {
-             fs::create_directory(at);
-             fs::create_directory(at.parent_path() / "elsewhere");
-             chmod(at.c_str(), 0700);
-             chmod((at.parent_path() / "elsewhere").c_str(), 0700);
-             fs::create_directory_symlink(at.parent_path() / "elsewhere", at / "rondelo");
+             fs::create_directory_symlink(FolderWithMode(at.parent_path() / "elsewhere", 0700),
+                                          FolderWithMode(at, 0700) / "rondelo");
              return at.string();
          },
          false},

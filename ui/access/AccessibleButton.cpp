@@ -69,11 +69,8 @@ QAccessible::State AccessibleButton::state() const {
 
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>> AccessibleButton::relations(
     QAccessible::Relation match) const {
-    auto relations = QAccessibleWidget::relations(match);
-    QWidget* label = LabelOf(widget());
-    if (label && (match & QAccessible::Label))
-        relations.append({QAccessible::queryAccessibleInterface(label), QAccessible::Label});
-    return relations;
+    return WithRelation(QAccessibleWidget::relations(match), match, LabelOf(widget()),
+                        QAccessible::Label);
 }
 
 QStringList AccessibleButton::actionNames() const {

@@ -63,11 +63,8 @@ QAccessible::Role AccessibleLabel::role() const {
 
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>> AccessibleLabel::relations(
     QAccessible::Relation match) const {
-    auto relations = QAccessibleWidget::relations(match);
-    QWidget* named = LabelledBy(widget());
-    if (named && (match & QAccessible::Labelled))
-        relations.append({QAccessible::queryAccessibleInterface(named), QAccessible::Labelled});
-    return relations;
+    return WithRelation(QAccessibleWidget::relations(match), match, LabelledBy(widget()),
+                        QAccessible::Labelled);
 }
 
 void* AccessibleLabel::interface_cast(QAccessible::InterfaceType type) {

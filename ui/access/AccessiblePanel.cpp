@@ -47,11 +47,8 @@ QAccessible::State AccessiblePanel::state() const {
 
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>> AccessiblePanel::relations(
     QAccessible::Relation match) const {
-    auto relations = QAccessibleWidget::relations(match);
-    QWidget* caption = LabelOf(widget());
-    if (caption && (match & QAccessible::Label))
-        relations.append({QAccessible::queryAccessibleInterface(caption), QAccessible::Label});
-    return relations;
+    return WithRelation(QAccessibleWidget::relations(match), match, LabelOf(widget()),
+                        QAccessible::Label);
 }
 
 int AccessiblePanel::childCount() const {

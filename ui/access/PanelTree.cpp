@@ -120,4 +120,11 @@ QWidget* LabelledBy(const QWidget* label) {
     return found == std::end(Labels) ? nullptr : Sibling(label, found->control);
 }
 
+Relations WithRelation(Relations relations, QAccessible::Relation match, QWidget* related,
+                       QAccessible::Relation relation) {
+    if (related && (match & relation))
+        relations.append({QAccessible::queryAccessibleInterface(related), relation});
+    return relations;
+}
+
 }  // namespace rondelo

@@ -4,7 +4,9 @@
 // under the window: their interfaces are Qt's own, which name the window as their parent.
 #pragma once
 
+#include <QAccessible>
 #include <QList>
+#include <QPair>
 
 class QAccessibleInterface;
 class QWidget;
@@ -28,5 +30,10 @@ QWidget* LabelOf(const QWidget* control);
 QWidget* GroupLabelOf(const QWidget* control);
 // The controls a label names (the reverse of LabelOf): a box, a choice or a frame's caption.
 QWidget* LabelledBy(const QWidget* label);
+
+using Relations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
+// Qt's own relations of a control, with `related` added as `relation` when the match asks for it.
+Relations WithRelation(Relations relations, QAccessible::Relation match, QWidget* related,
+                       QAccessible::Relation relation);
 
 }  // namespace rondelo
