@@ -2,14 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Python script in a desktop session of its own, as a screen reader meets the game: a private
 # X server (Xvfb), a private session bus and the accessibility bus on it. Nothing reaches the
-# desktop this runs on. Exits 77 (skipped) when a piece of the session is not installed.
+# desktop this runs on; xdotool types on its keyboard. Exits 77 (skipped) when a piece of the
+# session is not installed.
 set -uo pipefail
 if [ $# -eq 0 ]; then
   echo "usage: with-atspi-bus.sh SCRIPT.py [ARGUMENTS...]" >&2
   exit 2
 fi
 launcher=/usr/libexec/at-spi-bus-launcher
-for tool in Xvfb dbus-daemon "$launcher"; do
+for tool in Xvfb dbus-daemon "$launcher" xdotool; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "accessibility check skipped: $tool is not installed"
     exit 77
