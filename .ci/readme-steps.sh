@@ -43,8 +43,11 @@ unset QT_QPA_PLATFORM
 readme "cmake --install build --prefix ~/.local"
 [ "$(~/.local/bin/rondelo --version)" = "rondelo 2.0" ] || fail "the installed game does not start"
 
+# Qt makes /tmp/runtime-USER where no run-time folder is set, as here; the tests make their own.
+rm -rf "/tmp/runtime-$USER"
 readme "make test" 2>&1 | tee "$work/test.log"
 grep -q "The following tests did not run" "$work/test.log" && fail "tests were skipped"
+[ ! -e "/tmp/runtime-$USER" ] || fail "the tests left /tmp/runtime-$USER behind"
 
 readme "make package"
 # Debian's optimisation level holds in every compile of the package.
