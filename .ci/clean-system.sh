@@ -40,6 +40,8 @@ cat >"$root/etc/apt/apt.conf.d/90rondelo-ci" <<'EOF'
 APT::Get::Assume-Yes "true";
 APT::Sandbox::User "root";
 EOF
+# The system is thrown away afterwards: dpkg need not flush every file it unpacks.
+echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/90rondelo-ci"
 # The committed tree with any changes to it, as a fresh clone of it would be.
 revision=$(git -C "$repo" stash create)
 git -C "$repo" archive --prefix=rondelo/ "${revision:-HEAD}" | tar -x -C "$root/home/$user"

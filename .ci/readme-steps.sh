@@ -31,7 +31,7 @@ runner=$!
 game=
 while [ -z "$game" ]; do
   kill -0 "$runner" 2>/dev/null || { wait "$runner" || true; fail "make run ended before the game ran"; }
-  game=$(grep -lx rondelo /proc/[0-9]*/comm 2>/dev/null | head -n 1 | cut -d/ -f3)
+  game=$(grep -lx rondelo /proc/[0-9]*/comm 2>/dev/null | head -n 1 | cut -d/ -f3 || true)
   [ -n "$game" ] || sleep 1
 done
 sleep 5
