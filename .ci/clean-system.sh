@@ -34,12 +34,8 @@ root=$work/root
 mkdir "$root"
 tar -xf "$bare" -C "$root"
 cp /etc/resolv.conf /etc/hosts "$root/etc/"
-# The player answers yes to apt's question. Packages this machine has downloaded before are
-# taken from its cache, which apt checks against the archive's lists like any download.
-cat >"$root/etc/apt/apt.conf.d/90rondelo-ci" <<'EOF'
-APT::Get::Assume-Yes "true";
-APT::Sandbox::User "root";
-EOF
+# The player answers yes to apt's question.
+echo 'APT::Get::Assume-Yes "true";' >"$root/etc/apt/apt.conf.d/90rondelo-ci"
 # The system is thrown away afterwards: dpkg need not flush every file it unpacks.
 echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/90rondelo-ci"
 # The committed tree with any changes to it, as a fresh clone of it would be.
@@ -56,7 +52,6 @@ unshare --mount --pid --fork --kill-child -- bash -euo pipefail -c '
   mount --rbind /sys "$root/sys"
   mount --rbind /dev "$root/dev"
   mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$root/dev/shm"
-  mount --bind /var/cache/apt/archives "$root/var/cache/apt/archives"
   exec chroot "$root" setpriv --reuid="$user" --regid="$user" --init-groups \
     env -i HOME="/home/$user" USER="$user" LOGNAME="$user" SHELL=/bin/bash LANG=C.UTF-8 \
       PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games ${jobs:+JOBS=$jobs} \
