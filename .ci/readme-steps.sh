@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A new player's way through the README on a bare Debian 12, as an ordinary user with sudo (run
-# there by clean-system.sh): each command exactly as the README gives it, in its order, and a
-# look at what it left. Fails when a command fails, when any test is skipped, or when the README
-# no longer gives a command.
+# there by clean-system.sh): each command exactly as the README gives it, and a look at what
+# it left. Fails when a command fails, when any test is skipped, or when the README no longer
+# gives a command.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 work=$(mktemp -d)
