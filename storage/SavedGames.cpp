@@ -17,17 +17,30 @@ fs::path SaveFilePath(const fs::path& saveFolder, std::string_view name) {
     return saveFolder / (std::string(name) + std::string(Extension));
 }
 
+// "Cannot create file ...", "Cannot delete file ...": what failed, on which file, and why.
+[[noreturn]] void Fail(std::string_view action, const fs::path& path, std::error_code reason) {
+    throw FileError("Cannot " + std::string(action) + " file \"" + path.string() + "\". " +
+                    reason.message());
+}
+
+std::error_code RefusedName() {
+    return std::make_error_code(std::errc::invalid_argument);
+}
+
 }  // namespace
 
 fs::path SaveFolder(const fs::path& playerDir) {
     return playerDir / "save";
 }
 
+bool HasForbiddenCharacter(std::string_view name) {
+    return name.find_first_of(std::string_view("/\\:\0", 4)) != name.npos;
+}
+
 // "." and ".." name the folder and its parent, never a game, even though the extension would
 // keep them inside.
 bool IsValidSaveName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." &&
-           name.find_first_of(std::string_view("/\\:\0", 4)) == name.npos;
+    return !name.empty() && name != "." && name != ".." && !HasForbiddenCharacter(name);
 }
 
 std::vector<std::string> ListSavedGames(const fs::path& saveFolder) {
@@ -44,10 +57,7 @@ bool SaveExists(const fs::path& saveFolder, std::string_view name) {
 void ZapiszGre(const fs::path& saveFolder, std::string_view name, const SavedGame& game) {
     if (!HasBalls(game.Board)) return;
     const fs::path path = SaveFilePath(saveFolder, name);
-    if (!IsValidSaveName(name)) {
-        throw FileError("Cannot create file \"" + path.string() + "\". " +
-                        std::make_error_code(std::errc::invalid_argument).message());
-    }
+    if (!IsValidSaveName(name)) Fail("create", path, RefusedName());
     CreateFolderFor(path);
     WriteScrambledLines(path, SavedGameLines(game));
 }
@@ -63,6 +73,28 @@ LoadedGame WczytajGre(const fs::path& saveFolder, std::string_view name) {
     const auto game = lines ? ParseSavedGame(*lines) : std::nullopt;
     if (!game) return {LoadOutcome::NotASaveFile, {}};
     return {LoadOutcome::Loaded, *game};
+}
+
+std::optional<SaveSummary> DescribeSavedGame(const fs::path& saveFolder, std::string_view name) {
+    if (!IsValidSaveName(name)) return std::nullopt;
+    const fs::path path = SaveFilePath(saveFolder, name);
+    try {
+        const LoadedGame loaded = WczytajGre(saveFolder, name);
+        std::error_code ec;
+        const fs::file_time_type written = fs::last_write_time(path, ec);
+        if (loaded.Outcome != LoadOutcome::Loaded || ec) return std::nullopt;
+        return SaveSummary{loaded.Game.Score, std::chrono::file_clock::to_sys(written)};
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+
+void DeleteSavedGame(const fs::path& saveFolder, std::string_view name) {
+    const fs::path path = SaveFilePath(saveFolder, name);
+    if (!IsValidSaveName(name)) Fail("delete", path, RefusedName());
+    std::error_code ec;
+    fs::remove(path, ec);
+    if (ec) Fail("delete", path, ec);
 }
 
 }  // namespace rondelo
