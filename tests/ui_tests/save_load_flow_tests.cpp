@@ -85,7 +85,8 @@ TEST_F(SaveLoadFlow, SmallFramesOverThePanelsAndTheirLook) {
     click(toolbar(4));
     doubleClick(rowOf("game01"));
     EXPECT_EQ(labelText("okno2caption"), "Error");
-    EXPECT_EQ(labelText("okno2tekst"), "File already exist. Do you want to replace it?");
+    EXPECT_EQ(labelText("okno2tekst"),
+              "File already exist. Do you want to replace it?\n\"game01\"");
     for (const char* disabled : {"ScoreOK", "ScoreDelete", "OSUp", "OSDown"})
         EXPECT_FALSE(control(disabled)->isEnabled()) << disabled;
     click(button("okno2anuluj"));
@@ -228,11 +229,25 @@ TEST_F(SaveLoadFlow, FailedWritesKeepThePanelAndTheOldFile) {
     EXPECT_FALSE(SaveExists(saveFolder(), "new"));
 }
 
+// A name with a character no file name may hold gets a note and goes back to the box for editing;
+// an empty name, "." and ".." are no names at all and leave the panel as it is.
 TEST_F(SaveLoadFlow, NamesThatLeaveTheFolderSaveNothing) {
     playAWhile();
     std::filesystem::create_directories(saveFolder() / "sub");
     click(toolbar(4));
-    for (const char* name : {"a/b", "sub/x", "a\\b", "c:d", "", ".", ".."}) {
+    for (const char* name : {"a/b", "sub/x", "a\\b", "c:d"}) {
+        saveName()->setText(name);
+        EXPECT_EQ(fileErrorOf([&] { click(button("ScoreOK")); }), QString()) << name;
+        EXPECT_EQ(panels().State(), psBadSaveName) << name;
+        EXPECT_EQ(labelText("okno2tekst"), "A name cannot contain / \\ or :");
+        EXPECT_EQ(shownPanelControls(), Joined(SavePanelUnderQuestion, NoteControls)) << name;
+        click(button("NewScoreOK"));
+        EXPECT_EQ(panels().State(), psSaveGame) << name;
+        EXPECT_EQ(shownPanelControls(), SavePanel) << name;
+        EXPECT_EQ(saveName()->text(), name);
+        EXPECT_EQ(form().focusWidget(), saveName()) << name;
+    }
+    for (const char* name : {"", ".", ".."}) {
         saveName()->setText(name);
         EXPECT_EQ(fileErrorOf([&] { click(button("ScoreOK")); }), QString()) << name;
         EXPECT_EQ(panels().State(), psSaveGame) << name;

@@ -50,6 +50,7 @@ TEST_P(SaveLoadScroll, ArrowsMoveByOneNameAndStopAtTheEnds) {
     QStringList all;
     for (const std::string& name : ListSavedGames(saveFolder()))
         all << QString::fromStdString(name);
+    all.sort();  // game01, game02, ...: in the list's order too
     ASSERT_EQ(all.size(), count);
     const auto expectFrom = [&](int first) {
         QStringList shown = all.mid(first - 1, rows);
