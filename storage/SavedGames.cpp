@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SavedGames.h"
 
+#include "FileAccess.h"
 #include "FileError.h"
 #include "FolderListing.h"
 #include "GameFolders.h"
@@ -15,16 +16,6 @@ constexpr std::string_view Extension = ".rlo";
 
 fs::path SaveFilePath(const fs::path& saveFolder, std::string_view name) {
     return saveFolder / (std::string(name) + std::string(Extension));
-}
-
-// "Cannot create file ...", "Cannot delete file ...": what failed, on which file, and why.
-[[noreturn]] void Fail(std::string_view action, const fs::path& path, std::error_code reason) {
-    throw FileError("Cannot " + std::string(action) + " file \"" + path.string() + "\". " +
-                    reason.message());
-}
-
-std::error_code RefusedName() {
-    return std::make_error_code(std::errc::invalid_argument);
 }
 
 }  // namespace
@@ -57,7 +48,10 @@ bool SaveExists(const fs::path& saveFolder, std::string_view name) {
 void ZapiszGre(const fs::path& saveFolder, std::string_view name, const SavedGame& game) {
     if (!HasBalls(game.Board)) return;
     const fs::path path = SaveFilePath(saveFolder, name);
-    if (!IsValidSaveName(name)) Fail("create", path, RefusedName());
+    if (!IsValidSaveName(name)) {
+        throw FileError("Cannot create file \"" + path.string() + "\". " +
+                        std::make_error_code(std::errc::invalid_argument).message());
+    }
     CreateFolderFor(path);
     WriteScrambledLines(path, SavedGameLines(game));
 }
@@ -91,10 +85,8 @@ std::optional<SaveSummary> DescribeSavedGame(const fs::path& saveFolder, std::st
 
 void DeleteSavedGame(const fs::path& saveFolder, std::string_view name) {
     const fs::path path = SaveFilePath(saveFolder, name);
-    if (!IsValidSaveName(name)) Fail("delete", path, RefusedName());
-    std::error_code ec;
-    fs::remove(path, ec);
-    if (ec) Fail("delete", path, ec);
+    if (!IsValidSaveName(name)) FailDelete(path, std::make_error_code(std::errc::invalid_argument));
+    RemoveFile(path);
 }
 
 }  // namespace rondelo

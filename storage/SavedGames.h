@@ -60,8 +60,8 @@ std::optional<SaveSummary> DescribeSavedGame(const std::filesystem::path& saveFo
                                              std::string_view name);
 
 // Removes NAME.rlo and nothing else. Throws FileError "Cannot delete file ..." when the name is
-// refused or the entry cannot be removed (a folder with files in it included); an entry that has
-// gone already is no error.
+// refused or the entry cannot be removed (a write-protected file or folder, a folder with files
+// in it); an entry that has gone already is no error.
 void DeleteSavedGame(const std::filesystem::path& saveFolder, std::string_view name);
 
 }  // namespace rondelo
