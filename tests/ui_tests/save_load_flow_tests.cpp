@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The load and save panels as a state machine, their refusals and failures, and their keys.
 #include <algorithm>
+#include <fstream>
 #include <functional>
 
 #include "NamedRows.h"
@@ -156,6 +157,57 @@ TEST_P(OverwriteAfterLoad, WritesTheDoubleClickedGame) {
 INSTANTIATE_TEST_SUITE_P(SaveLoad, OverwriteAfterLoad, ::testing::Bool(), [](const auto& info) {
     return std::string(info.param ? "AfterSavingAsMine" : "FromAFreshStart");
 });
+
+// A load names the save box after the loaded game, so Save writes that game back: after Ctrl+S,
+// Enter and Enter, the question has named the loaded game and its Cancel has answered; no saved
+// game has changed. Only the question's own OK replaces the loaded game's file, and no other.
+TEST_F(SaveLoadFlow, SaveAfterALoadOffersTheLoadedGameAndEnterReplacesNothing) {
+    playAWhile();
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    const auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(form().windowHandle(), k, modifiers);
+    };
+    SavedGameState other = engine().Snapshot();
+    other.Score = 5;
+    for (const char* name : {"alpha", "beta"}) writeSave(name, other);
+    click(toolbar(4));
+    saveName()->setText("afterundo");
+    click(button("ScoreOK"));
+    const auto bytes = [&](const char* name) {
+        std::ifstream in(saveFolder() / (std::string(name) + ".rlo"), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string afterundo = bytes("afterundo"), alpha = bytes("alpha"), beta = bytes("beta");
+
+    click(toolbar(3));
+    doubleClick(rowOf("alpha"));
+    ASSERT_EQ(engine().Snapshot(), other);
+    ASSERT_TRUE(startRoll());
+    settle();
+    const SavedGameState moved = engine().Snapshot();
+    key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(panels().State(), psSaveGame);
+    EXPECT_EQ(saveName()->text(), "alpha");
+    key(Qt::Key_Return);
+    ASSERT_EQ(panels().State(), psConfirmOverwrite);
+    EXPECT_TRUE(labelText("okno2tekst").endsWith("\n\"alpha\""))
+        << labelText("okno2tekst").toStdString();
+    EXPECT_TRUE(button("okno2anuluj")->hasFocus());
+    key(Qt::Key_Return);
+    EXPECT_EQ(panels().State(), psSaveGame);
+    EXPECT_EQ(shownPanelControls(), SavePanel);
+    EXPECT_EQ(bytes("afterundo"), afterundo);
+    EXPECT_EQ(bytes("alpha"), alpha);
+    EXPECT_EQ(bytes("beta"), beta);
+
+    key(Qt::Key_Return);
+    click(button("okno2ok"));
+    EXPECT_EQ(shownPanelControls(), Names{});
+    EXPECT_EQ(bytes("afterundo"), afterundo);
+    EXPECT_EQ(bytes("beta"), beta);
+    EXPECT_EQ(WczytajGre(saveFolder(), "alpha").Game, moved);
+}
 
 // Refused files leave the running game exactly as it was; a vanished one leaves even the panel.
 TEST_F(SaveLoadFlow, FilesThatAreNoGameAreRefused) {

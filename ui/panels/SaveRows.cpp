@@ -108,11 +108,16 @@ QString SaveRows::NameOf(const QLabel* row) const {
     return index < rowsInUse_ && name < SaveNames.size() ? SaveNames[name] : QString();
 }
 
+QLabel* SaveRows::Picked() const {
+    auto* focused = qobject_cast<QLabel*>(frames_.Window()->focusWidget());
+    return focused && IndexOf(focused) < rowsInUse_ ? focused : picked_.data();
+}
+
 QLabel* SaveRows::Remove(const QString& name) {
     const auto found = std::ranges::find(SaveNames, name);
     if (found == SaveNames.end()) return nullptr;
     SaveNames.erase(found);
-    const int place = picked_ ? IndexOf(picked_) : 0;
+    const int place = Picked() ? IndexOf(Picked()) : 0;
     upTag_ = std::min(upTag_, LastUpTag());
     ShowNames();
     const int lastNamed = std::min(NameCount() - upTag_, rowsInUse_ - 1);

@@ -46,9 +46,9 @@ public:
     // The whole name shown in a row (a long one shows cut); empty for a row without a name.
     QString NameOf(const QLabel* row) const;
     bool Empty() const { return SaveNames.empty(); }
-    // The row that last held the keyboard while the list was open (the one a mouse click picks in
-    // the load panel), or null.
-    QLabel* Picked() const { return picked_; }
+    // The row that holds the keyboard, or else the one that held it last while the list was open
+    // (a mouse click picks it in the load panel); null when none has.
+    QLabel* Picked() const;
     // Takes `name` out of the list, which closes up in place; returns the row to put the keyboard
     // on: the picked row's place, or the last row with a name when the list has become shorter.
     QLabel* Remove(const QString& name);
