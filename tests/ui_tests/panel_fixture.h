@@ -60,6 +60,16 @@ protected:
     ImageButton* button(const char* name) { return control<ImageButton>(name); }
     bool toolbarEnabled() { return toolbar(2)->isEnabled() && toolbar(12)->isEnabled(); }
 
+    // Keys reach the active window only.
+    void activate() {
+        form().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    }
+    // A key as the window system delivers it: to the focused control, shortcuts first.
+    void windowKey(Qt::Key code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(form().windowHandle(), code, modifiers);
+    }
+
     // What a toolbar button that opens a panel does: pause, then open.
     void open(PanelState state) {
         engine().Pauza(true);

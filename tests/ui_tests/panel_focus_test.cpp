@@ -15,13 +15,10 @@ class PanelFocusTest : public SaveLoadFixture {
 protected:
     void SetUp() override {
         SaveLoadFixture::SetUp();
-        form().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+        activate();
     }
-
-    // A key as the window system delivers it: to the focused control.
     void key(Qt::Key code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(form().windowHandle(), code, modifiers);
+        windowKey(code, modifiers);
     }
     static std::string focusName() {
         QWidget* focus = QApplication::focusWidget();

@@ -61,8 +61,7 @@ public:
         form().Files().InsertScore("Ada", 500);
         writeSaves(2);
         writeBytes("foreign.rlo", "x");
-        form().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+        activate();
     }
 
     // The same window again over an empty folder.
@@ -73,8 +72,6 @@ public:
         SaveLoadFixture::SetUp();
         Prepare();
     }
-
-    void Key(Qt::Key key) { QTest::keyClick(form().windowHandle(), key); }
 
     // A click on a button, a double click on a row, or nothing.
     void Act(const char* target) {
@@ -127,7 +124,7 @@ TEST_P(PanelKeys, EnterAndEscapeDoWhatTheirButtonsDo) {
          {std::pair{Qt::Key_Return, row.enter}, std::pair{Qt::Key_Escape, row.escape}}) {
         const std::string what = std::string(key == Qt::Key_Return ? "Enter" : "Escape") + " as " +
                                  (target ? target : "nothing");
-        const Outcome byKey = After([&] { Key(key); });
+        const Outcome byKey = After([&] { windowKey(key); });
         Restart();
         const Outcome byButton = After([&] { Act(target); });
         ExpectSame(byKey, byButton, what);

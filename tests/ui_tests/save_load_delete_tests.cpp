@@ -12,10 +12,8 @@ class SaveLoadDelete : public SaveLoadFixture {
 protected:
     void SetUp() override {
         SaveLoadFixture::SetUp();
-        form().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+        activate();
     }
-    void key(Qt::Key k) { QTest::keyClick(form().windowHandle(), k); }
     static QString gameName(int number) { return QString::asprintf("game%02d", number); }
     bool saved(int number) const {
         return std::filesystem::exists(saveFolder() / (gameName(number).toStdString() + ".rlo"));
@@ -27,10 +25,10 @@ protected:
 TEST_F(SaveLoadDelete, TheDeleteKeyAsksAndOnlyThatFileGoes) {
     writeSaves(12);
     click(toolbar(3));
-    key(Qt::Key_Down);
-    key(Qt::Key_Down);
+    windowKey(Qt::Key_Down);
+    windowKey(Qt::Key_Down);
     ASSERT_TRUE(row(3)->hasFocus());
-    key(Qt::Key_Delete);
+    windowKey(Qt::Key_Delete);
     ASSERT_EQ(panels().State(), psConfirmDeleteSave);
     EXPECT_EQ(labelText("okno2caption"), "Confirmation");
     EXPECT_EQ(labelText("okno2tekst"), "Delete the saved game \"game03\"?");
@@ -39,14 +37,14 @@ TEST_F(SaveLoadDelete, TheDeleteKeyAsksAndOnlyThatFileGoes) {
     for (const char* covered : {"infook", "DeleteSave", "OSUp", "OSDown"})
         EXPECT_FALSE(control(covered)->isEnabled()) << covered;
 
-    key(Qt::Key_Return);
+    windowKey(Qt::Key_Return);
     EXPECT_EQ(panels().State(), psLoadGame);
     EXPECT_TRUE(saved(3));
     EXPECT_TRUE(row(3)->hasFocus());
     for (const char* uncovered : {"infook", "DeleteSave", "OSUp", "OSDown"})
         EXPECT_TRUE(control(uncovered)->isEnabled()) << uncovered;
 
-    key(Qt::Key_Delete);
+    windowKey(Qt::Key_Delete);
     click(button("okno2ok"));
     EXPECT_EQ(panels().State(), psLoadGame);
     EXPECT_EQ(shownPanelControls(), LoadPanel);
@@ -100,7 +98,7 @@ TEST_F(SaveLoadDelete, WhatCannotGoIsReportedAndTheSavePanelDeletesNothing) {
     click(toolbar(4));
     EXPECT_TRUE(button("DeleteSave")->isHidden());
     rowOf("game01")->setFocus();
-    key(Qt::Key_Delete);
+    windowKey(Qt::Key_Delete);
     EXPECT_EQ(panels().State(), psSaveGame);
     EXPECT_TRUE(saved(1));
 }

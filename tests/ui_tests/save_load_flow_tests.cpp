@@ -15,6 +15,17 @@ using rondelo::testing::PrintTo;
 
 class SaveLoadFlow : public SaveLoadFixture {
 protected:
+    // Loads the saved game `name` by a double click, checks it is `saved`, and plays a move;
+    // the game as it then is.
+    SavedGameState loadAndMove(const char* name, const SavedGameState& saved) {
+        click(toolbar(3));
+        doubleClick(rowOf(name));
+        EXPECT_EQ(engine().Snapshot(), saved);
+        EXPECT_TRUE(startRoll());
+        settle();
+        return engine().Snapshot();
+    }
+
     struct Step {
         const char* what;
         std::function<void()> act;
@@ -130,12 +141,7 @@ TEST_P(OverwriteAfterLoad, WritesTheDoubleClickedGame) {
         return names;
     };
     const auto namesBefore = sortedNames();
-    click(toolbar(3));
-    doubleClick(rowOf("alpha"));
-    ASSERT_EQ(engine().Snapshot(), other);
-    ASSERT_TRUE(startRoll());
-    settle();
-    const SavedGameState moved = engine().Snapshot();
+    const SavedGameState moved = loadAndMove("alpha", other);
 
     click(toolbar(4));
     doubleClick(rowOf("beta"));
@@ -163,11 +169,7 @@ INSTANTIATE_TEST_SUITE_P(SaveLoad, OverwriteAfterLoad, ::testing::Bool(), [](con
 // game has changed. Only the question's own OK replaces the loaded game's file, and no other.
 TEST_F(SaveLoadFlow, SaveAfterALoadOffersTheLoadedGameAndEnterReplacesNothing) {
     playAWhile();
-    form().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
-    const auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(form().windowHandle(), k, modifiers);
-    };
+    activate();
     SavedGameState other = engine().Snapshot();
     other.Score = 5;
     for (const char* name : {"alpha", "beta"}) writeSave(name, other);
@@ -180,28 +182,23 @@ TEST_F(SaveLoadFlow, SaveAfterALoadOffersTheLoadedGameAndEnterReplacesNothing) {
     };
     const std::string afterundo = bytes("afterundo"), alpha = bytes("alpha"), beta = bytes("beta");
 
-    click(toolbar(3));
-    doubleClick(rowOf("alpha"));
-    ASSERT_EQ(engine().Snapshot(), other);
-    ASSERT_TRUE(startRoll());
-    settle();
-    const SavedGameState moved = engine().Snapshot();
-    key(Qt::Key_S, Qt::ControlModifier);
+    const SavedGameState moved = loadAndMove("alpha", other);
+    windowKey(Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(panels().State(), psSaveGame);
     EXPECT_EQ(saveName()->text(), "alpha");
-    key(Qt::Key_Return);
+    windowKey(Qt::Key_Return);
     ASSERT_EQ(panels().State(), psConfirmOverwrite);
     EXPECT_TRUE(labelText("okno2tekst").endsWith("\n\"alpha\""))
         << labelText("okno2tekst").toStdString();
     EXPECT_TRUE(button("okno2anuluj")->hasFocus());
-    key(Qt::Key_Return);
+    windowKey(Qt::Key_Return);
     EXPECT_EQ(panels().State(), psSaveGame);
     EXPECT_EQ(shownPanelControls(), SavePanel);
     EXPECT_EQ(bytes("afterundo"), afterundo);
     EXPECT_EQ(bytes("alpha"), alpha);
     EXPECT_EQ(bytes("beta"), beta);
 
-    key(Qt::Key_Return);
+    windowKey(Qt::Key_Return);
     click(button("okno2ok"));
     EXPECT_EQ(shownPanelControls(), Names{});
     EXPECT_EQ(bytes("afterundo"), afterundo);

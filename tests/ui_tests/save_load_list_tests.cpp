@@ -258,8 +258,7 @@ INSTANTIATE_TEST_SUITE_P(SavedGames, SaveLoadKeys,
 // The row with the keyboard is framed, the row under the pointer lit: Enter's row always shows,
 // apart from the pointer's.
 TEST_F(SaveLoadList, TheFocusedRowIsFramedAndTheRowUnderThePointerLit) {
-    form().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    activate();
     writeSaves(3);
     click(toolbar(3));
     ASSERT_TRUE(row(1)->hasFocus());
@@ -301,8 +300,7 @@ TEST_F(SaveLoadList, ARowTellsItsWholeNameWhenItWasSavedAndItsScore) {
               QString::fromStdString(longName) + "\nSaved: 2021-03-04 05:06\nScore: 4321");
     EXPECT_EQ(row(1)->toolTip(), "foreign");
 
-    form().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    activate();
     QTest::keyClick(row(1), Qt::Key_Down);
     const TGraphicHintWindow& hint = HintWindowOf(form());
     EXPECT_TRUE(hint.isVisible());
