@@ -120,8 +120,10 @@ public:
 
 TEST_P(PanelKeys, EnterAndEscapeDoWhatTheirButtonsDo) {
     const KeyTableRow& row = GetParam();
-    for (const auto& [key, target] :
+    for (const auto& answer :
          {std::pair{Qt::Key_Return, row.enter}, std::pair{Qt::Key_Escape, row.escape}}) {
+        const Qt::Key key = answer.first;
+        const char* target = answer.second;
         const std::string what = std::string(key == Qt::Key_Return ? "Enter" : "Escape") + " as " +
                                  (target ? target : "nothing");
         const Outcome byKey = After([&] { windowKey(key); });
