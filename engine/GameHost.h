@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Game.h"
+#include "GameEvents.h"
 #include "PanelState.h"
 
 namespace rondelo {
@@ -32,6 +33,9 @@ public:
 
     // Points of the tenth (lowest) row of the high-score table.
     virtual int32_t TenthHighScore() = 0;
+
+    // What just happened, for whoever follows the game (see GameEvents.h).
+    virtual void Report(const GameEvent& event) = 0;
 };
 
 }  // namespace rondelo

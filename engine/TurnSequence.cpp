@@ -26,12 +26,15 @@ void GameEngine::SelectBall(int x, int y) {
     TakeUndoCopy();
     SetTimer(Timer::Podskoki, false);
     AnimFrame = 0;
+    TBallCell previous{-1, -1, 0};
     if (SelX != -1) {
-        host_.Zamaluj(CellPixel(SelX), CellPixel(SelY), Game_.Board[SelX][SelY], RestFrame, "");
+        previous = {SelX, SelY, Game_.Board[SelX][SelY]};
+        host_.Zamaluj(CellPixel(SelX), CellPixel(SelY), previous.Color, RestFrame, "");
     }
     SelX = x;
     SelY = y;
     SetTimer(Timer::Podskoki, true);
+    host_.Report(BallPicked{{x, y, Game_.Board[x][y]}, previous});
 }
 
 void GameEngine::StartMove(int x, int y) {
@@ -40,6 +43,7 @@ void GameEngine::StartMove(int x, int y) {
     PathFind();
     if (!PathFound) {
         host_.GrajDzwiek("noway");
+        host_.Report(MoveRefused{{SelX, SelY, Game_.Board[SelX][SelY]}, {x, y, 0}});
         return;
     }
     host_.GrajDzwiek("klik");
@@ -50,6 +54,7 @@ void GameEngine::StartMove(int x, int y) {
     SelX = SelY = -1;
     MovePos = 0.5;
     SetTimer(Timer::Ruch, true);
+    host_.Report(BallRolling{Path});
 }
 
 void GameEngine::PodskokiTimer() {
@@ -87,6 +92,7 @@ void GameEngine::PokazNoweTimer() {
             host_.Zamaluj(CellPixel(NewX), CellPixel(NewY), colour, RestFrame, "");
             Game_.Board[NewX][NewY] = colour;
             --Game_.ToPlace;
+            host_.Report(BallPlaced{{NewX, NewY, colour}});
             break;
         default:
             break;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A host that records every call of the engine as text and keeps a virtual clock for its timers.
+// A host that records every call of the engine as text, and its events, and keeps a virtual clock
+// for its timers.
 #pragma once
 
 #include <array>
@@ -35,6 +36,7 @@ std::string CallText(std::string_view name, const Args&... args) {
 class RecordingHost final : public GameHost {
 public:
     std::vector<std::string> Calls;
+    std::vector<GameEvent> Events;
     int32_t TenthScore = 0;
     bool BoardEnabled = false;
     bool ToolbarEnabled = true;
@@ -75,6 +77,7 @@ public:
         Calls.push_back(CallText("TenthHighScore"));
         return TenthScore;
     }
+    void Report(const GameEvent& event) override { Events.push_back(event); }
 
     // Calls whose text starts with the prefix, e.g. "Zamaluj(" or "GrajDzwiek".
     std::vector<std::string> CallsStartingWith(std::string_view prefix) const {

@@ -7,6 +7,7 @@
 #include <QTextDocumentFragment>
 
 #include "PanelTree.h"
+#include "controls/ControlLinks.h"
 #include "controls/LinkLabel.h"
 
 namespace rondelo {
@@ -20,11 +21,6 @@ QString Plain(const QLabel* label) {
     return QTextDocumentFragment::fromHtml(label->text()).toPlainText();
 }
 
-QLabel* SiblingLabel(const QWidget* control, const char* name) {
-    return control->parentWidget()->findChild<QLabel*>(QLatin1String(name),
-                                                       Qt::FindDirectChildrenOnly);
-}
-
 }  // namespace
 
 AccessibleLabel::AccessibleLabel(QLabel* label)
@@ -35,7 +31,7 @@ QLabel* AccessibleLabel::Label() const {
 }
 
 bool AccessibleLabel::IsScore() const {
-    return widget()->objectName() == QLatin1String("Label4");
+    return LinksOf(*widget()).part == ControlPart::Score;
 }
 
 bool AccessibleLabel::IsLink() const {
@@ -52,7 +48,7 @@ QString AccessibleLabel::text(QAccessible::Text t) const {
         return t == QAccessible::Value && IsScore() ? Label()->text() : QAccessibleWidget::text(t);
     if (!widget()->accessibleName().isEmpty()) return widget()->accessibleName();
     const QLabel* caption =
-        IsScore() ? SiblingLabel(widget(), "Label2") : qobject_cast<QLabel*>(LabelOf(widget()));
+        qobject_cast<QLabel*>(IsScore() ? LinksOf(*widget()).label : LabelOf(widget()));
     if (caption) return Plain(caption) + QStringLiteral(": ") + Plain(Label());
     return Plain(Label());
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "controls/ControlLinks.h"
 #include "controls/ImageButton.h"
 #include "panels/PanelWidgets.h"
 
@@ -42,7 +43,7 @@ bool LeftOut(const QWidget* control) {
     const auto* picture = qobject_cast<const ImageButton*>(control);
     if (picture && picture->kind() == ImageButton::Kind::Picture && !IsPanelFrame(control))
         return true;
-    return Named(control, "ScorePoints");
+    return LinksOf(*control).part == ControlPart::Decoration;
 }
 
 QWidget* Sibling(const QWidget* control, const char* name) {

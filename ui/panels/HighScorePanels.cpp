@@ -42,9 +42,11 @@ QString NamesBesidePoints(const QString& names, const QString& points, const QFo
 void HighScorePanels::BuildList() {
     QWidget* w = frames_.Window();
     const QFont listFont = ArialPixels(16, true, false);
-    ScoreList = MakeLabel(w, "ScoreList", geo::ScoreList, listFont, Qt::AlignLeft | Qt::AlignTop);
-    ScorePoints =
-        MakeLabel(w, "ScorePoints", geo::ScorePoints, listFont, Qt::AlignRight | Qt::AlignTop);
+    ScoreList = MakeLabel(w, "ScoreList", geo::ScoreList, listFont, Qt::AlignLeft | Qt::AlignTop,
+                          {.part = ControlPart::ScoreTable});
+    // The list's table holds the points: assistive tools see no control of their own here.
+    ScorePoints = MakeLabel(w, "ScorePoints", geo::ScorePoints, listFont,
+                            Qt::AlignRight | Qt::AlignTop, {.part = ControlPart::Decoration});
 }
 
 void HighScorePanels::BuildNameText() {

@@ -12,8 +12,11 @@
 namespace rondelo {
 namespace {
 
+// The links go first: hiding the control may already show it to assistive tools.
 template <typename Control>
-Control* Hidden(Control* control, const char* name, const QRect& geometry) {
+Control* Hidden(Control* control, const char* name, const QRect& geometry,
+                const ControlLinks& links = {}) {
+    SetLinks(*control, links);
     control->setObjectName(QLatin1String(name));
     control->setGeometry(geometry);
     control->setProperty(PanelControlProperty, true);
@@ -57,8 +60,8 @@ ImageButton* MakeButton(QWidget* window, const char* name, const QRect& geometry
 
 // Every panel label shows names and texts from files, never markup.
 QLabel* MakeLabel(QWidget* window, const char* name, const QRect& geometry, const QFont& font,
-                  Qt::Alignment alignment) {
-    auto* label = Styled(Hidden(new QLabel(window), name, geometry), font, alignment);
+                  Qt::Alignment alignment, const ControlLinks& links) {
+    auto* label = Styled(Hidden(new QLabel(window), name, geometry, links), font, alignment);
     label->setTextFormat(Qt::PlainText);
     return label;
 }

@@ -23,6 +23,7 @@
 #include "board/BoardPainter.h"
 #include "board/BoardView.h"
 #include "board/PictureView.h"
+#include "controls/ControlLinks.h"
 #include "controls/ImageButton.h"
 #include "controls/TGraphicHintWindow.h"
 #include "controls/TooltipFilter.h"
@@ -139,9 +140,12 @@ void TForm1::CreateControls() {
     labels_[1] = MakeLabel(this, "Label2", geo::Labels[1], 24, true, false);
     labels_[2] = MakeLabel(this, "Label3", geo::Labels[2], 24, true, false);
     labels_[3] = MakeLabel(this, "Label4", geo::Labels[3], 27, false, true);
+    // Before anything makes assistive tools look at the score.
+    SetLinks(*labels_[3], {.part = ControlPart::Score, .label = labels_[1]});
     labels_[0]->setText(QString::fromLatin1(ProgramName));
     labels_[3]->setText(QStringLiteral("0"));
     nastepne_ = new PictureView(this, painter_->SharedPreview());
+    SetLinks(*nastepne_, {.part = ControlPart::NextColours});
     nastepne_->setObjectName(QStringLiteral("Nastepne"));
     nastepne_->setGeometry(geo::Nastepne);
     painter_->Attach(plansza_, nastepne_);
