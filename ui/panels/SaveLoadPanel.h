@@ -7,7 +7,7 @@
 
 #include "PanelFrames.h"
 #include "SaveRows.h"
-#include "app/PlayerFiles.h"
+#include "PlayerFiles.h"
 
 class QLineEdit;
 

@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -61,6 +62,15 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, int pixelSi
     return label;
 }
 
+// A file error over the window. The message names a file, whose name is the player's and never
+// markup.
+void ShowFileError(QWidget& window, const std::string& message) {
+    QMessageBox box(QMessageBox::Critical, window.windowTitle(), QString::fromStdString(message),
+                    QMessageBox::Ok, &window);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 // X11 cuts the outline from the window's shape by itself, with or without a compositor.
 bool ShapedBySystem() {
     return QGuiApplication::platformName() == QLatin1String("xcb");
@@ -77,7 +87,8 @@ bool OutlineByAlpha() {
 
 TForm1::TForm1(WindowOptions options)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      files_(std::move(options.folders), *this),
+      files_(std::move(options.folders),
+             [this](const std::string& message) { ShowFileError(*this, message); }),
       ratio_(devicePixelRatioF()),
       engine_(*this, options.random ? std::move(options.random) : MakeClockRandom()),
       sprites_(ratio_),

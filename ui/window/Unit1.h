@@ -16,7 +16,7 @@
 #include "GameHost.h"
 #include "LanguageTexts.h"
 #include "access/GameView.h"
-#include "app/PlayerFiles.h"
+#include "PlayerFiles.h"
 #include "panels/PanelHost.h"
 #include "sprites/SpriteSet.h"
 #include "text/TextLookup.h"
