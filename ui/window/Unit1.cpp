@@ -20,7 +20,6 @@
 #include "WindowMover.h"
 #include "WindowShape.h"
 #include "access/AccessibilityFactory.h"
-#include "app/ProgramName.h"
 #include "board/BoardPainter.h"
 #include "board/BoardView.h"
 #include "board/PictureView.h"
@@ -31,6 +30,7 @@
 #include "panels/PanelManager.h"
 #include "sound/SoundPlayer.h"
 #include "sprites/Assets.h"
+#include "text/ProgramName.h"
 #include "text/TextLookup.h"
 
 namespace rondelo {
