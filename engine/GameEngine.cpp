@@ -68,7 +68,7 @@ void GameEngine::KoniecGry() {
 }
 
 void GameEngine::Image2Click() {
-    host_.GrajDzwiek("klik");
+    host_.GrajDzwiek(Sound::Klik);
     Pauza(true);
     if (BoardHasBalls() && !Game_.GameOver) {
         host_.PokazOkno(psConfirmNewGame);

@@ -71,7 +71,7 @@ void GameEngine::SprawdzLinie() {
         }
     }
     if (Game_.LinesFound) {
-        host_.GrajDzwiek("usun");
+        host_.GrajDzwiek(Sound::Usun);
         RemoveFrame = RemovalFrames;
         SetTimer(Timer::UsunLinie, true);
     }

@@ -22,7 +22,7 @@ void GameEngine::PlanszaMouseDown(int X, int Y) {
 }
 
 void GameEngine::SelectBall(int x, int y) {
-    host_.GrajDzwiek("klik");
+    host_.GrajDzwiek(Sound::Klik);
     TakeUndoCopy();
     SetTimer(Timer::Podskoki, false);
     AnimFrame = 0;
@@ -42,11 +42,11 @@ void GameEngine::StartMove(int x, int y) {
     TargetY = y;
     PathFind();
     if (!PathFound) {
-        host_.GrajDzwiek("noway");
+        host_.GrajDzwiek(Sound::Noway);
         host_.Report(MoveRefused{{SelX, SelY, Game_.Board[SelX][SelY]}, {x, y, 0}});
         return;
     }
-    host_.GrajDzwiek("klik");
+    host_.GrajDzwiek(Sound::Klik);
     UndoAvailable_ = true;
     SetTimer(Timer::Podskoki, false);
     // The ball now travels in Path; the first move tick repaints its old cell.
@@ -115,7 +115,7 @@ void GameEngine::ShowNewBallFirstFrame() {
         Game_.ToPlace = 0;
         return;
     }
-    host_.GrajDzwiek("pokaz");
+    host_.GrajDzwiek(Sound::Pokaz);
     NewIndex = random_->Uniform(0, static_cast<int>(emptyCells.size()) - 1);
     NewX = emptyCells[NewIndex].X;
     NewY = emptyCells[NewIndex].Y;

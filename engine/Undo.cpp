@@ -17,7 +17,7 @@ void GameEngine::TakeUndoCopy() {
 }
 
 void GameEngine::Image8Click() {
-    host_.GrajDzwiek("klik");
+    host_.GrajDzwiek(Sound::Klik);
     if (!UndoAvailable_ || TurnAnimating()) return;
 
     SetTimer(Timer::Podskoki, false);

@@ -52,8 +52,8 @@ public:
     void WyczyscPlansze() override { Calls.push_back(CallText("WyczyscPlansze")); }
     void NoNextShow() override { Calls.push_back(CallText("NoNextShow")); }
     void ZamalujLoadedNext() override { Calls.push_back(CallText("ZamalujLoadedNext")); }
-    void GrajDzwiek(std::string_view name) override {
-        Calls.push_back(CallText("GrajDzwiek", name));
+    void GrajDzwiek(Sound sound) override {
+        Calls.push_back(CallText("GrajDzwiek", SoundName(sound)));
     }
     void ShowScore(int32_t score) override { Calls.push_back(CallText("ShowScore", score)); }
     void SetBoardEnabled(bool enabled) override {

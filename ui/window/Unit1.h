@@ -15,8 +15,8 @@
 #include "GameEvents.h"
 #include "GameHost.h"
 #include "LanguageTexts.h"
-#include "access/GameView.h"
 #include "PlayerFiles.h"
+#include "access/GameView.h"
 #include "panels/PanelHost.h"
 #include "sprites/SpriteSet.h"
 #include "text/TextLookup.h"
@@ -94,7 +94,7 @@ private:
     void WyczyscPlansze() override;
     void NoNextShow() override;
     void ZamalujLoadedNext() override;
-    void GrajDzwiek(std::string_view name) override;
+    void GrajDzwiek(Sound sound) override;
     void ShowScore(int32_t score) override;
     void SetBoardEnabled(bool enabled) override;
     void SetToolbarEnabled(bool enabled) override;

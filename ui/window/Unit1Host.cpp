@@ -38,8 +38,8 @@ void TForm1::ZamalujLoadedNext() {
     painter_->ZamalujLoadedNext();
 }
 
-void TForm1::GrajDzwiek(std::string_view name) {
-    if (engine_.Game().Sound) sounds_->Play(name);
+void TForm1::GrajDzwiek(Sound sound) {
+    if (engine_.Game().Sound) sounds_->Play(sound);
 }
 
 void TForm1::ShowScore(int32_t score) {
