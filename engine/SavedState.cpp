@@ -50,10 +50,7 @@ void GameEngine::LoadGame(const SavedGameState& saved) {
 }
 
 void GameEngine::ApplyOptions(const GameOptions& options) {
-    Game_.Sound = options.Sound;
-    Game_.ShowNext = options.ShowNext;
-    Game_.ColorCount = options.ColorCount;
-    Game_.Language = options.Language;
+    static_cast<GameOptions&>(Game_) = options;
     host_.Report(OptionsApplied{});
 }
 

@@ -17,7 +17,6 @@
 #include "controls/ControlLinks.h"
 #include "controls/ImageButton.h"
 #include "controls/LinkLabel.h"
-#include "panels/PanelWidgets.h"
 
 namespace rondelo {
 
@@ -26,8 +25,7 @@ namespace {
 QAccessibleInterface* ForLabel(QLabel* label) {
     const ControlPart part = LinksOf(*label).part;
     if (part == ControlPart::ScoreTable) return new AccessibleScoreTable(label);
-    if (label->property(PanelControlProperty).toBool() || part == ControlPart::Score)
-        return new AccessibleLabel(label);
+    if (LinksOf(*label).frame || part == ControlPart::Score) return new AccessibleLabel(label);
     return nullptr;  // the window's headings are Qt's own labels
 }
 

@@ -47,8 +47,7 @@ QString AccessibleLabel::text(QAccessible::Text t) const {
     if (t != QAccessible::Name)
         return t == QAccessible::Value && IsScore() ? Label()->text() : QAccessibleWidget::text(t);
     if (!widget()->accessibleName().isEmpty()) return widget()->accessibleName();
-    const QLabel* caption =
-        qobject_cast<QLabel*>(IsScore() ? LinksOf(*widget()).label : LabelOf(widget()));
+    const auto* caption = qobject_cast<const QLabel*>(LabelOf(widget()));
     if (caption) return Plain(caption) + QStringLiteral(": ") + Plain(Label());
     return Plain(Label());
 }
@@ -59,7 +58,7 @@ QAccessible::Role AccessibleLabel::role() const {
 
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>> AccessibleLabel::relations(
     QAccessible::Relation match) const {
-    return WithRelation(QAccessibleWidget::relations(match), match, LabelledBy(widget()),
+    return WithRelation(QAccessibleWidget::relations(match), match, LabelledBy(*widget()),
                         QAccessible::Labelled);
 }
 

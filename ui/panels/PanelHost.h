@@ -14,7 +14,7 @@ public:
     virtual void CloseGame() = 0;
     // The options just made active, shown: the preview as the game now has it, the balls with
     // or without their symbols, and the captions and hints in the active language.
-    virtual void ShowActiveOptions(bool symbols) = 0;
+    virtual void ShowActiveOptions() = 0;
 
 protected:
     ~PanelHost() = default;

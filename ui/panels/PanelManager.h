@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include "PanelControls.h"
 #include "PanelFocus.h"
 #include "PanelRows.h"
 
@@ -39,7 +40,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildInStackingOrder();
     void ConnectClicks();
     void WatchKeys(QWidget& window);
     bool AnswerKey(int key);
@@ -48,6 +48,7 @@ private:
 
     PanelHost& host_;
     PanelState PanelState_ = psConfirmNewGame;
+    PanelControls controls_;
     PanelFrames frames_;
     MessagePanels messages_;
     HighScorePanels highScores_;

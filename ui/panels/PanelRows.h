@@ -12,6 +12,7 @@
 #include "HighScorePanels.h"
 #include "MessagePanels.h"
 #include "OptionsPanel.h"
+#include "PanelFrames.h"
 #include "SaveLoadPanel.h"
 
 namespace rondelo {

@@ -206,7 +206,7 @@ void TForm1::LoadSettings() {
     }
     engine_.ApplyOptions(settings);
     // Only the choice: the balls with symbols load when the first ball is drawn.
-    sprites_.ShowSymbols(settings.Symbols);
+    sprites_.ShowSymbols(engine_.Game().Symbols);
 }
 
 // Loads the texts of the current language and applies those the window always shows.

@@ -111,7 +111,7 @@ private:
 
     // --- PanelHost: what the panels ask of the window.
     void CloseGame() override;
-    void ShowActiveOptions(bool symbols) override;
+    void ShowActiveOptions() override;
 
     // --- Toolbar handlers.
     void Image2Click();

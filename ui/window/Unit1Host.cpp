@@ -75,16 +75,17 @@ void TForm1::PokazOkno(PanelState state) {
 
 // The preview as the game now has it (only over a game: an empty board keeps its blank), the
 // balls with or without their symbols, and the texts of the active language.
-void TForm1::ShowActiveOptions(bool symbols) {
+void TForm1::ShowActiveOptions() {
+    const TGra& game = engine_.Game();
     if (engine_.BoardHasBalls()) {
-        if (engine_.Game().ShowNext) {
+        if (game.ShowNext) {
             Zamaluj2(RestFrame);
         } else {
             NoNextShow();
         }
     }
-    if (symbols != sprites_.Symbols()) {
-        sprites_.ShowSymbols(symbols);
+    if (game.Symbols != sprites_.Symbols()) {
+        sprites_.ShowSymbols(game.Symbols);
         painter_->RedrawBalls();
     }
     ZmienJezyk();
