@@ -25,7 +25,9 @@ TEST_F(PanelControlsTest, EveryDeclaredControlIsBuiltWithWhatItsRowLinks) {
         EXPECT_TRUE(control->isHidden()) << "panels open hidden";
         const ControlLinks links = LinksOf(*control);
         EXPECT_EQ(links.frame != nullptr, row.frame != InFrame::None);
-        if (links.frame) EXPECT_EQ(LinksOf(*links.frame).part, ControlPart::PanelFrame);
+        if (links.frame) {
+            EXPECT_EQ(LinksOf(*links.frame).part, ControlPart::PanelFrame);
+        }
         // A label names a control of its own frame; a frame is named by its caption.
         QWidget* ownFrame = row.kind == ControlKind::Frame ? control : links.frame;
         for (QWidget* label : {links.label, links.group}) {
@@ -34,8 +36,12 @@ TEST_F(PanelControlsTest, EveryDeclaredControlIsBuiltWithWhatItsRowLinks) {
             EXPECT_EQ(LinksOf(*label).frame, ownFrame) << label->objectName().toStdString();
         }
         EXPECT_EQ(links.label != nullptr, row.label.has_value());
-        if (row.text) EXPECT_NE(qobject_cast<QLabel*>(control), nullptr);
-        if (row.option) EXPECT_EQ(row.kind, ControlKind::Box);
+        if (row.text) {
+            EXPECT_NE(qobject_cast<QLabel*>(control), nullptr);
+        }
+        if (row.option) {
+            EXPECT_EQ(row.kind, ControlKind::Box);
+        }
         if (row.tab > 0) {
             EXPECT_TRUE(control->focusPolicy() & Qt::TabFocus);
             EXPECT_TRUE(tabStops.emplace(row.frame, row.tab).second) << "Tab stop " << row.tab;

@@ -10,6 +10,7 @@
 #include "PanelHost.h"
 #include "PlayerFiles.h"
 #include "controls/ImageButton.h"
+#include "sprites/SpriteSet.h"
 
 namespace rondelo {
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+#include "Game.h"
 #include "PanelWidgets.h"
 #include "panels/AboutFacts.h"
 #include "text/ProgramName.h"

@@ -12,13 +12,14 @@
 #include <span>
 #include <vector>
 
-#include "Game.h"
 #include "controls/ControlLinks.h"
 #include "text/TextLookup.h"
 
 class QWidget;
 
 namespace rondelo {
+
+struct GameOptions;
 
 enum class PanelControl : uint8_t {
     // clang-format off

@@ -5,7 +5,6 @@
 #include <QString>
 
 #include "PanelButtons.h"
-#include "PanelFlow.h"
 #include "text/TextLookup.h"
 
 class QLabel;

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "PanelHost.h"
 #include "controls/ImageButton.h"
 
 namespace rondelo {

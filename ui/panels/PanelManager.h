@@ -5,9 +5,16 @@
 
 #include <QObject>
 
+#include "AboutPanel.h"
+#include "HighScorePanels.h"
+#include "MessagePanels.h"
+#include "OptionsPanel.h"
 #include "PanelControls.h"
+#include "PanelFlow.h"
 #include "PanelFocus.h"
+#include "PanelFrames.h"
 #include "PanelRows.h"
+#include "SaveLoadPanel.h"
 
 class QLineEdit;
 

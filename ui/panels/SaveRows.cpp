@@ -11,6 +11,7 @@
 #include "PanelControls.h"
 #include "PanelFrames.h"
 #include "controls/ImageButton.h"
+#include "sprites/SpriteSet.h"
 
 namespace rondelo {
 

@@ -19,7 +19,6 @@
 #include "access/GameView.h"
 #include "panels/PanelHost.h"
 #include "sprites/SpriteSet.h"
-#include "text/TextLookup.h"
 
 class QLabel;
 
@@ -33,6 +32,7 @@ class PictureView;
 class SoundPlayer;
 class TGraphicHintWindow;
 class TooltipFilter;
+enum class TextId : int;
 class TrayHider;
 class Toolbar;
 
