@@ -51,7 +51,7 @@ void GameEngine::LoadGame(const SavedGameState& saved) {
 
 void GameEngine::ApplyOptions(const GameOptions& options) {
     static_cast<GameOptions&>(Game_) = options;
-    host_.Report(OptionsApplied{});
+    host_.Report(OptionsApplied{options});
 }
 
 }  // namespace rondelo

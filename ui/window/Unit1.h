@@ -102,6 +102,7 @@ private:
     void PokazOkno(PanelState state) override;
     int32_t TenthHighScore() override;
     void Report(const GameEvent& event) override;
+    void TakeOptions(const GameOptions& options);
 
     // --- GameView: what assistive tools read of the game.
     const TGra& Game() const override { return engine_.Game(); }
