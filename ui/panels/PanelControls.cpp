@@ -62,7 +62,8 @@ constexpr ControlDeclaration SaveRowDeclaration(C control, const char* name, int
 // In stacking order: a later control lies above an earlier one. The small frame covers a large
 // panel's controls built before it, but not the large frame's buttons (row 422, below it) nor
 // anything built after it. Tab runs through a panel's content first, then OK before Cancel or
-// Delete; in the About panel OK comes before the links, so Enter right after opening closes it.
+// Delete, and the buttons in the order they stand; in the About panel OK comes before the links,
+// so Enter right after opening closes it.
 // clang-format off
 constexpr ControlDeclaration Declarations[] = {
     // The large frame and its OK of the About and load panels.
@@ -92,6 +93,9 @@ constexpr ControlDeclaration Declarations[] = {
      .place = {351, 422, ButtonSize, ButtonSize}, .frame = Large, .tab = 25},
     {.control = C::ScoreOK, .name = "ScoreOK", .kind = K::Button,
      .place = {254, 422, ButtonSize, ButtonSize}, .frame = Large, .tab = 21},
+    // The load panel's delete button, where the save panel has its Cancel.
+    {.control = C::DeleteSave, .name = "DeleteSave", .kind = K::Button,
+     .place = {351, 422, ButtonSize, ButtonSize}, .frame = Large, .tab = 26},
     // The high-score list: the names take their width; the points are part of the names' table.
     {.control = C::ScoreList, .name = "ScoreList", .kind = K::Label, .place = {190, 180, 0, 0},
      .frame = Large, .shownWith = G::ScoreList, .look = ScoreNames,
