@@ -94,6 +94,7 @@ const TextTable& BuiltInTexts() {
         "Rank",
         "Name",
         "Points",
+        "Rondelo is already running but does not respond.",
     };
     return texts;
 }

@@ -20,15 +20,6 @@ void PlayerFiles::RemoveStrayFiles() {
     }
 }
 
-GameOptions PlayerFiles::LoadSettings() const {
-    return rondelo::LoadSettings(folders_.config);
-}
-
-bool PlayerFiles::FirstStart() const {
-    std::error_code error;
-    return !std::filesystem::exists(SettingsPath(folders_.config), error);
-}
-
 bool PlayerFiles::SaveSettings(const GameOptions& options) {
     return Reported([&] { rondelo::SaveSettings(folders_.config, options); });
 }

@@ -30,9 +30,6 @@ public:
     // A game killed while writing leaves its temporary files; only this game writes here now.
     void RemoveStrayFiles();
 
-    // The options kept from the last run, or the defaults.
-    GameOptions LoadSettings() const;
-    bool FirstStart() const;  // no settings file yet
     // False when the file could not be written: the player has seen why, and it is unchanged.
     bool SaveSettings(const GameOptions& options);
 

@@ -59,6 +59,7 @@ enum class TextId : int {
     RankColumn = 61,
     NameColumn = 62,
     PointsColumn = 63,
+    NotResponding = 64,
 };
 
 // A loaded table always holds every entry the game asks for; a number outside it gives "".

@@ -183,12 +183,7 @@ void TForm1::InstallHintWindow() {
 }
 
 void TForm1::LoadSettings() {
-    GameOptions settings = files_.LoadSettings();
-    // A first start speaks the system's language when there is a file for it.
-    if (files_.FirstStart()) {
-        settings.Language = LanguageForLocale(
-            QLocale(), ListLanguages(files_.Folders().data, settings.Language).Languages);
-    }
+    const GameOptions settings = StartingOptions(files_.Folders());
     engine_.ApplyOptions(settings);
     // Only the choice: the balls with symbols load when the first ball is drawn.
     sprites_.ShowSymbols(settings.Symbols);
