@@ -95,6 +95,9 @@ const TextTable& BuiltInTexts() {
         "Name",
         "Points",
         "Rondelo is already running but does not respond.",
+        "The highscores are not saved: the file could not be read when the game started, and it "
+        "is kept as it is. New scores and deletions last until the game is closed.",
+        "Changes are not saved: the file could not be read.",
     };
     return texts;
 }

@@ -60,6 +60,8 @@ enum class TextId : int {
     NameColumn = 62,
     PointsColumn = 63,
     NotResponding = 64,
+    ScoresNotKept = 65,
+    ScoresNotKeptLine = 66,  // under the high-score list while its changes are not kept
 };
 
 // A loaded table always holds every entry the game asks for; a number outside it gives "".

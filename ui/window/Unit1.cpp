@@ -76,7 +76,7 @@ bool OutlineByAlpha() {
 
 TForm1::TForm1(WindowOptions options)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      files_(std::move(options.folders), *this),
+      files_(std::move(options.folders), *this, texts_),
       ratio_(devicePixelRatioF()),
       engine_(*this, options.random ? std::move(options.random) : MakeClockRandom()),
       sprites_(ratio_),
