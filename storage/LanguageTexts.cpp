@@ -98,6 +98,7 @@ const TextTable& BuiltInTexts() {
         "The highscores are not saved: the file could not be read when the game started, and it "
         "is kept as it is. New scores and deletions last until the game is closed.",
         "Changes are not saved: the file could not be read.",
+        "Rondelo cannot go on: there is not enough memory.",
     };
     return texts;
 }

@@ -8,6 +8,7 @@
 #include "DataFolders.h"
 #include "DisplayGuard.h"
 #include "ProgramMessages.h"
+#include "ShortageReport.h"
 #include "SingleInstance.h"
 #include "TerminationSignals.h"
 #include "window/Unit1.h"
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
         rondelo::ReadCommandLine(rondelo::ArgumentList(argc, argv));
     if (!answer.startGame) return rondelo::PrintAnswer(answer);
 
+    rondelo::ShortageReport shortage;
     auto displayGuard = std::make_unique<rondelo::DisplayGuard>();
     QApplication app(argc, argv);
     displayGuard.reset();
@@ -30,6 +32,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "rondelo: %s\n", error.what());
         return 1;
     }
+    shortage.TextsFrom(folders);
     rondelo::SingleInstance instance(folders.player);
     switch (instance.Begin()) {
         case rondelo::SingleInstance::Start::OtherShown:

@@ -62,6 +62,7 @@ enum class TextId : int {
     NotResponding = 64,
     ScoresNotKept = 65,
     ScoresNotKeptLine = 66,  // under the high-score list while its changes are not kept
+    OutOfMemory = 67,
 };
 
 // A loaded table always holds every entry the game asks for; a number outside it gives "".

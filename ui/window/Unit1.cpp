@@ -29,6 +29,7 @@
 #include "panels/PanelManager.h"
 #include "sound/SoundPlayer.h"
 #include "sprites/Assets.h"
+#include "sprites/MemoryShortage.h"
 #include "text/TextLookup.h"
 
 namespace rondelo {
@@ -110,7 +111,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 // too, when they are on, so that the first one is heard at once.
 void TForm1::AfterFirstFrame() {
     setCursor(LoadCursorAsset(ratio_));
-    setWindowIcon(LoadMainIcon());
+    const QIcon icon = LoadMainIcon();
+    RequireMemory(IconCopyBytes(icon, ratio_), "cannot give the window its icon");
+    setWindowIcon(icon);
     if (engine_.Game().Sound) sounds_->Open();
     files_.ShowStartError();
 }
