@@ -39,7 +39,7 @@ public:
 
     // How long a later start waits for the running game to answer. The first listens right after
     // taking the lock, but answers only once its window is made.
-    static constexpr int AnswerPatienceMs = 1500;
+    static constexpr int AnswerPatienceMs = 1200;
 
 signals:
     void showRequested();

@@ -8,7 +8,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdio>
-#include <memory>
 #include <new>
 
 namespace rondelo {
@@ -27,8 +26,11 @@ private:
 
 // For work Qt does on memory it cannot be refused (it crashes instead): the memory is asked for
 // first and given back at once, so a shortage is told before Qt meets it.
+// Called as a function, not through `new`, which a compiler may leave out when nothing uses it.
 inline void RequireMemory(std::size_t bytes, const char* what) {
-    if (!std::unique_ptr<char[]>(new (std::nothrow) char[bytes])) throw MemoryShortage(what);
+    void* room = ::operator new(bytes, std::nothrow);
+    if (!room) throw MemoryShortage(what);
+    ::operator delete(room);
 }
 
 }  // namespace rondelo
