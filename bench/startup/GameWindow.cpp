@@ -5,11 +5,13 @@
 #include "FirstFrameProbe.h"
 #include "app/DataFolders.h"
 #include "app/ProgramName.h"
+#include "app/ShortageReport.h"
 #include "app/SingleInstance.h"
 #include "window/Unit1.h"
 
 int main(int argc, char* argv[]) {
     const long long start = rondelo::bench::LauncherStartNs();
+    rondelo::ShortageReport shortage;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(rondelo::ProgramName));
     rondelo::WindowOptions options;
