@@ -4,6 +4,7 @@
 // list says so for as long as it lasts.
 #include <sys/stat.h>
 
+#include <QAccessible>
 #include <QTest>
 #include <filesystem>
 
@@ -43,6 +44,12 @@ TEST_F(UnreadScores, TheFirstChangeNotKeptIsToldAndTheListSaysSo) {
     ASSERT_EQ(panels().State(), psHighscores);
     EXPECT_EQ(shownPanelControls(), Joined(ListControls, {"ScoresNotKept"}));
     EXPECT_EQ(labelText("ScoresNotKept"), "Changes are not saved: the file could not be read.");
+    // Screen readers find it in the list's frame.
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(control("ScoresNotKept"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(QAccessible::Name), labelText("ScoresNotKept"));
+    ASSERT_NE(line->parent(), nullptr);
+    EXPECT_EQ(line->parent()->object(), control("Okno1"));
     EXPECT_EQ(form().Files().Scores().Rows[1].Points, "95");
 
     // Told once: deleting the list is not kept either, in silence now.
