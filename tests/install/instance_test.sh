@@ -45,9 +45,14 @@ cp -r "$lang" "$work/share/rondelo/lang"
 ln -s "$work/home/data" "$work/link"
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data
 export XDG_RUNTIME_DIR=$work/run
-# Under the sanitizers a start takes a few times as long.
+# Under the sanitizers a start takes a few times as long; and libxkbcommon-x11 reads a keymap name
+# with strndup past its end when the game connects to the X server, which strict string checks
+# stop at: the other checks stay.
 limit_ms=3000
-[ -n "${ASAN_OPTIONS:-}" ] && limit_ms=8000
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  limit_ms=8000
+  export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
 
 windows() { xdotool search --onlyvisible --name '^Rondelo 2\.0$' 2>/dev/null | wc -l; }
 
