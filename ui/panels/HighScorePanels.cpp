@@ -49,6 +49,7 @@ HighScorePanels::HighScorePanels(PanelFrames& frames, PanelFlow& flow, PlayerFil
       engine_(engine),
       ScoreList(frames.All().Get<QLabel>(PanelControl::ScoreList)),
       ScorePoints(frames.All().Get<QLabel>(PanelControl::ScorePoints)),
+      ScoresNotKept(frames.All().Get<QLabel>(PanelControl::ScoresNotKept)),
       NewScoreText(frames.All().Get<QLabel>(PanelControl::NewScoreText)),
       NewScoreEdit(frames.All().Get<QLineEdit>(PanelControl::NewScoreEdit)) {
     NewScoreEdit->setMaxLength(static_cast<int>(MaxScoreNameLength));
@@ -69,6 +70,8 @@ void HighScorePanels::OpenList() {
     deleteHint_ = frames_.Text(TextId::DeleteScoresHint);
     SetDeleteHint(true);
     frames_.All().Show(ControlGroup::ScoreList);
+    // Said for as long as it lasts: the list then differs from the file, which stays as it was.
+    if (files_.ScoresKeptUnread()) frames_.All().Show(PanelControl::ScoresNotKept);
     ShowScores();
 }
 
@@ -134,6 +137,7 @@ void HighScorePanels::ReturnToList() {
 void HighScorePanels::CloseList() {
     frames_.HideLargeWithButtons();
     frames_.All().Hide(ControlGroup::ScoreList);
+    ScoresNotKept->hide();
     deleteHint_.clear();
     SetDeleteHint(true);
 }

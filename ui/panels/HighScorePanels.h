@@ -43,6 +43,7 @@ private:
     GameEngine& engine_;
     QLabel* ScoreList;
     QLabel* ScorePoints;
+    QLabel* ScoresNotKept;
     QLabel* NewScoreText;
     QLineEdit* NewScoreEdit;
     QString deleteHint_;  // set only while the list is open
