@@ -5,7 +5,7 @@
 # into the user's home, and there the README's commands, run by that user (readme-steps.sh).
 # Needs root, for the system's mounts. The bare system is kept in RONDELO_CI_CACHE
 # (/var/cache/rondelo-ci) for a week; everything the README's commands install comes anew.
-# JOBS, when set, is handed on to make.
+# JOBS and WERROR, when set, are handed on to make.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 cache=${RONDELO_CI_CACHE:-/var/cache/rondelo-ci}
@@ -45,8 +45,13 @@ chroot "$root" chown -R "$user:" "/home/$user/rondelo"
 
 # A mount and process namespace of its own: every mount and every process left behind (an X
 # server, a sound server) goes with it when the steps end, however they end.
+handed=()
+for name in JOBS WERROR; do
+  [ -n "${!name:-}" ] && handed+=("$name=${!name}")
+done
 unshare --mount --pid --fork --kill-child -- bash -euo pipefail -c '
-  root=$1 user=$2 jobs=$3
+  root=$1 user=$2
+  shift 2
   mount --make-rprivate /
   mount -t proc proc "$root/proc"
   mount --rbind /sys "$root/sys"
@@ -54,6 +59,6 @@ unshare --mount --pid --fork --kill-child -- bash -euo pipefail -c '
   mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$root/dev/shm"
   exec chroot "$root" setpriv --reuid="$user" --regid="$user" --init-groups \
     env -i HOME="/home/$user" USER="$user" LOGNAME="$user" SHELL=/bin/bash LANG=C.UTF-8 \
-      PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games ${jobs:+JOBS=$jobs} \
+      PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games "$@" \
       bash "/home/$user/rondelo/.ci/readme-steps.sh"
-' clean-system "$root" "$user" "${JOBS:-}"
+' clean-system "$root" "$user" "${handed[@]}"
