@@ -62,7 +62,7 @@ def descendants(node, role=None, name=None):
             continue
         if (role is None or child.getRoleName() == role) and (name is None or child.name == name):
             found.append(child)
-        if child.getRoleName() != "table":
+        if child.getRoleName() not in ("table", "canvas"):
             found.extend(descendants(child, role, name))
     return found
 
@@ -145,7 +145,7 @@ def play(process):
     frame = wait_for("the window", lambda: one(app, "frame", "Rondelo 2.0"))
 
     act(one(frame, "push button", "New Game"), "Press")
-    board = one(frame, "table", "Board")
+    board = one(frame, "canvas", "Board")
     # The board takes presses once the new balls are placed and the turn is told.
     print("notification:", wait_for("the new balls to be told", lambda: told("New balls: ")))
     grid = cells(board)

@@ -91,7 +91,7 @@ TEST_F(AccessibilityTest, TheWindowIsAFrameHoldingTheToolbarBoardScoreAndPreview
     EXPECT_EQ(byRole[QAccessible::PushButton],
               QStringList({"New Game", "Load Game", "Save Game", "Highscores", "Game Options",
                            "Hide Game", "Undo", "About the Game", "Help", "Minimize", "Close"}));
-    EXPECT_EQ(byRole[QAccessible::Table], QStringList{"Board"});
+    EXPECT_EQ(byRole[QAccessible::Canvas], QStringList{"Board"});
     EXPECT_EQ(byRole[QAccessible::List], QStringList{"Next Colors"});
     EXPECT_TRUE(byRole[QAccessible::StaticText].contains("Score: 0"));
     EXPECT_EQ(byRole[QAccessible::Notification].size(), 1);
@@ -197,24 +197,36 @@ TEST_F(AccessibilityTest, OptionsAreADialogOfCheckBoxesRadioButtonsAndNamedArrow
     EXPECT_EQ(game().ColorCount, 9);
 }
 
-TEST_F(AccessibilityTest, EditBoxesAreNamedByTheirCaption) {
+// Focus lands in an edit box as a panel opens: the box lies in the panel's dialog, so a reader
+// names the dialog before the box.
+TEST_F(AccessibilityTest, EditBoxesAreNamedByTheirCaptionInTheirDialog) {
     startNewGame();
     click(toolbar(4));
     ASSERT_EQ(panels().State(), psSaveGame);
-    EXPECT_EQ(Name(named("SaveName")), "Save as:");
-    EXPECT_EQ(named("SaveName")->role(), QAccessible::EditableText);
+    QAccessibleInterface* saveName = named("SaveName");
+    EXPECT_EQ(Name(saveName), "Save as:");
+    EXPECT_EQ(saveName->role(), QAccessible::EditableText);
+    QAccessibleInterface* saveDialog = named("Okno1");
+    EXPECT_EQ(saveName->parent(), saveDialog);
+    EXPECT_EQ(saveDialog->child(saveDialog->indexOfChild(saveName)), saveName);
+    EXPECT_EQ(window()->indexOfChild(saveName), -1);
     QTest::keyClick(&form(), Qt::Key_Escape);
 
     panels().SetState(psNewHighscore);
     panels().PokazOkno();
-    EXPECT_EQ(Name(named("NewScoreEdit")), "Enter your name:");
+    QAccessibleInterface* nameEdit = named("NewScoreEdit");
+    EXPECT_EQ(Name(nameEdit), "Enter your name:");
     QAccessibleInterface* entry = named("okno2");
+    EXPECT_EQ(nameEdit->parent(), entry);
+    EXPECT_EQ(entry->child(entry->indexOfChild(nameEdit)), nameEdit);
     EXPECT_EQ(entry->role(), QAccessible::Dialog) << "a name entry is no alert";
     EXPECT_EQ(Name(entry), "New Highscore!");
     EXPECT_EQ(Name(named("NewScoreOK")), "OK");
 }
 
 TEST_F(AccessibilityTest, TheHighScoreListIsATableOfRankNameAndPoints) {
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
     form().Files().Scores().Rows[0] = {"Ala", "250"};
     click(toolbar(5));
     QAccessibleInterface* list = named("ScoreList");
@@ -233,12 +245,29 @@ TEST_F(AccessibilityTest, TheHighScoreListIsATableOfRankNameAndPoints) {
     EXPECT_EQ(Name(table->cellAt(9, 2)), "10");
     EXPECT_EQ(table->cellAt(10, 0), nullptr);
     EXPECT_EQ(Name(named("ScoreDelete")), "Delete Highscores");
+
+    // The keyboard comes to the list first and goes through it a row at a time.
+    EXPECT_TRUE(list->state().focusable);
+    EXPECT_TRUE(list->state().focused);
+    EXPECT_EQ(list->focusChild(), table->cellAt(0, 0));
+    QTest::keyClick(control("ScoreList"), Qt::Key_Down);
+    QTest::keyClick(control("ScoreList"), Qt::Key_Down);
+    EXPECT_EQ(list->focusChild(), table->cellAt(2, 0));
+    EXPECT_TRUE(table->cellAt(2, 0)->state().focused);
+    EXPECT_FALSE(table->cellAt(0, 0)->state().focused);
+    QTest::keyClick(control("ScoreList"), Qt::Key_End);
+    QTest::keyClick(control("ScoreList"), Qt::Key_Down);
+    EXPECT_EQ(list->focusChild(), table->cellAt(9, 0)) << "the last row stays the last";
 }
 
+// A surface of cells in rows and columns: not a table, whose rows screen readers read whole.
 TEST_F(AccessibilityTest, EveryCellIsNamedByPositionAndContent) {
-    EXPECT_EQ(board()->role(), QAccessible::Table);
+    EXPECT_EQ(board()->role(), QAccessible::Canvas);
     EXPECT_EQ(Name(board()), "Board");
     EXPECT_EQ(board()->childCount(), 81);
+    ASSERT_NE(board()->tableInterface(), nullptr);
+    EXPECT_EQ(board()->tableInterface()->rowCount(), 9);
+    EXPECT_EQ(board()->tableInterface()->columnCount(), 9);
     EXPECT_EQ(Name(board()->child(0)), "A1, empty");
     EXPECT_EQ(Name(board()->child(80)), "I9, empty");
     startNewGame();

@@ -15,6 +15,7 @@
 #include "board/BoardView.h"
 #include "controls/ImageButton.h"
 #include "controls/LinkLabel.h"
+#include "controls/RowLabel.h"
 #include "panels/PanelWidgets.h"
 
 namespace rondelo {
@@ -23,7 +24,7 @@ namespace {
 
 QAccessibleInterface* ForLabel(QLabel* label) {
     const QString& name = label->objectName();
-    if (name == QLatin1String("ScoreList")) return new AccessibleScoreTable(label);
+    if (auto* rows = qobject_cast<RowLabel*>(label)) return new AccessibleScoreTable(rows);
     if (label->property(PanelControlProperty).toBool() || name == QLatin1String("Label4"))
         return new AccessibleLabel(label);
     return nullptr;  // the window's headings are Qt's own labels
@@ -43,7 +44,8 @@ QAccessibleInterface* GameInterface(const QString& className, QObject* object) {
     if (className == QLatin1String("rondelo::PictureView") &&
         widget->objectName() == QLatin1String("Nastepne"))
         return new AccessiblePreview(widget);
-    if (className == QLatin1String("rondelo::LinkLabel") || className == QLatin1String("QLabel"))
+    if (className == QLatin1String("rondelo::LinkLabel") ||
+        className == QLatin1String("rondelo::RowLabel") || className == QLatin1String("QLabel"))
         return ForLabel(static_cast<QLabel*>(widget));
     return nullptr;
 }

@@ -2,7 +2,6 @@
 #include "PanelTree.h"
 
 #include <QAccessible>
-#include <QLineEdit>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
@@ -69,25 +68,25 @@ const LabelRow* RowOf(const QWidget* control) {
 }  // namespace
 
 bool IsPanelFrame(const QWidget* control) {
-    return Named(control, "Okno1") || Named(control, "okno2");
+    return control && (Named(control, "Okno1") || Named(control, "okno2"));
 }
 
 QWidget* OwningFrame(const QWidget* control) {
-    if (!control->property(PanelControlProperty).toBool() || IsPanelFrame(control) ||
-        qobject_cast<const QLineEdit*>(control))
-        return nullptr;
+    if (!control->property(PanelControlProperty).toBool() || IsPanelFrame(control)) return nullptr;
+    if (IsPanelFrame(control->parentWidget())) return control->parentWidget();
     const bool small = std::ranges::any_of(SmallFrameControls,
                                            [&](const char* name) { return Named(control, name); });
     return Sibling(control, small ? "okno2" : "Okno1");
 }
 
+// The controls drawn over the frame, then those inside it.
 QList<QWidget*> FrameChildren(const QWidget* frame) {
     QList<QWidget*> children;
     if (!frame->parentWidget()) return children;
     for (QWidget* widget : ChildWidgets(frame->parentWidget())) {
         if (OwningFrame(widget) == frame) children << widget;
     }
-    return children;
+    return children + ChildWidgets(frame);
 }
 
 QList<QWidget*> WindowChildren(const QWidget* window) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the window's flat list of controls becomes a tree for assistive tools: every panel control
-// under the frame it is drawn in (a dialog), everything else under the window. Edit boxes stay
-// under the window: their interfaces are Qt's own, which name the window as their parent.
+// under the frame it is drawn in (a dialog), everything else under the window. The edit boxes
+// lie inside their frames, since their interfaces are Qt's own, which name the widget's parent.
 #pragma once
 
 #include <QAccessible>

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
+#include <utility>
 
 #include "GameEngine.h"
 #include "NameCharacterFilter.h"
@@ -11,6 +12,7 @@
 #include "PanelWidgets.h"
 #include "ScoreNames.h"
 #include "controls/ImageButton.h"
+#include "controls/RowLabel.h"
 
 namespace rondelo {
 
@@ -19,6 +21,7 @@ namespace geo = panel_geometry;
 namespace {
 
 constexpr int ColumnGap = 8;  // between the longest name and the widest points
+constexpr int HighScoreRows = std::tuple_size_v<decltype(HighScoreTable::Rows)>;
 const QString LineBreak = QStringLiteral("\r\n");
 
 int WidestLine(const QStringList& lines, const QFontMetrics& metrics) {
@@ -37,12 +40,18 @@ QString NamesBesidePoints(const QString& names, const QString& points, const QFo
     return rows.join(LineBreak);
 }
 
+// Rows above a new score have more points; one with as many lies below it.
+int RowOfNewScore(const HighScoreTable& table, int32_t score) {
+    const auto found = std::ranges::find(table.Rows, std::to_string(score), &HighScoreRow::Points);
+    return found == table.Rows.end() ? 0 : static_cast<int>(found - table.Rows.begin());
+}
+
 }  // namespace
 
 void HighScorePanels::BuildList() {
     QWidget* w = frames_.Window();
     const QFont listFont = ArialPixels(16, true, false);
-    ScoreList = MakeLabel(w, "ScoreList", geo::ScoreList, listFont, Qt::AlignLeft | Qt::AlignTop);
+    ScoreList = MakeRowLabel(w, "ScoreList", geo::ScoreList, listFont, HighScoreRows);
     ScorePoints =
         MakeLabel(w, "ScorePoints", geo::ScorePoints, listFont, Qt::AlignRight | Qt::AlignTop);
 }
@@ -53,7 +62,7 @@ void HighScorePanels::BuildNameText() {
 }
 
 void HighScorePanels::BuildNameEdit() {
-    NewScoreEdit = MakeEdit(frames_.Window(), "NewScoreEdit", geo::NewScoreEdit,
+    NewScoreEdit = MakeEdit(frames_.Controls().okno2, "NewScoreEdit", geo::NewScoreEdit,
                             static_cast<int>(MaxScoreNameLength));
     NewScoreEdit->setValidator(new NameCharacterFilter(NewScoreEdit));
 }
@@ -74,6 +83,7 @@ void HighScorePanels::OpenList() {
     ScoreList->show();
     ScorePoints->show();
     ShowScores();
+    ScoreList->SetCurrentRow(std::exchange(listRow_, 0));
 }
 
 void HighScorePanels::OpenNameEntry() {
@@ -91,6 +101,9 @@ void HighScorePanels::ShowScores() {
     ScoreList->setText(
         NamesBesidePoints(QString::fromStdString(columns.Names), points, ScoreList->font()));
     ScoreList->adjustSize();
+    // The keyboard's row is framed across both columns.
+    ScoreList->resize(geo::ScorePoints.right() + 1 + RowLabel::FrameMargin() - ScoreList->x(),
+                      ScoreList->height());
     ScorePoints->setText(points);
 }
 
@@ -123,8 +136,11 @@ void HighScorePanels::DeleteCancelled() {
     ReturnToList();
 }
 
+// The list opens on the new row, so the player hears where the score went.
 void HighScorePanels::NameEntered() {
-    files_.InsertScore(NewScoreEdit->text().toStdString(), engine_.Game().Score);
+    const int32_t score = engine_.Game().Score;
+    files_.InsertScore(NewScoreEdit->text().toStdString(), score);
+    listRow_ = RowOfNewScore(files_.Scores(), score);
     frames_.CloseNote();
     NewScoreText->hide();
     NewScoreEdit->hide();

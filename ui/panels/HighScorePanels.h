@@ -11,6 +11,8 @@ class QLineEdit;
 
 namespace rondelo {
 
+class RowLabel;
+
 class HighScorePanels {
 public:
     // The table is the player's, kept by `files`; the game's score and new-highscore flag come
@@ -20,7 +22,7 @@ public:
 
     void BuildList();      // ScoreList, ScorePoints
     void BuildNameText();  // NewScoreText
-    void BuildNameEdit();  // NewScoreEdit, a windowed control above all the others
+    void BuildNameEdit();  // NewScoreEdit, in the small frame
     QLineEdit* NameEdit() const { return NewScoreEdit; }
 
     void OpenList();
@@ -42,11 +44,12 @@ private:
     PanelFlow& flow_;
     PlayerFiles& files_;
     GameEngine& engine_;
-    QLabel* ScoreList = nullptr;
+    RowLabel* ScoreList = nullptr;
     QLabel* ScorePoints = nullptr;
     QLabel* NewScoreText = nullptr;
     QLineEdit* NewScoreEdit = nullptr;
     QString deleteHint_;  // set only while the list is open
+    int listRow_ = 0;     // the row the keyboard starts on when the list opens next
 };
 
 }  // namespace rondelo

@@ -18,10 +18,10 @@ namespace {
 constexpr std::initializer_list<const char*> SmallFrameOrder = {"NewScoreEdit", "NewScoreOK",
                                                                 "okno2ok", "okno2anuluj"};
 constexpr std::initializer_list<const char*> LargeFrameOrder = {
-    "SaveName", "Check1",   "Check2",  "Ilek1",      "ilek2", "Ilek3",  "langb",
-    "langn",    "Check3",   "OS1",     "OS2",        "OS3",   "OS4",    "OS5",
-    "OS6",      "OS7",      "OS8",     "OS9",        "OSUp",  "OSDown", "ScoreOK",
-    "infook",   "InfoMail", "Infowww", "ScoreDelete"};
+    "SaveName", "Check1", "Check2",   "Ilek1",   "ilek2",      "Ilek3",  "langb",
+    "langn",    "Check3", "OS1",      "OS2",     "OS3",        "OS4",    "OS5",
+    "OS6",      "OS7",    "OS8",      "OS9",     "OSUp",       "OSDown", "ScoreList",
+    "ScoreOK",  "infook", "InfoMail", "Infowww", "ScoreDelete"};
 
 std::vector<QWidget*> Find(const QWidget* window, std::initializer_list<const char*> names) {
     std::vector<QWidget*> found;

@@ -7,6 +7,7 @@
 #include "controls/FocusFrame.h"
 #include "controls/ImageButton.h"
 #include "controls/LinkLabel.h"
+#include "controls/RowLabel.h"
 #include "sprites/Assets.h"
 
 namespace rondelo {
@@ -26,6 +27,14 @@ Label* Styled(Label* label, const QFont& font, Qt::Alignment alignment) {
     label->setFont(font);
     label->setAlignment(alignment);
     label->setAutoFillBackground(false);
+    return label;
+}
+
+// Every panel label shows names and texts from files, never markup.
+template <typename Label>
+Label* Plain(Label* label, const char* name, const QRect& geometry, const QFont& font,
+             Qt::Alignment alignment) {
+    Styled(Hidden(label, name, geometry), font, alignment)->setTextFormat(Qt::PlainText);
     return label;
 }
 
@@ -55,12 +64,18 @@ ImageButton* MakeButton(QWidget* window, const char* name, const QRect& geometry
     return button;
 }
 
-// Every panel label shows names and texts from files, never markup.
 QLabel* MakeLabel(QWidget* window, const char* name, const QRect& geometry, const QFont& font,
                   Qt::Alignment alignment) {
-    auto* label = Styled(Hidden(new QLabel(window), name, geometry), font, alignment);
-    label->setTextFormat(Qt::PlainText);
-    return label;
+    return Plain(new QLabel(window), name, geometry, font, alignment);
+}
+
+// The text stays where the geometry puts it, the frame's margin around it.
+RowLabel* MakeRowLabel(QWidget* window, const char* name, const QRect& geometry, const QFont& font,
+                       int rows) {
+    const int margin = RowLabel::FrameMargin();
+    return Plain(new RowLabel(rows, window), name,
+                 geometry.adjusted(-margin, -margin, margin, margin), font,
+                 Qt::AlignLeft | Qt::AlignTop);
 }
 
 LinkLabel* MakeLink(QWidget* window, const char* name, const QRect& geometry, const QString& text) {
@@ -86,8 +101,8 @@ QLabel* MakeCaption(QWidget* window, const char* name, const QRect& geometry) {
     return caption;
 }
 
-QLineEdit* MakeEdit(QWidget* window, const char* name, const QRect& geometry, int maxLength) {
-    auto* edit = Hidden(new QLineEdit(window), name, geometry);
+QLineEdit* MakeEdit(QWidget* frame, const char* name, const QRect& geometry, int maxLength) {
+    auto* edit = Hidden(new QLineEdit(frame), name, geometry.translated(-frame->pos()));
     edit->setMaxLength(maxLength);
     edit->setFont(ArialPixels(16, true, false));
     edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

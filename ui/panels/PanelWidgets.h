@@ -16,6 +16,7 @@ namespace rondelo {
 
 class ImageButton;
 class LinkLabel;
+class RowLabel;
 
 // Set on every control a panel shows, so assistive tools can group them under their panel.
 inline constexpr char PanelControlProperty[] = "rondeloPanelControl";
@@ -27,10 +28,15 @@ ImageButton* MakeFrame(QWidget* window, const char* name, QStringView asset, con
 ImageButton* MakeButton(QWidget* window, const char* name, const QRect& geometry);
 QLabel* MakeLabel(QWidget* window, const char* name, const QRect& geometry, const QFont& font,
                   Qt::Alignment alignment);
+// Lines read one at a time from the keyboard, left-aligned from the top.
+RowLabel* MakeRowLabel(QWidget* window, const char* name, const QRect& geometry, const QFont& font,
+                       int rows);
 // A link: underlined, as wide as its text.
 LinkLabel* MakeLink(QWidget* window, const char* name, const QRect& geometry, const QString& text);
 // A frame caption: white italic text, centred.
 QLabel* MakeCaption(QWidget* window, const char* name, const QRect& geometry);
-// An edit box with the panels' flat, lowered look.
-QLineEdit* MakeEdit(QWidget* window, const char* name, const QRect& geometry, int maxLength);
+// An edit box with the panels' flat, lowered look, inside the frame of its panel (so assistive
+// tools find it in the panel's dialog) and so above every control of the window; `geometry` is
+// in window pixels.
+QLineEdit* MakeEdit(QWidget* frame, const char* name, const QRect& geometry, int maxLength);
 }  // namespace rondelo

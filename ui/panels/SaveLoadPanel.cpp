@@ -42,7 +42,7 @@ void SaveLoadPanel::BuildSaveAs() {
 }
 
 void SaveLoadPanel::BuildNameEdit() {
-    SaveName = MakeEdit(frames_.Window(), "SaveName", geo::SaveName, NameMaxLength);
+    SaveName = MakeEdit(frames_.Controls().Okno1, "SaveName", geo::SaveName, NameMaxLength);
 }
 
 void SaveLoadPanel::OpenLoad() {

@@ -20,7 +20,7 @@ public:
     SaveLoadPanel(PanelFrames& frames, PanelFlow& flow, PlayerFiles& files, GameEngine& engine);
 
     // The panel's own controls, each at its place in the stacking order: the rows and arrows
-    // above the options controls, SaveAs above the small frame, the name box above everything.
+    // above the options controls, SaveAs above the small frame, the name box in the large frame.
     void BuildRows();
     void BuildSaveAs();
     void BuildNameEdit();
