@@ -94,6 +94,7 @@ const TextTable& BuiltInTexts() {
         "Rank",
         "Name",
         "Points",
+        "en",
     };
     return texts;
 }

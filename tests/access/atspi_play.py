@@ -180,7 +180,10 @@ def play(process):
     print("notification:", wait_for("the move to be told", lambda: told(" moved from ")))
     score = wait_for("the score", lambda: one(frame, "label", None) and next(
         (l for l in descendants(frame, "label") if l.name.startswith("Score: ")), None))
-    print("score label:", score.name, "value", score.queryValue().currentValue)
+    print("score label:", score.name)
+    act_names = score.queryAction()
+    if act_names.nActions:
+        fail("the score offers actions: %s" % [act_names.getName(i) for i in range(act_names.nActions)])
 
     move_the_frame(board)
 

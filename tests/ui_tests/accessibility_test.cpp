@@ -171,14 +171,20 @@ TEST_F(AccessibilityTest, OptionsAreADialogOfCheckBoxesRadioButtonsAndNamedArrow
     EXPECT_EQ(sounds->state().checked, !soundOn);
     EXPECT_EQ(game().Sound, soundOn) << "nothing takes effect before OK";
 
-    // The colour counts: one group, one ticked.
+    // The colour counts: one group, one ticked. Each is named by its digit and labelled by the
+    // group's label, as screen readers take a choice's label to be its group's: "5" is said once.
     const char* choices[] = {"Ilek1", "ilek2", "Ilek3"};
     const QString counts[] = {"5", "7", "9"};
+    QList<QAccessibleInterface*> group;
+    for (const auto& [relation, kind] : named("Opt3")->relations(QAccessible::Labelled))
+        group << relation;
     for (int i = 0; i < 3; ++i) {
         QAccessibleInterface* choice = named(choices[i]);
         EXPECT_EQ(choice->role(), QAccessible::RadioButton);
         EXPECT_EQ(Name(choice), counts[i]);
-        EXPECT_EQ(choice->text(QAccessible::Description), "Number of colors");
+        EXPECT_EQ(choice->text(QAccessible::Description), "");
+        EXPECT_EQ(choice->relations(QAccessible::Label).value(0).first, named("Opt3"));
+        EXPECT_EQ(group.value(i), choice);
         EXPECT_EQ(choice->state().checked, game().ColorCount == counts[i].toInt());
     }
     Act(named("Ilek3"), QAccessibleActionInterface::pressAction());
@@ -368,7 +374,8 @@ TEST_F(AccessibilityTest, ARemovedLineIsToldWithTheScore) {
     EXPECT_EQ(told(), "red ball moved from E2 to E1. Removed 5 balls, score " + score);
     QAccessibleInterface* label = Iface(form().Label(4));
     EXPECT_EQ(Name(label), "Score: " + score);
-    EXPECT_EQ(label->valueInterface()->currentValue().toInt(), game().Score);
+    EXPECT_EQ(label->valueInterface(), nullptr) << "a value would offer Increase and Decrease";
+    EXPECT_EQ(Actions(label), QStringList());
     EXPECT_EQ(Name(cell(0, 0)), "A1, empty");
 }
 

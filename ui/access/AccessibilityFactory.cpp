@@ -22,10 +22,12 @@ namespace rondelo {
 
 namespace {
 
+// A link is asked for as it is made, when it takes its text: before it is named or marked as a
+// panel's control, so its class alone says what it is.
 QAccessibleInterface* ForLabel(QLabel* label) {
-    const QString& name = label->objectName();
     if (auto* rows = qobject_cast<RowLabel*>(label)) return new AccessibleScoreTable(rows);
-    if (label->property(PanelControlProperty).toBool() || name == QLatin1String("Label4"))
+    if (qobject_cast<LinkLabel*>(label) || label->property(PanelControlProperty).toBool() ||
+        label->objectName() == QLatin1String("Label4"))
         return new AccessibleLabel(label);
     return nullptr;  // the window's headings are Qt's own labels
 }

@@ -7,6 +7,7 @@
 #include <QTextDocumentFragment>
 
 #include "PanelTree.h"
+#include "SpokenTexts.h"
 #include "controls/LinkLabel.h"
 
 namespace rondelo {
@@ -16,8 +17,8 @@ namespace {
 QString Plain(const QLabel* label) {
     if (!label) return {};
     if (label->textFormat() == Qt::PlainText || !Qt::mightBeRichText(label->text()))
-        return label->text();
-    return QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+        return Readable(label->text());
+    return Readable(QTextDocumentFragment::fromHtml(label->text()).toPlainText());
 }
 
 QLabel* SiblingLabel(const QWidget* control, const char* name) {
@@ -48,8 +49,7 @@ QAccessibleInterface* AccessibleLabel::parent() const {
 
 // The score and the chosen language say what they are: "Score: 120", "Language: English".
 QString AccessibleLabel::text(QAccessible::Text t) const {
-    if (t != QAccessible::Name)
-        return t == QAccessible::Value && IsScore() ? Label()->text() : QAccessibleWidget::text(t);
+    if (t != QAccessible::Name) return QAccessibleWidget::text(t);
     if (!widget()->accessibleName().isEmpty()) return widget()->accessibleName();
     const QLabel* caption =
         IsScore() ? SiblingLabel(widget(), "Label2") : qobject_cast<QLabel*>(LabelOf(widget()));
@@ -65,12 +65,6 @@ QList<QPair<QAccessibleInterface*, QAccessible::Relation>> AccessibleLabel::rela
     QAccessible::Relation match) const {
     return WithRelation(QAccessibleWidget::relations(match), match, LabelledBy(widget()),
                         QAccessible::Labelled);
-}
-
-void* AccessibleLabel::interface_cast(QAccessible::InterfaceType type) {
-    if (type == QAccessible::ValueInterface && IsScore())
-        return static_cast<QAccessibleValueInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
 }
 
 // A link is clicked; a label that takes the keyboard (a row of saved games) is picked by Space.
@@ -95,10 +89,6 @@ void AccessibleLabel::doAction(const QString& action) {
         return;
     }
     QAccessibleWidget::doAction(action);
-}
-
-QVariant AccessibleLabel::currentValue() const {
-    return Label()->text().toInt();
 }
 
 }  // namespace rondelo

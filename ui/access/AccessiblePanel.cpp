@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "PanelTree.h"
+#include "SpokenTexts.h"
 
 namespace rondelo {
 
@@ -23,11 +24,11 @@ QString AccessiblePanel::text(QAccessible::Text t) const {
     switch (t) {
         case QAccessible::Name: {
             const auto* caption = qobject_cast<const QLabel*>(LabelOf(widget()));
-            return caption ? caption->text() : QString();
+            return caption ? Readable(caption->text()) : QString();
         }
         case QAccessible::Description: {
             const auto* body = qobject_cast<const QLabel*>(ShownText());
-            return body ? body->text() : QString();
+            return body ? Readable(body->text()) : QString();
         }
         default:
             return QAccessibleWidget::text(t);
@@ -47,7 +48,7 @@ QAccessible::State AccessiblePanel::state() const {
 
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>> AccessiblePanel::relations(
     QAccessible::Relation match) const {
-    return WithRelation(QAccessibleWidget::relations(match), match, LabelOf(widget()),
+    return WithRelation(QAccessibleWidget::relations(match), match, {LabelOf(widget())},
                         QAccessible::Label);
 }
 

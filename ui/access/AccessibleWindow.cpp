@@ -2,19 +2,23 @@
 #include "AccessibleWindow.h"
 
 #include "Announcer.h"
+#include "BusLocale.h"
 #include "GameSpeaker.h"
 #include "PanelTree.h"
+#include "SpokenTexts.h"
 #include "window/Unit1.h"
 
 namespace rondelo {
 
-// The speaker watches the game only once an assistive tool has looked at the window.
+// The speaker watches the game only once an assistive tool has looked at the window; by then
+// Qt is on the bus, and the game's language goes there with it.
 AccessibleWindow::AccessibleWindow(QWidget* window)
     : QAccessibleWidget(window, QAccessible::Window),
       announcer_(QAccessible::registerAccessibleInterface(new Announcer(window))) {
     auto* form = qobject_cast<TForm1*>(window);
-    if (form && !form->findChild<GameSpeaker*>(QString(), Qt::FindDirectChildrenOnly))
-        new GameSpeaker(*form);
+    if (!form || form->findChild<GameSpeaker*>(QString(), Qt::FindDirectChildrenOnly)) return;
+    new GameSpeaker(*form);
+    new BusLocale(form, [form] { return LanguageCode(form->Texts()); });
 }
 
 AccessibleWindow::~AccessibleWindow() {

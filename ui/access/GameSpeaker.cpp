@@ -128,13 +128,8 @@ void GameSpeaker::ReportChangedCells(const Sight& now) const {
 }
 
 void GameSpeaker::ReportScoreAndPreview(const Sight& now) const {
-    if (now.score != last_.score) {
-        if (QAccessibleInterface* score = QAccessible::queryAccessibleInterface(form_.Label(4))) {
-            Report(score, QAccessible::NameChanged);
-            QAccessibleValueChangeEvent value(score, now.score);
-            QAccessible::updateAccessibility(&value);
-        }
-    }
+    if (now.score != last_.score)
+        Report(QAccessible::queryAccessibleInterface(form_.Label(4)), QAccessible::NameChanged);
     if (now.next == last_.next && now.showNext == last_.showNext) return;
     QAccessibleInterface* preview = QAccessible::queryAccessibleInterface(form_.Nastepne());
     if (!preview) return;

@@ -20,8 +20,8 @@ constexpr const char* SmallFrameControls[] = {"okno2caption", "okno2tekst",  "Ne
 
 struct LabelRow {
     const char* control;
-    const char* label;
-    const char* group;  // a label over several controls, or null
+    const char* label;  // the text beside the control, its name
+    const char* group;  // a label over several controls, which labels each of them; or null
 };
 constexpr LabelRow Labels[] = {
     {"Check1", "Opt1", nullptr},        {"Check2", "Opt2", nullptr},
@@ -108,21 +108,26 @@ QWidget* LabelOf(const QWidget* control) {
     return row ? Sibling(control, row->label) : nullptr;
 }
 
-QWidget* GroupLabelOf(const QWidget* control) {
+QWidget* LabellingOf(const QWidget* control) {
     const LabelRow* row = RowOf(control);
-    return row && row->group ? Sibling(control, row->group) : nullptr;
+    return row ? Sibling(control, row->group ? row->group : row->label) : nullptr;
 }
 
-QWidget* LabelledBy(const QWidget* label) {
-    const auto found =
-        std::ranges::find_if(Labels, [&](const LabelRow& row) { return Named(label, row.label); });
-    return found == std::end(Labels) ? nullptr : Sibling(label, found->control);
+QList<QWidget*> LabelledBy(const QWidget* label) {
+    QList<QWidget*> controls;
+    for (const LabelRow& row : Labels) {
+        if (Named(label, row.label) || (row.group && Named(label, row.group)))
+            controls << Sibling(label, row.control);
+    }
+    return controls;
 }
 
-Relations WithRelation(Relations relations, QAccessible::Relation match, QWidget* related,
-                       QAccessible::Relation relation) {
-    if (related && (match & relation))
-        relations.append({QAccessible::queryAccessibleInterface(related), relation});
+Relations WithRelation(Relations relations, QAccessible::Relation match,
+                       const QList<QWidget*>& related, QAccessible::Relation relation) {
+    if (!(match & relation)) return relations;
+    for (QWidget* widget : related) {
+        if (widget) relations.append({QAccessible::queryAccessibleInterface(widget), relation});
+    }
     return relations;
 }
 

@@ -25,15 +25,19 @@ QList<QWidget*> FrameChildren(const QWidget* frame);
 QList<QWidget*> WindowChildren(const QWidget* window);
 // The interface a control reports as its parent: its frame's, or the window's.
 QAccessibleInterface* TreeParent(const QWidget* control);
-// The label beside a box or choice, or the label an optional description comes from.
+// The label beside a box or choice, which names it; a frame's caption.
 QWidget* LabelOf(const QWidget* control);
-QWidget* GroupLabelOf(const QWidget* control);
-// The controls a label names (the reverse of LabelOf): a box, a choice or a frame's caption.
-QWidget* LabelledBy(const QWidget* label);
+// The label a control is labelled by: the label over its group, as screen readers take a choice's
+// label to be its group's, or else the label beside it.
+QWidget* LabellingOf(const QWidget* control);
+// The controls a label labels (the reverse of LabellingOf), and the one a label beside a control
+// names: boxes, choices, a frame.
+QList<QWidget*> LabelledBy(const QWidget* label);
 
 using Relations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
-// Qt's own relations of a control, with `related` added as `relation` when the match asks for it.
-Relations WithRelation(Relations relations, QAccessible::Relation match, QWidget* related,
-                       QAccessible::Relation relation);
+// Qt's own relations of a control, with each of `related` added as `relation` when the match
+// asks for it.
+Relations WithRelation(Relations relations, QAccessible::Relation match,
+                       const QList<QWidget*>& related, QAccessible::Relation relation);
 
 }  // namespace rondelo

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SpokenTexts.h"
 
+#include <QLocale>
+
 #include "Game.h"
 #include "text/TextLookup.h"
 
@@ -24,6 +26,19 @@ QString CellName(const TextTable& texts, int column, int row, int colour, bool s
         if (selected) parts << TextAt(texts, TextId::Selected);
     }
     return parts.join(QStringLiteral(", "));
+}
+
+QString LanguageCode(const TextTable& texts) {
+    const QLocale::Language language = QLocale(TextAt(texts, TextId::LanguageCode)).language();
+    if (language == QLocale::C || language == QLocale::AnyLanguage) return {};
+    return QLocale::languageToCode(language);
+}
+
+QString Readable(QString text) {
+    text.removeIf([](QChar c) {
+        return c.category() == QChar::Other_Format && c != QChar(0x200C) && c != QChar(0x200D);
+    });
+    return text;
 }
 
 // Only "%s" is a place for a value; a language file's other "%" signs stay as they are.

@@ -86,7 +86,7 @@ void OptionsPanel::Open() {
     langb->setAccessibleName(frames_.Text(TextId::PreviousLanguage));
     langn->setAccessibleName(frames_.Text(TextId::NextLanguage));
     PendingOptions_.Language = game.Language;
-    optlang->setText(QString::fromStdString(game.Language));
+    ShowLanguage(game.Language);
     PendingOptions_.Symbols = frames_.Sprites().Symbols();
     TickBox(Check3, PendingOptions_.Symbols);
     for (QWidget* control : OwnControls()) control->show();
@@ -163,8 +163,17 @@ void OptionsPanel::StepLanguage(int step) {
     host_.GrajDzwiek("klik");
     languageIndex_ += step;
     const std::string& name = languages_[languageIndex_];
-    optlang->setText(QString::fromStdString(name));
+    ShowLanguage(name);
     PendingOptions_.Language = name;
+}
+
+// The arrows say which language shows: a screen reader tells it as the arrow takes the keyboard,
+// and again when a press changes it.
+void OptionsPanel::ShowLanguage(const std::string& name) {
+    const QString shown = QString::fromStdString(name);
+    optlang->setText(shown);
+    langb->setAccessibleDescription(shown);
+    langn->setAccessibleDescription(shown);
 }
 
 void OptionsPanel::ShowArrows() {

@@ -49,6 +49,7 @@ private:
     void ShowColourChoice();
     void ShowArrows();
     void StepLanguage(int step);
+    void ShowLanguage(const std::string& name);
     int LastLanguage() const;
     std::array<QWidget*, 17> OwnControls() const;
 

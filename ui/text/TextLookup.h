@@ -59,6 +59,7 @@ enum class TextId : int {
     RankColumn = 61,
     NameColumn = 62,
     PointsColumn = 63,
+    LanguageCode = 64,  // the texts' language for assistive tools: "en", "pl"
 };
 
 // A loaded table always holds every entry the game asks for; a number outside it gives "".
