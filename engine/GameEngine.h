@@ -71,6 +71,10 @@ private:
     void PokazNastepneTimer();
 
     void SetPlanszaEnabled(bool enabled);
+    // The score becomes `score` and shows.
+    void SetScore(int32_t score);
+    // Tells of a turn that no timer moves any more, once.
+    void SettleTurn();
     void TakeUndoCopy();
     void SelectBall(int x, int y);
     void StartMove(int x, int y);
@@ -104,6 +108,7 @@ private:
     bool UndoAvailable_ = false;
 
     std::array<bool, TimerCount> SavedTimers{};
+    bool turnUnderWay_ = false;    // a timer of the turn came on since it last settled
     bool PlanszaEnabled_ = false;  // mirrors the board control: presses count only while true
 };
 

@@ -40,13 +40,13 @@ void GameEngine::LoadGame(const SavedGameState& saved) {
             if (colour > 0) host_.Zamaluj(CellPixel(x), CellPixel(y), colour, RestFrame, "");
         }
     }
-    Game_.Score = saved.Score;
-    host_.ShowScore(Game_.Score);
+    SetScore(saved.Score);
     for (int k = 1; k <= NextSlots; ++k) Game_.Next[k] = saved.Next[k];
     host_.ZamalujLoadedNext();
     Game_.ShowNext = saved.ShowNext;
     if (!Game_.ShowNext) host_.NoNextShow();
     Game_.ColorCount = saved.ColorCount;
+    host_.Report(GameLoaded{});
 }
 
 void GameEngine::ApplyOptions(const GameOptions& options) {
@@ -54,6 +54,7 @@ void GameEngine::ApplyOptions(const GameOptions& options) {
     Game_.ShowNext = options.ShowNext;
     Game_.ColorCount = options.ColorCount;
     Game_.Language = options.Language;
+    host_.Report(OptionsApplied{});
 }
 
 }  // namespace rondelo

@@ -4,7 +4,7 @@
 
 #include "FirstFrameProbe.h"
 #include "app/DataFolders.h"
-#include "app/ProgramName.h"
+#include "text/ProgramName.h"
 #include "window/Unit1.h"
 
 int main(int argc, char* argv[]) {

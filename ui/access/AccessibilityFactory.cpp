@@ -11,8 +11,10 @@
 #include "AccessiblePreview.h"
 #include "AccessibleScoreTable.h"
 #include "AccessibleWindow.h"
+#include "GameView.h"
 #include "PanelTree.h"
 #include "board/BoardView.h"
+#include "controls/ControlLinks.h"
 #include "controls/ImageButton.h"
 #include "controls/LinkLabel.h"
 #include "controls/RowLabel.h"
@@ -27,7 +29,7 @@ namespace {
 QAccessibleInterface* ForLabel(QLabel* label) {
     if (auto* rows = qobject_cast<RowLabel*>(label)) return new AccessibleScoreTable(rows);
     if (qobject_cast<LinkLabel*>(label) || label->property(PanelControlProperty).toBool() ||
-        label->objectName() == QLatin1String("Label4"))
+        LinksOf(*label).part == ControlPart::Score)
         return new AccessibleLabel(label);
     return nullptr;  // the window's headings are Qt's own labels
 }
@@ -36,7 +38,7 @@ QAccessibleInterface* ForLabel(QLabel* label) {
 QAccessibleInterface* GameInterface(const QString& className, QObject* object) {
     if (!object || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (className == QLatin1String("rondelo::TForm1")) return new AccessibleWindow(widget);
+    if (widget->isWindow() && dynamic_cast<GameView*>(widget)) return new AccessibleWindow(widget);
     if (className == QLatin1String("rondelo::ImageButton")) {
         if (IsPanelFrame(widget)) return new AccessiblePanel(widget);
         return new AccessibleButton(static_cast<ImageButton*>(widget));
@@ -44,7 +46,7 @@ QAccessibleInterface* GameInterface(const QString& className, QObject* object) {
     if (className == QLatin1String("rondelo::BoardView"))
         return new AccessibleBoard(static_cast<BoardView*>(widget));
     if (className == QLatin1String("rondelo::PictureView") &&
-        widget->objectName() == QLatin1String("Nastepne"))
+        LinksOf(*widget).part == ControlPart::NextColours)
         return new AccessiblePreview(widget);
     if (className == QLatin1String("rondelo::LinkLabel") ||
         className == QLatin1String("rondelo::RowLabel") || className == QLatin1String("QLabel"))

@@ -8,6 +8,7 @@
 
 #include "PanelTree.h"
 #include "SpokenTexts.h"
+#include "controls/ControlLinks.h"
 #include "controls/LinkLabel.h"
 
 namespace rondelo {
@@ -21,11 +22,6 @@ QString Plain(const QLabel* label) {
     return Readable(QTextDocumentFragment::fromHtml(label->text()).toPlainText());
 }
 
-QLabel* SiblingLabel(const QWidget* control, const char* name) {
-    return control->parentWidget()->findChild<QLabel*>(QLatin1String(name),
-                                                       Qt::FindDirectChildrenOnly);
-}
-
 }  // namespace
 
 AccessibleLabel::AccessibleLabel(QLabel* label)
@@ -36,7 +32,7 @@ QLabel* AccessibleLabel::Label() const {
 }
 
 bool AccessibleLabel::IsScore() const {
-    return widget()->objectName() == QLatin1String("Label4");
+    return LinksOf(*widget()).part == ControlPart::Score;
 }
 
 bool AccessibleLabel::IsLink() const {
@@ -52,7 +48,7 @@ QString AccessibleLabel::text(QAccessible::Text t) const {
     if (t != QAccessible::Name) return QAccessibleWidget::text(t);
     if (!widget()->accessibleName().isEmpty()) return widget()->accessibleName();
     const QLabel* caption =
-        IsScore() ? SiblingLabel(widget(), "Label2") : qobject_cast<QLabel*>(LabelOf(widget()));
+        qobject_cast<QLabel*>(IsScore() ? LinksOf(*widget()).label : LabelOf(widget()));
     if (caption) return Plain(caption) + QStringLiteral(": ") + Plain(Label());
     return Plain(Label());
 }

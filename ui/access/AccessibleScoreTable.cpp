@@ -1,19 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AccessibleScoreTable.h"
 
+#include <QWidget>
+
+#include "GameView.h"
 #include "HighScores.h"
 #include "controls/RowLabel.h"
-#include "window/Unit1.h"
+#include "text/TextLookup.h"
 
 namespace rondelo {
-
-namespace {
-
-TForm1* FormOf(const QWidget* widget) {
-    return qobject_cast<TForm1*>(widget->window());
-}
-
-}  // namespace
 
 AccessibleScoreTable::AccessibleScoreTable(RowLabel* list)
     : AccessibleGrid(list, QAccessible::Table, list->RowCount(), Columns) {}
@@ -23,8 +18,8 @@ RowLabel* AccessibleScoreTable::List() const {
 }
 
 QString AccessibleScoreTable::text(QAccessible::Text t) const {
-    const TForm1* form = FormOf(widget());
-    if (t == QAccessible::Name && form) return TextAt(form->Texts(), TextId::HighScoresCaption);
+    const GameView* view = ViewOf(widget());
+    if (t == QAccessible::Name && view) return TextAt(view->Texts(), TextId::HighScoresCaption);
     return AccessibleGrid::text(t);
 }
 
@@ -34,15 +29,15 @@ QAccessibleInterface* AccessibleScoreTable::focusChild() const {
 }
 
 QString AccessibleScoreTable::columnDescription(int column) const {
-    const TForm1* form = FormOf(widget());
-    if (!form || column < 0 || column >= Columns) return {};
-    return TextAt(form->Texts(), static_cast<int>(TextId::RankColumn) + column);
+    const GameView* view = ViewOf(widget());
+    if (!view || column < 0 || column >= Columns) return {};
+    return TextAt(view->Texts(), static_cast<int>(TextId::RankColumn) + column);
 }
 
 QString AccessibleScoreTable::CellText(int row, int column) const {
-    TForm1* form = FormOf(widget());
-    if (!form) return {};
-    const HighScoreRow& score = form->Files().Scores().Rows[static_cast<size_t>(row)];
+    const GameView* view = ViewOf(widget());
+    if (!view) return {};
+    const HighScoreRow& score = view->Scores().Rows[static_cast<size_t>(row)];
     switch (column) {
         case 0:
             return QString::number(row + 1);

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AccessibleWindow.h"
 
+#include <QWidget>
+
 #include "Announcer.h"
 #include "BusLocale.h"
 #include "GameSpeaker.h"
+#include "GameView.h"
 #include "PanelTree.h"
 #include "SpokenTexts.h"
-#include "window/Unit1.h"
 
 namespace rondelo {
 
@@ -15,10 +17,10 @@ namespace rondelo {
 AccessibleWindow::AccessibleWindow(QWidget* window)
     : QAccessibleWidget(window, QAccessible::Window),
       announcer_(QAccessible::registerAccessibleInterface(new Announcer(window))) {
-    auto* form = qobject_cast<TForm1*>(window);
-    if (!form || form->findChild<GameSpeaker*>(QString(), Qt::FindDirectChildrenOnly)) return;
-    new GameSpeaker(*form);
-    new BusLocale(form, [form] { return LanguageCode(form->Texts()); });
+    auto* view = dynamic_cast<GameView*>(window);
+    if (!view || window->findChild<GameSpeaker*>(QString(), Qt::FindDirectChildrenOnly)) return;
+    new GameSpeaker(*view, *window);
+    new BusLocale(window, [view] { return LanguageCode(view->Texts()); });
 }
 
 AccessibleWindow::~AccessibleWindow() {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "controls/ControlLinks.h"
 #include "controls/ImageButton.h"
 #include "panels/PanelWidgets.h"
 
@@ -41,7 +42,7 @@ bool LeftOut(const QWidget* control) {
     const auto* picture = qobject_cast<const ImageButton*>(control);
     if (picture && picture->kind() == ImageButton::Kind::Picture && !IsPanelFrame(control))
         return true;
-    return Named(control, "ScorePoints");
+    return LinksOf(*control).part == ControlPart::Decoration;
 }
 
 QWidget* Sibling(const QWidget* control, const char* name) {

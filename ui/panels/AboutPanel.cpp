@@ -6,10 +6,10 @@
 
 #include "PanelGeometry.h"
 #include "PanelWidgets.h"
-#include "app/ProgramName.h"
 #include "controls/ImageButton.h"
 #include "controls/LinkLabel.h"
 #include "panels/AboutFacts.h"
+#include "text/ProgramName.h"
 
 namespace rondelo {
 

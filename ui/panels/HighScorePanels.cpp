@@ -51,9 +51,11 @@ int RowOfNewScore(const HighScoreTable& table, int32_t score) {
 void HighScorePanels::BuildList() {
     QWidget* w = frames_.Window();
     const QFont listFont = ArialPixels(16, true, false);
-    ScoreList = MakeRowLabel(w, "ScoreList", geo::ScoreList, listFont, HighScoreRows);
-    ScorePoints =
-        MakeLabel(w, "ScorePoints", geo::ScorePoints, listFont, Qt::AlignRight | Qt::AlignTop);
+    ScoreList = MakeRowLabel(w, "ScoreList", geo::ScoreList, listFont, HighScoreRows,
+                             {.part = ControlPart::ScoreTable});
+    // The list's table holds the points: assistive tools see no control of their own here.
+    ScorePoints = MakeLabel(w, "ScorePoints", geo::ScorePoints, listFont,
+                            Qt::AlignRight | Qt::AlignTop, {.part = ControlPart::Decoration});
 }
 
 void HighScorePanels::BuildNameText() {

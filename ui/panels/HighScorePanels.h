@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "PanelFrames.h"
-#include "app/PlayerFiles.h"
+#include "PlayerFiles.h"
 
 class QLineEdit;
 

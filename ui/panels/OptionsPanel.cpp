@@ -110,25 +110,25 @@ void OptionsPanel::ShowColourChoice() {
 
 // The click follows the active sound option, not the pending one.
 void OptionsPanel::Check1Click() {
-    host_.GrajDzwiek("klik");
+    host_.GrajDzwiek(Sound::Klik);
     PendingOptions_.Sound = !PendingOptions_.Sound;
     TickBox(Check1, PendingOptions_.Sound);
 }
 
 void OptionsPanel::Check2Click() {
-    host_.GrajDzwiek("klik");
+    host_.GrajDzwiek(Sound::Klik);
     PendingOptions_.ShowNext = !PendingOptions_.ShowNext;
     TickBox(Check2, PendingOptions_.ShowNext);
 }
 
 void OptionsPanel::Check3Click() {
-    host_.GrajDzwiek("klik");
+    host_.GrajDzwiek(Sound::Klik);
     PendingOptions_.Symbols = !PendingOptions_.Symbols;
     TickBox(Check3, PendingOptions_.Symbols);
 }
 
 void OptionsPanel::ColourClick(int colours) {
-    host_.GrajDzwiek("klik");
+    host_.GrajDzwiek(Sound::Klik);
     if (PendingOptions_.ColorCount == colours) return;
     PendingOptions_.ColorCount = colours;
     ShowColourChoice();
@@ -160,7 +160,7 @@ void OptionsPanel::langnMouseUp() {
 }
 
 void OptionsPanel::StepLanguage(int step) {
-    host_.GrajDzwiek("klik");
+    host_.GrajDzwiek(Sound::Klik);
     languageIndex_ += step;
     const std::string& name = languages_[languageIndex_];
     ShowLanguage(name);

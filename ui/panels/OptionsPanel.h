@@ -10,7 +10,7 @@
 #include "Game.h"
 #include "PanelFrames.h"
 #include "PanelHost.h"
-#include "app/PlayerFiles.h"
+#include "PlayerFiles.h"
 
 class QLabel;
 

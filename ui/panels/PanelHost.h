@@ -2,13 +2,13 @@
 // What the panels ask of the window around them: the only ways from a panel back to the window.
 #pragma once
 
-#include <string_view>
+#include "Sound.h"
 
 namespace rondelo {
 
 class PanelHost {
 public:
-    virtual void GrajDzwiek(std::string_view name) = 0;
+    virtual void GrajDzwiek(Sound sound) = 0;
     virtual void SetToolbarEnabled(bool enabled) = 0;
     // OK of the close question: the score table is written and the program ends.
     virtual void CloseGame() = 0;

@@ -64,7 +64,7 @@ void PanelManager::WatchKeys(QWidget& window) {
 }
 
 void PanelManager::Click(FrameButton button) {
-    host_.GrajDzwiek("klik");
+    host_.GrajDzwiek(Sound::Klik);
     if (const PanelRow* row = RowOf(PanelState_)) {
         for (const PanelAnswer& answer : {row->ok, row->cancel}) {
             if (answer.button == button && answer.step) {

@@ -13,8 +13,11 @@
 namespace rondelo {
 namespace {
 
+// The links go first: hiding the control may already show it to assistive tools.
 template <typename Control>
-Control* Hidden(Control* control, const char* name, const QRect& geometry) {
+Control* Hidden(Control* control, const char* name, const QRect& geometry,
+                const ControlLinks& links = {}) {
+    SetLinks(*control, links);
     control->setObjectName(QLatin1String(name));
     control->setGeometry(geometry);
     control->setProperty(PanelControlProperty, true);
@@ -33,8 +36,8 @@ Label* Styled(Label* label, const QFont& font, Qt::Alignment alignment) {
 // Every panel label shows names and texts from files, never markup.
 template <typename Label>
 Label* Plain(Label* label, const char* name, const QRect& geometry, const QFont& font,
-             Qt::Alignment alignment) {
-    Styled(Hidden(label, name, geometry), font, alignment)->setTextFormat(Qt::PlainText);
+             Qt::Alignment alignment, const ControlLinks& links) {
+    Styled(Hidden(label, name, geometry, links), font, alignment)->setTextFormat(Qt::PlainText);
     return label;
 }
 
@@ -65,17 +68,17 @@ ImageButton* MakeButton(QWidget* window, const char* name, const QRect& geometry
 }
 
 QLabel* MakeLabel(QWidget* window, const char* name, const QRect& geometry, const QFont& font,
-                  Qt::Alignment alignment) {
-    return Plain(new QLabel(window), name, geometry, font, alignment);
+                  Qt::Alignment alignment, const ControlLinks& links) {
+    return Plain(new QLabel(window), name, geometry, font, alignment, links);
 }
 
 // The text stays where the geometry puts it, the frame's margin around it.
 RowLabel* MakeRowLabel(QWidget* window, const char* name, const QRect& geometry, const QFont& font,
-                       int rows) {
+                       int rows, const ControlLinks& links) {
     const int margin = RowLabel::FrameMargin();
     return Plain(new RowLabel(rows, window), name,
                  geometry.adjusted(-margin, -margin, margin, margin), font,
-                 Qt::AlignLeft | Qt::AlignTop);
+                 Qt::AlignLeft | Qt::AlignTop, links);
 }
 
 LinkLabel* MakeLink(QWidget* window, const char* name, const QRect& geometry, const QString& text) {

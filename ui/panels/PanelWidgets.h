@@ -8,6 +8,8 @@
 #include <QStringView>
 #include <Qt>
 
+#include "controls/ControlLinks.h"
+
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -27,10 +29,10 @@ QFont ArialPixels(int pixelSize, bool bold, bool italic);
 ImageButton* MakeFrame(QWidget* window, const char* name, QStringView asset, const QRect& geometry);
 ImageButton* MakeButton(QWidget* window, const char* name, const QRect& geometry);
 QLabel* MakeLabel(QWidget* window, const char* name, const QRect& geometry, const QFont& font,
-                  Qt::Alignment alignment);
+                  Qt::Alignment alignment, const ControlLinks& links = {});
 // Lines read one at a time from the keyboard, left-aligned from the top.
 RowLabel* MakeRowLabel(QWidget* window, const char* name, const QRect& geometry, const QFont& font,
-                       int rows);
+                       int rows, const ControlLinks& links = {});
 // A link: underlined, as wide as its text.
 LinkLabel* MakeLink(QWidget* window, const char* name, const QRect& geometry, const QString& text);
 // A frame caption: white italic text, centred.

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "PanelFrames.h"
+#include "PlayerFiles.h"
 #include "SaveRows.h"
-#include "app/PlayerFiles.h"
 
 class QLineEdit;
 

@@ -6,7 +6,8 @@
 #include <QString>
 #include <filesystem>
 #include <memory>
-#include <string_view>
+
+#include "Sound.h"
 
 namespace rondelo {
 
@@ -23,12 +24,11 @@ public:
     // does this by itself when needed, but then that first sound comes a little late.
     void Open();
 
-    // An unknown name plays nothing; a missing sound module, playback errors and missing devices
-    // stay silent.
-    void Play(std::string_view name);
+    // A missing sound module, playback errors and missing devices stay silent.
+    void Play(Sound sound);
 
 signals:
-    void played(const QString& name);
+    void played(rondelo::Sound sound);
 
 private:
     SoundBackend* Backend();

@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -19,16 +20,17 @@
 #include "WindowMover.h"
 #include "WindowShape.h"
 #include "access/AccessibilityFactory.h"
-#include "app/ProgramName.h"
 #include "board/BoardPainter.h"
 #include "board/BoardView.h"
 #include "board/PictureView.h"
+#include "controls/ControlLinks.h"
 #include "controls/ImageButton.h"
 #include "controls/TGraphicHintWindow.h"
 #include "controls/TooltipFilter.h"
 #include "panels/PanelManager.h"
 #include "sound/SoundPlayer.h"
 #include "sprites/Assets.h"
+#include "text/ProgramName.h"
 #include "text/TextLookup.h"
 
 namespace rondelo {
@@ -60,6 +62,15 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, int pixelSi
     return label;
 }
 
+// A file error over the window. The message names a file, whose name is the player's and never
+// markup.
+void ShowFileError(QWidget& window, const std::string& message) {
+    QMessageBox box(QMessageBox::Critical, window.windowTitle(), QString::fromStdString(message),
+                    QMessageBox::Ok, &window);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 // X11 cuts the outline from the window's shape by itself, with or without a compositor.
 bool ShapedBySystem() {
     return QGuiApplication::platformName() == QLatin1String("xcb");
@@ -76,7 +87,8 @@ bool OutlineByAlpha() {
 
 TForm1::TForm1(WindowOptions options)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      files_(std::move(options.folders), *this),
+      files_(std::move(options.folders),
+             [this](const std::string& message) { ShowFileError(*this, message); }),
       ratio_(devicePixelRatioF()),
       engine_(*this, options.random ? std::move(options.random) : MakeClockRandom()),
       sprites_(ratio_),
@@ -139,9 +151,12 @@ void TForm1::CreateControls() {
     labels_[1] = MakeLabel(this, "Label2", geo::Labels[1], 24, true, false);
     labels_[2] = MakeLabel(this, "Label3", geo::Labels[2], 24, true, false);
     labels_[3] = MakeLabel(this, "Label4", geo::Labels[3], 27, false, true);
+    // Before anything makes assistive tools look at the score.
+    SetLinks(*labels_[3], {.part = ControlPart::Score, .label = labels_[1]});
     labels_[0]->setText(QString::fromLatin1(ProgramName));
     labels_[3]->setText(QStringLiteral("0"));
     nastepne_ = new PictureView(this, painter_->SharedPreview());
+    SetLinks(*nastepne_, {.part = ControlPart::NextColours});
     nastepne_->setObjectName(QStringLiteral("Nastepne"));
     nastepne_->setGeometry(geo::Nastepne);
     painter_->Attach(plansza_, nastepne_);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PlayerFiles.h"
 
-#include <QMessageBox>
-#include <QWidget>
 #include <utility>
 
 #include "FileAccess.h"
@@ -10,8 +8,8 @@
 
 namespace rondelo {
 
-PlayerFiles::PlayerFiles(GameFolders folders, QWidget& window)
-    : folders_(std::move(folders)), window_(window), scoreFile_(folders_.player) {}
+PlayerFiles::PlayerFiles(GameFolders folders, ErrorShower showError)
+    : folders_(std::move(folders)), showError_(std::move(showError)), scoreFile_(folders_.player) {}
 
 void PlayerFiles::RemoveStrayFiles() {
     const auto startedAt = std::filesystem::file_time_type::clock::now();
@@ -37,12 +35,12 @@ void PlayerFiles::LoadScores() {
     try {
         scores_ = scoreFile_.Load();
     } catch (const FileError& error) {
-        startError_ = QString::fromStdString(error.what());
+        startError_ = error.what();
     }
 }
 
 void PlayerFiles::ShowStartError() {
-    if (!startError_.isEmpty()) ShowError(std::exchange(startError_, QString()));
+    if (!startError_.empty()) showError_(std::exchange(startError_, std::string()));
 }
 
 bool PlayerFiles::InsertScore(const std::string& name, int32_t points) {
@@ -90,17 +88,9 @@ bool PlayerFiles::Reported(const std::function<void()>& fileWork) {
         fileWork();
         return true;
     } catch (const FileError& error) {
-        ShowError(QString::fromStdString(error.what()));
+        showError_(error.what());
         return false;
     }
-}
-
-// The message names a file, whose name is the player's and never markup.
-void PlayerFiles::ShowError(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, window_.windowTitle(), message, QMessageBox::Ok,
-                    &window_);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
 }
 
 }  // namespace rondelo

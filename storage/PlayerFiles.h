@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player's files and their one owner: the settings, the score table and the saved games, in
-// the folders chosen at start. Every change is written at once, and a file error is shown to the
-// player here, over the window, and nowhere else.
+// the folders chosen at start. Every change is written at once, and a file error goes to the one
+// function that shows it to the player.
 #pragma once
 
-#include <QString>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,14 +15,14 @@
 #include "SavedGames.h"
 #include "Settings.h"
 
-class QWidget;
-
 namespace rondelo {
 
 class PlayerFiles {
 public:
-    // `window` is where file errors are shown.
-    PlayerFiles(GameFolders folders, QWidget& window);
+    // Shows the player a file error's message, ready to show, and returns once it is read.
+    using ErrorShower = std::function<void(const std::string& message)>;
+
+    PlayerFiles(GameFolders folders, ErrorShower showError);
 
     const GameFolders& Folders() const { return folders_; }
 
@@ -61,13 +60,12 @@ public:
 private:
     // Runs file work; a failure is shown to the player and reported as false.
     bool Reported(const std::function<void()>& fileWork);
-    void ShowError(const QString& message);
 
     GameFolders folders_;
-    QWidget& window_;
+    ErrorShower showError_;
     HighScoreStore scoreFile_;
     HighScoreTable scores_;
-    QString startError_;  // met while the window was being made, shown once it is up
+    std::string startError_;  // met while the window was being made, shown once it is up
 };
 
 }  // namespace rondelo
