@@ -95,6 +95,7 @@ const TextTable& BuiltInTexts() {
         "Name",
         "Points",
         "en",
+        "Game over, score %s",
     };
     return texts;
 }

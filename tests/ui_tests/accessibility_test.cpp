@@ -388,8 +388,39 @@ TEST_F(AccessibilityTest, AnUnreachableCellIsTold) {
     board[3][4] = board[5][4] = board[4][3] = board[4][5] = 2;
     loadPosition([&](SavedGameState& position) { position.Board = board; });
     pressCell(4, 4);
+    QCoreApplication::processEvents();  // the player presses again later
     pressCell(0, 0);
     EXPECT_EQ(told(), "No way to this cell") << "after the selection, in one go";
+}
+
+// The last move and the end come in one step: told together, once, with the score, before the
+// name entry takes the keyboard; the entry tells the score too, as it is read with its caption.
+TEST_F(AccessibilityTest, TheEndOfAGameIsToldWithTheLastMoveAndTheScore) {
+    window();
+    startNewGame();
+    TBoard board{};
+    for (int x = 0; x < BoardSize; ++x)
+        for (int y = 0; y < BoardSize; ++y) board[x][y] = (x + 2 * y) % 5 + 1;  // no lines
+    board[8][8] = 0;
+    loadPosition([&](SavedGameState& position) {
+        position.Board = board;
+        position.Score = 500;
+    });
+    pressCell(7, 8);
+    QCoreApplication::processEvents();
+    pressCell(8, 8);
+    play();
+    ASSERT_TRUE(game().GameOver);
+    EXPECT_TRUE(told().startsWith(ColourName(form().Texts(), board[7][8]) +
+                                  " ball moved from H9 to I9. New balls: H9 "))
+        << told().toStdString();
+    EXPECT_TRUE(told().endsWith(". Game over, score 500")) << told().toStdString();
+    QAccessibleInterface* entry = named("okno2");
+    EXPECT_EQ(Name(entry), "New Highscore!");
+    EXPECT_EQ(entry->text(QAccessible::Description), "Score: 500");
+    const auto labelled = named("NewScoreText")->relations(QAccessible::Labelled);
+    ASSERT_EQ(labelled.size(), 1) << "the prompt names the box: no loose text in the dialog";
+    EXPECT_EQ(labelled[0].first, named("NewScoreEdit"));
 }
 
 TEST_F(AccessibilityTest, ThePreviewListsTheNextColoursOrSaysHidden) {

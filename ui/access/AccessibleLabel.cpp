@@ -54,13 +54,16 @@ QString AccessibleLabel::text(QAccessible::Text t) const {
 }
 
 QAccessible::Role AccessibleLabel::role() const {
-    return IsLink() ? QAccessible::Link : QAccessible::StaticText;
+    if (IsLink()) return QAccessible::Link;
+    return LinksOf(*widget()).part == ControlPart::SavedGame ? QAccessible::ListItem
+                                                             : QAccessible::StaticText;
 }
 
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>> AccessibleLabel::relations(
     QAccessible::Relation match) const {
-    return WithRelation(QAccessibleWidget::relations(match), match, LabelledBy(widget()),
-                        QAccessible::Labelled);
+    // The edit boxes lie in their frames, so they are their labels' buddies, not siblings.
+    return WithRelation(QAccessibleWidget::relations(match), match,
+                        LabelledBy(widget()) << Label()->buddy(), QAccessible::Labelled);
 }
 
 // A link is clicked; a label that takes the keyboard (a row of saved games) is picked by Space.

@@ -28,7 +28,7 @@ QString AccessiblePanel::text(QAccessible::Text t) const {
         }
         case QAccessible::Description: {
             const auto* body = qobject_cast<const QLabel*>(ShownText());
-            return body ? Readable(body->text()) : QString();
+            return Readable(body ? body->text() : widget()->accessibleDescription());
         }
         default:
             return QAccessibleWidget::text(t);

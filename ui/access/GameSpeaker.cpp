@@ -59,7 +59,7 @@ void GameSpeaker::Heard(const GameEvent& event) {
                    [this](const ScoreChanged&) { ReportScore(); },
                    [this](const NextDrawn&) { ReportPreview(); },
                    [this](const TurnSettled&) { Settled(); },
-                   [](const GameOver&) {},
+                   [this](const GameOver& e) { Ended(e); },
                    // A new game, an undo, a loaded game or new options: told cell by cell.
                    [this](const auto&) {
                        ReportBoard();
@@ -105,6 +105,12 @@ void GameSpeaker::TakeNewBalls() {
     if (newBalls_.isEmpty()) return;
     turn_ << FillIn(TextAt(view_.Texts(), TextId::NewBalls), {newBalls_.join(u", ")});
     newBalls_.clear();
+}
+
+// Told at once, with what the last turn brought, before the panel that follows takes the keyboard.
+void GameSpeaker::Ended(const GameOver& over) {
+    turn_ << FillIn(TextAt(view_.Texts(), TextId::GameOverScore), {QString::number(over.Score)});
+    Settled();
 }
 
 void GameSpeaker::Settled() {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tells assistive tools what the game did, from the engine's events: the cells, the score and
 // the preview that changed, and in words what a turn brought (the ball that moved, the lines
-// removed, the new balls), once nothing of it moves any more.
+// removed, the new balls), once nothing of it moves any more, and the end of the game with its
+// score.
 #pragma once
 
 #include <QObject>
@@ -29,6 +30,7 @@ private:
     void Moved(const BallMoved& moved);
     void Placed(const BallPlaced& placed);
     void Removed(const LinesRemoved& removed);
+    void Ended(const GameOver& over);
     void Settled();
     void TakeNewBalls();
 

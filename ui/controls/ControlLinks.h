@@ -19,6 +19,7 @@ enum class ControlPart : uint8_t {
     NextColours,  // the preview of the colours to come
     ScoreTable,   // the high-score list
     Decoration,   // drawn, but part of another control (the points beside the names)
+    SavedGame,    // a row of the saved games
 };
 
 struct ControlLinks {

@@ -67,6 +67,7 @@ void HighScorePanels::BuildNameEdit() {
     NewScoreEdit = MakeEdit(frames_.Controls().okno2, "NewScoreEdit", geo::NewScoreEdit,
                             static_cast<int>(MaxScoreNameLength));
     NewScoreEdit->setValidator(new NameCharacterFilter(NewScoreEdit));
+    NewScoreText->setBuddy(NewScoreEdit);
 }
 
 void HighScorePanels::OpenDeleteQuestion() {
@@ -93,6 +94,11 @@ void HighScorePanels::OpenNameEntry() {
     frames_.OpenSmall(TextId::NewHighScoreCaption);
     frames_.ShowText(NewScoreText, TextId::NewHighScoreText);
     NewScoreEdit->setAccessibleName(NewScoreText->text());
+    // The frame shows no score; a screen reader tells it with the caption as the box takes the
+    // keyboard.
+    frames_.Controls().okno2->setAccessibleDescription(frames_.Text(TextId::ScoreLabel) +
+                                                       QStringLiteral(": ") +
+                                                       QString::number(engine_.Game().Score));
     NewScoreEdit->show();
     NewScoreEdit->setFocus();
 }
@@ -144,6 +150,7 @@ void HighScorePanels::NameEntered() {
     files_.InsertScore(NewScoreEdit->text().toStdString(), score);
     listRow_ = RowOfNewScore(files_.Scores(), score);
     frames_.CloseNote();
+    frames_.Controls().okno2->setAccessibleDescription({});
     NewScoreText->hide();
     NewScoreEdit->hide();
     flow_.SetState(psHighscores);

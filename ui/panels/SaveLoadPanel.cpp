@@ -43,6 +43,7 @@ void SaveLoadPanel::BuildSaveAs() {
 
 void SaveLoadPanel::BuildNameEdit() {
     SaveName = MakeEdit(frames_.Controls().Okno1, "SaveName", geo::SaveName, NameMaxLength);
+    SaveAs->setBuddy(SaveName);
 }
 
 void SaveLoadPanel::OpenLoad() {

@@ -35,7 +35,7 @@ void SaveRows::Build() {
     for (int i = 0; i < RowCount; ++i) {
         const QByteArray name = "OS" + QByteArray::number(i + 1);
         QLabel* row = MakeLabel(w, name.constData(), RowGeometry(i), ArialPixels(21, false, false),
-                                Qt::AlignCenter);
+                                Qt::AlignCenter, {.part = ControlPart::SavedGame});
         row->setAutoFillBackground(true);
         row->installEventFilter(this);
         row->setFocusPolicy(Qt::TabFocus);
@@ -87,6 +87,7 @@ void SaveRows::FillSaveRows() {
         const QString name = NameOf(row);
         row->setText(QFontMetrics(row->font())
                          .elidedText(name, Qt::ElideRight, row->width() - 2 * RowMargin));
+        row->setAccessibleName(name);  // whole, as a cut one would be read with its ellipsis
     }
 }
 
@@ -157,11 +158,30 @@ bool SaveRows::eventFilter(QObject* watched, QEvent* event) {
 
 // Space or Enter on a row from the keyboard picks it as a double click does.
 bool SaveRows::KeyPressed(QLabel* row, int key) {
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        StepFrom(row, key == Qt::Key_Down ? 1 : -1);
+        return true;
+    }
     const bool picks = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
     if (!picks || row->text().isEmpty()) return false;
     clicked_(row);
     doubleClicked_(row);
     return true;
+}
+
+// Up and Down go from row to row; past the first or the last row in use the list scrolls as its
+// arrows scroll it, and the row with the keyboard shows the next name.
+void SaveRows::StepFrom(QLabel* row, int step) {
+    const auto index = static_cast<int>(std::ranges::find(OS_, row) - OS_.begin()) + step;
+    if (index >= 0 && index < rowsInUse_) {
+        if (!OS_[index]->text().isEmpty()) OS_[index]->setFocus(Qt::OtherFocusReason);
+    } else if (step > 0) {
+        OSDownMouseDown();
+        OSDownMouseUp();
+    } else {
+        OSUpMouseDown();
+        OSUpMouseUp();
+    }
 }
 
 void SaveRows::SetArrow(ImageButton* arrow, ArrowState state) {

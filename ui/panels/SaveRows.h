@@ -45,6 +45,7 @@ private:
     // The pointer entering or leaving a row: a named row lights while no question covers it.
     void OSColor(QLabel* row, bool entered);
     bool KeyPressed(QLabel* row, int key);
+    void StepFrom(QLabel* row, int step);
     void SetArrow(ImageButton* arrow, ArrowState state);
     void OSUpMouseDown();
     void OSUpMouseUp();

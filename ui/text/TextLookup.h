@@ -60,6 +60,7 @@ enum class TextId : int {
     NameColumn = 62,
     PointsColumn = 63,
     LanguageCode = 64,  // the texts' language for assistive tools: "en", "pl"
+    GameOverScore = 65,
 };
 
 // A loaded table always holds every entry the game asks for; a number outside it gives "".
