@@ -16,38 +16,10 @@ import time
 import pyatspi
 from gi.repository import Gio, GLib
 
+from bus_waits import fail, pump, wait_for
+
 TIMEOUT = 10.0
 heard = []  # (event type, role, name) of every event the game sent
-
-
-def fail(message):
-    print("FAIL:", message)
-    sys.exit(1)
-
-
-def pump(seconds=0.0):
-    end = time.monotonic() + seconds
-    context = GLib.MainContext.default()
-    while True:
-        while context.iteration(False):
-            pass
-        if time.monotonic() >= end:
-            return
-        time.sleep(0.02)
-
-
-def wait_for(what, probe):
-    end = time.monotonic() + TIMEOUT
-    while time.monotonic() < end:
-        pump()
-        try:
-            found = probe()
-        except Exception:  # the tree changes under the probe while the game moves
-            found = None
-        if found:
-            return found
-        time.sleep(0.05)
-    fail("timed out waiting for " + what)
 
 
 def listen(event):

@@ -17,16 +17,11 @@ import tempfile
 import time
 
 import pyatspi
-from gi.repository import GLib
+from bus_waits import fail, pump, wait_for
 
 TIMEOUT = 20.0
 STEPS = ((0, 1), (1, 0), (0, -1), (-1, 0))
 LINES = ((1, 0), (0, 1), (1, 1), (1, -1))
-
-
-def fail(message):
-    print("FAIL:", message)
-    sys.exit(1)
 
 
 def spoken():
@@ -39,7 +34,7 @@ def quiet(seconds=1.5):
     start, count, last = len(spoken()), len(spoken()), time.monotonic()
     end = time.monotonic() + TIMEOUT
     while time.monotonic() < end:
-        GLib.MainContext.default().iteration(False)
+        pump()
         time.sleep(0.05)
         now = len(spoken())
         if now != count:
@@ -51,19 +46,6 @@ def quiet(seconds=1.5):
 
 def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
-
-
-def wait_for(what, probe):
-    end = time.monotonic() + TIMEOUT
-    while time.monotonic() < end:
-        try:
-            found = probe()
-        except Exception:  # the tree changes under the probe while the game moves
-            found = None
-        if found:
-            return found
-        time.sleep(0.1)
-    fail("timed out waiting for " + what)
 
 
 def find(node, role, name=None):
@@ -194,7 +176,7 @@ def play():
         quiet(1.0)
         moves += 1
     print("moves played:", moves)
-    wait_for("the end of the game", lambda: any(
+    wait_for("the end of the game", timeout=TIMEOUT, probe=lambda: any(
         panel.getState().contains(pyatspi.STATE_SHOWING)
         for panel in (find(frame, "dialog", "New Highscore!"), find(frame, "alert"))
         if panel))

@@ -51,12 +51,18 @@ cleanup() {
 }
 trap cleanup EXIT
 
-wait_for_line() {  # FILE: waits until it holds a line, up to 5 s
-  for _ in $(seq 50); do
-    [ -s "$1" ] && return 0
+within() {  # TENTHS COMMAND...: whether the command succeeds within TENTHS tenths of a second
+  local tries=$1
+  shift
+  for _ in $(seq "$tries"); do
+    "$@" && return 0
     sleep 0.1
   done
   return 1
+}
+
+wait_for_line() {  # FILE: waits until it holds a line, up to 5 s
+  within 50 test -s "$1"
 }
 
 # The speech server answers on its socket under $XDG_RUNTIME_DIR, where Orca looks for it. It needs
@@ -77,10 +83,7 @@ start_speech() {
     'AddVoice "en" "MALE1" "en"' 'AddVoice "pl" "MALE1" "pl"' >"$conf/modules/capture.conf"
   speech-dispatcher -C "$conf" -t 0 -s >"$home/speech-logs/server.out" 2>&1 &
   pids+=($!)
-  for _ in $(seq 50); do
-    [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && return 0
-    sleep 0.1
-  done
+  within 50 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" && return 0
   echo "Orca check skipped: the speech server did not start"
   return 1
 }
@@ -89,12 +92,10 @@ start_speech() {
 start_orca() {
   start_speech || return 1
   export ORCA_DEBUG_LOG=$home/orca-debug.out
-  orca --replace -d braille -d braille-monitor -d main-window -d splash-window -u "$home/orca" --debug-file "$ORCA_DEBUG_LOG" >"$home/orca.log" 2>&1 &
+  orca --replace -d braille -d braille-monitor -d main-window -d splash-window -u "$home/orca" \
+    --debug-file "$ORCA_DEBUG_LOG" >"$home/orca.log" 2>&1 &
   pids+=($!)
-  for _ in $(seq 150); do
-    [ -s "$SPOKEN_LOG" ] && return 0
-    sleep 0.1
-  done
+  within 150 test -s "$SPOKEN_LOG" && return 0
   echo "Orca check skipped: Orca did not speak"
   cat "$home/orca.log"
   return 1
