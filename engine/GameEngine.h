@@ -32,7 +32,8 @@ public:
     // Replaces the running game with a checked saved one and paints it; the timers stay stopped
     // and toolbar and board are enabled, so the game waits for the player's next click.
     void LoadGame(const SavedGameState& saved);
-    // Makes these the active options; the board and the preview are the caller's to redraw.
+    // Makes these the active options; the board, the preview and the pictures are the caller's to
+    // redraw.
     void ApplyOptions(const GameOptions& options);
     void ClearNewHighScore() { Game_.NewHighScore = false; }
     void NowaGra();

@@ -79,7 +79,7 @@ struct GameLoaded {
     friend bool operator==(const GameLoaded&, const GameLoaded&) = default;
 };
 struct OptionsApplied {
-    friend bool operator==(const OptionsApplied&, const OptionsApplied&) = default;
+    GameOptions Options;  // now in play
 };
 
 // The board is full. The panel that follows asks for a name when the score entered the table.

@@ -50,11 +50,8 @@ void GameEngine::LoadGame(const SavedGameState& saved) {
 }
 
 void GameEngine::ApplyOptions(const GameOptions& options) {
-    Game_.Sound = options.Sound;
-    Game_.ShowNext = options.ShowNext;
-    Game_.ColorCount = options.ColorCount;
-    Game_.Language = options.Language;
-    host_.Report(OptionsApplied{});
+    static_cast<GameOptions&>(Game_) = options;
+    host_.Report(OptionsApplied{options});
 }
 
 }  // namespace rondelo

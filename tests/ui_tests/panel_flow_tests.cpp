@@ -81,7 +81,7 @@ TEST_F(PanelFlow, CloseConfirmedEndsTheProgramAndStatesWithoutARowOnlyClick) {
         void GrajDzwiek(Sound sound) override { sounds.push_back(sound); }
         void SetToolbarEnabled(bool) override {}
         void CloseGame() override { ++closes; }
-        void ShowActiveOptions(bool) override {}
+        void ShowActiveOptions() override {}
     } host;
     const std::vector<Sound>& sounds = host.sounds;
     const int& closes = host.closes;

@@ -80,6 +80,19 @@ int Call(const fs::path& path, const std::string& bytes) {
     return fd;
 }
 
+// Run by root, the rest of this process is the unprivileged "nobody", who owns `tree`: root opens
+// a file of mode 000 that a player cannot, and the game must meet what a player meets.
+bool AsPlayer(const fs::path& tree) {
+    if (geteuid() != 0) return true;
+    constexpr uid_t nobody = 65534;
+    constexpr gid_t nogroup = 65534;
+    if (lchown(tree.c_str(), nobody, nogroup) != 0) return false;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(tree)) {
+        if (lchown(entry.path().c_str(), nobody, nogroup) != 0) return false;
+    }
+    return setgid(nogroup) == 0 && setuid(nobody) == 0;
+}
+
 std::size_t OpenDescriptors() {
     return static_cast<std::size_t>(
         std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
@@ -118,9 +131,9 @@ TEST(SingleInstance, ALockLeftByACrashedGameDoesNotBlock) {
     EXPECT_EQ(Begin(player), Start::Run);
 }
 
-// Whatever lies where the lock belongs, a start neither blocks nor gives up, and a second start
-// still finds the first. Only a folder with something in it stays; the game then runs without
-// the lock, and later starts find it through its socket.
+// Whatever lies where the lock belongs, a start neither blocks nor gives up, holds the lock, and a
+// second start still finds the first. Only a folder with something in it stays; the game then runs
+// without the lock, and later starts find it through its socket.
 TEST(SingleInstance, NothingAtTheLocksPlaceBlocksAStartOrLetsTwoRun) {
     const struct {
         const char* name;
@@ -157,11 +170,15 @@ TEST(SingleInstance, NothingAtTheLocksPlaceBlocksAStartOrLetsTwoRun) {
         if (!fs::exists(fs::symlink_status(lock))) continue;  // a device needs privileges
         ExpectChildPasses(
             [&] {
+                if (!AsPlayer(Folder(dir))) return 5;
                 SingleInstance first(player, {});
                 if (first.Begin() != Start::Run) return 1;
                 first.Listen();
                 if (Begin(player) != Start::OtherShown) return 2;
                 if (fs::is_directory(fs::symlink_status(lock)) != c.stays) return 3;
+                const auto held =
+                    c.stays ? InstanceLock::Result::Unusable : InstanceLock::Result::HeldByAnother;
+                if (InstanceLock(lock).Take() != held) return 4;
                 return 0;
             },
             c.name);

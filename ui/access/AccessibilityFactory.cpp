@@ -18,7 +18,6 @@
 #include "controls/ImageButton.h"
 #include "controls/LinkLabel.h"
 #include "controls/RowLabel.h"
-#include "panels/PanelWidgets.h"
 
 namespace rondelo {
 
@@ -28,7 +27,7 @@ namespace {
 // panel's control, so its class alone says what it is.
 QAccessibleInterface* ForLabel(QLabel* label) {
     if (auto* rows = qobject_cast<RowLabel*>(label)) return new AccessibleScoreTable(rows);
-    if (qobject_cast<LinkLabel*>(label) || label->property(PanelControlProperty).toBool() ||
+    if (qobject_cast<LinkLabel*>(label) || LinksOf(*label).frame ||
         LinksOf(*label).part == ControlPart::Score)
         return new AccessibleLabel(label);
     return nullptr;  // the window's headings are Qt's own labels

@@ -47,8 +47,7 @@ QAccessibleInterface* AccessibleLabel::parent() const {
 QString AccessibleLabel::text(QAccessible::Text t) const {
     if (t != QAccessible::Name) return QAccessibleWidget::text(t);
     if (!widget()->accessibleName().isEmpty()) return widget()->accessibleName();
-    const QLabel* caption =
-        qobject_cast<QLabel*>(IsScore() ? LinksOf(*widget()).label : LabelOf(widget()));
+    const auto* caption = qobject_cast<const QLabel*>(LabelOf(widget()));
     if (caption) return Plain(caption) + QStringLiteral(": ") + Plain(Label());
     return Plain(Label());
 }
@@ -63,7 +62,7 @@ QList<QPair<QAccessibleInterface*, QAccessible::Relation>> AccessibleLabel::rela
     QAccessible::Relation match) const {
     // The edit boxes lie in their frames, so they are their labels' buddies, not siblings.
     return WithRelation(QAccessibleWidget::relations(match), match,
-                        LabelledBy(widget()) << Label()->buddy(), QAccessible::Labelled);
+                        LabelledControls(widget()) << Label()->buddy(), QAccessible::Labelled);
 }
 
 // A link is clicked; a label that takes the keyboard (a row of saved games) is picked by Space.

@@ -5,6 +5,7 @@
 
 #include "PanelTree.h"
 #include "SpokenTexts.h"
+#include "controls/ControlLinks.h"
 
 namespace rondelo {
 
@@ -15,9 +16,10 @@ QAccessibleInterface* AccessiblePanel::parent() const {
 }
 
 const QWidget* AccessiblePanel::ShownText() const {
-    const QWidget* body = widget()->parentWidget()->findChild<QLabel*>(QStringLiteral("okno2tekst"),
-                                                                       Qt::FindDirectChildrenOnly);
-    return body && OwningFrame(body) == widget() && !body->isHidden() ? body : nullptr;
+    for (const QWidget* child : FrameChildren(widget())) {
+        if (LinksOf(*child).part == ControlPart::FrameText && !child->isHidden()) return child;
+    }
+    return nullptr;
 }
 
 QString AccessiblePanel::text(QAccessible::Text t) const {

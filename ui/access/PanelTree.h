@@ -32,7 +32,7 @@ QWidget* LabelOf(const QWidget* control);
 QWidget* LabellingOf(const QWidget* control);
 // The controls a label labels (the reverse of LabellingOf), and the one a label beside a control
 // names: boxes, choices, a frame.
-QList<QWidget*> LabelledBy(const QWidget* label);
+QList<QWidget*> LabelledControls(const QWidget* label);
 
 using Relations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
 // Qt's own relations of a control, with each of `related` added as `relation` when the match

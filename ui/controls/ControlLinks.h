@@ -32,8 +32,6 @@ struct ControlLinks {
 void SetLinks(QWidget& control, const ControlLinks& links);
 // Plain, with no frame or label, for a control nobody linked.
 ControlLinks LinksOf(const QWidget& control);
-// The control among `label`'s siblings that `label` names, or null.
-QWidget* LabelledBy(const QWidget& label);
 
 }  // namespace rondelo
 

@@ -8,20 +8,19 @@
 
 #include "GameEngine.h"
 #include "NameCharacterFilter.h"
-#include "PanelGeometry.h"
-#include "PanelWidgets.h"
+#include "PanelControls.h"
+#include "PanelFlow.h"
+#include "PanelFrames.h"
+#include "PlayerFiles.h"
 #include "ScoreNames.h"
 #include "controls/ImageButton.h"
 #include "controls/RowLabel.h"
 
 namespace rondelo {
 
-namespace geo = panel_geometry;
-
 namespace {
 
 constexpr int ColumnGap = 8;  // between the longest name and the widest points
-constexpr int HighScoreRows = std::tuple_size_v<decltype(HighScoreTable::Rows)>;
 const QString LineBreak = QStringLiteral("\r\n");
 
 int WidestLine(const QStringList& lines, const QFontMetrics& metrics) {
@@ -31,10 +30,12 @@ int WidestLine(const QStringList& lines, const QFontMetrics& metrics) {
 }
 
 // Each row of the names column ends in an ellipsis before it would reach its points.
-QString NamesBesidePoints(const QString& names, const QString& points, const QFont& font) {
-    const QFontMetrics metrics(font);
-    const int room = geo::ScorePoints.right() + 1 - WidestLine(points.split(LineBreak), metrics) -
-                     ColumnGap - geo::ScoreList.left();
+QString NamesBesidePoints(const QString& names, const QLabel& pointsColumn,
+                          const QLabel& namesColumn) {
+    const QFontMetrics metrics(namesColumn.font());
+    const int room = pointsColumn.geometry().right() + 1 -
+                     WidestLine(pointsColumn.text().split(LineBreak), metrics) - ColumnGap -
+                     namesColumn.x();
     QStringList rows = names.split(LineBreak);
     for (QString& row : rows) row = metrics.elidedText(row, Qt::ElideRight, room);
     return rows.join(LineBreak);
@@ -48,24 +49,17 @@ int RowOfNewScore(const HighScoreTable& table, int32_t score) {
 
 }  // namespace
 
-void HighScorePanels::BuildList() {
-    QWidget* w = frames_.Window();
-    const QFont listFont = ArialPixels(16, true, false);
-    ScoreList = MakeRowLabel(w, "ScoreList", geo::ScoreList, listFont, HighScoreRows,
-                             {.part = ControlPart::ScoreTable});
-    // The list's table holds the points: assistive tools see no control of their own here.
-    ScorePoints = MakeLabel(w, "ScorePoints", geo::ScorePoints, listFont,
-                            Qt::AlignRight | Qt::AlignTop, {.part = ControlPart::Decoration});
-}
-
-void HighScorePanels::BuildNameText() {
-    NewScoreText = MakeLabel(frames_.Window(), "NewScoreText", geo::NewScoreText,
-                             ArialPixels(21, true, false), Qt::AlignCenter);
-}
-
-void HighScorePanels::BuildNameEdit() {
-    NewScoreEdit = MakeEdit(frames_.Controls().okno2, "NewScoreEdit", geo::NewScoreEdit,
-                            static_cast<int>(MaxScoreNameLength));
+HighScorePanels::HighScorePanels(PanelFrames& frames, PanelFlow& flow, PlayerFiles& files,
+                                 GameEngine& engine)
+    : frames_(frames),
+      flow_(flow),
+      files_(files),
+      engine_(engine),
+      ScoreList(frames.All().Get<RowLabel>(PanelControl::ScoreList)),
+      ScorePoints(frames.All().Get<QLabel>(PanelControl::ScorePoints)),
+      NewScoreText(frames.All().Get<QLabel>(PanelControl::NewScoreText)),
+      NewScoreEdit(frames.All().Get<QLineEdit>(PanelControl::NewScoreEdit)) {
+    NewScoreEdit->setMaxLength(static_cast<int>(MaxScoreNameLength));
     NewScoreEdit->setValidator(new NameCharacterFilter(NewScoreEdit));
     NewScoreText->setBuddy(NewScoreEdit);
 }
@@ -83,8 +77,7 @@ void HighScorePanels::OpenList() {
     frames_.ShowLargeButtons();
     deleteHint_ = frames_.Text(TextId::DeleteScoresHint);
     SetDeleteHint(true);
-    ScoreList->show();
-    ScorePoints->show();
+    frames_.All().Show(ControlGroup::ScoreList);
     ShowScores();
     ScoreList->SetCurrentRow(std::exchange(listRow_, 0));
 }
@@ -92,27 +85,25 @@ void HighScorePanels::OpenList() {
 void HighScorePanels::OpenNameEntry() {
     frames_.Buttons().Show(frames_.Controls().NewScoreOK);
     frames_.OpenSmall(TextId::NewHighScoreCaption);
-    frames_.ShowText(NewScoreText, TextId::NewHighScoreText);
+    frames_.All().Show(ControlGroup::NameEntry);
     NewScoreEdit->setAccessibleName(NewScoreText->text());
     // The frame shows no score; a screen reader tells it with the caption as the box takes the
     // keyboard.
     frames_.Controls().okno2->setAccessibleDescription(frames_.Text(TextId::ScoreLabel) +
                                                        QStringLiteral(": ") +
                                                        QString::number(engine_.Game().Score));
-    NewScoreEdit->show();
     NewScoreEdit->setFocus();
 }
 
 void HighScorePanels::ShowScores() {
     const HighScoreColumns columns = ShowHighScoresTexts(files_.Scores());
-    const QString points = QString::fromStdString(columns.Points);
+    ScorePoints->setText(QString::fromStdString(columns.Points));
     ScoreList->setText(
-        NamesBesidePoints(QString::fromStdString(columns.Names), points, ScoreList->font()));
+        NamesBesidePoints(QString::fromStdString(columns.Names), *ScorePoints, *ScoreList));
     ScoreList->adjustSize();
     // The keyboard's row is framed across both columns.
-    ScoreList->resize(geo::ScorePoints.right() + 1 + RowLabel::FrameMargin() - ScoreList->x(),
+    ScoreList->resize(ScorePoints->geometry().right() + 1 + ScoreList->margin() - ScoreList->x(),
                       ScoreList->height());
-    ScorePoints->setText(points);
 }
 
 void HighScorePanels::ListOk() {
@@ -151,8 +142,7 @@ void HighScorePanels::NameEntered() {
     listRow_ = RowOfNewScore(files_.Scores(), score);
     frames_.CloseNote();
     frames_.Controls().okno2->setAccessibleDescription({});
-    NewScoreText->hide();
-    NewScoreEdit->hide();
+    frames_.All().Hide(ControlGroup::NameEntry);
     flow_.SetState(psHighscores);
     flow_.PokazOkno();
 }
@@ -165,8 +155,7 @@ void HighScorePanels::ReturnToList() {
 
 void HighScorePanels::CloseList() {
     frames_.HideLargeWithButtons();
-    ScoreList->hide();
-    ScorePoints->hide();
+    frames_.All().Hide(ControlGroup::ScoreList);
     deleteHint_.clear();
     SetDeleteHint(true);
 }

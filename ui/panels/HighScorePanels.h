@@ -4,25 +4,23 @@
 
 #include <QString>
 
-#include "PanelFrames.h"
-#include "PlayerFiles.h"
-
+class QLabel;
 class QLineEdit;
 
 namespace rondelo {
 
 class RowLabel;
+class GameEngine;
+class PanelFlow;
+class PanelFrames;
+class PlayerFiles;
 
 class HighScorePanels {
 public:
     // The table is the player's, kept by `files`; the game's score and new-highscore flag come
     // from `engine`.
-    HighScorePanels(PanelFrames& frames, PanelFlow& flow, PlayerFiles& files, GameEngine& engine)
-        : frames_(frames), flow_(flow), files_(files), engine_(engine) {}
+    HighScorePanels(PanelFrames& frames, PanelFlow& flow, PlayerFiles& files, GameEngine& engine);
 
-    void BuildList();      // ScoreList, ScorePoints
-    void BuildNameText();  // NewScoreText
-    void BuildNameEdit();  // NewScoreEdit, in the small frame
     QLineEdit* NameEdit() const { return NewScoreEdit; }
 
     void OpenList();
@@ -44,10 +42,10 @@ private:
     PanelFlow& flow_;
     PlayerFiles& files_;
     GameEngine& engine_;
-    RowLabel* ScoreList = nullptr;
-    QLabel* ScorePoints = nullptr;
-    QLabel* NewScoreText = nullptr;
-    QLineEdit* NewScoreEdit = nullptr;
+    RowLabel* ScoreList;
+    QLabel* ScorePoints;
+    QLabel* NewScoreText;
+    QLineEdit* NewScoreEdit;
     QString deleteHint_;  // set only while the list is open
     int listRow_ = 0;     // the row the keyboard starts on when the list opens next
 };

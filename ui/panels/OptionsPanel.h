@@ -5,16 +5,21 @@
 #pragma once
 
 #include <QObject>
-#include <array>
+#include <string>
+#include <vector>
 
 #include "Game.h"
-#include "PanelFrames.h"
-#include "PanelHost.h"
-#include "PlayerFiles.h"
 
 class QLabel;
 
 namespace rondelo {
+
+class GameEngine;
+class ImageButton;
+class PanelFrames;
+class PanelHost;
+class PlayerFiles;
+struct ControlDeclaration;
 
 class OptionsPanel : public QObject {
     Q_OBJECT
@@ -22,22 +27,15 @@ public:
     // The panel edits `engine`'s active options, keeps them in the settings file of `files`, and
     // has `host` show them; `languages` are the ones to choose from (never empty).
     OptionsPanel(PanelFrames& frames, GameEngine& engine, PanelHost& host, PlayerFiles& files,
-                 const std::vector<std::string>& languages)
-        : frames_(frames), engine_(engine), host_(host), files_(files), languages_(languages) {}
-
-    // Creates the panel's own controls; called at their place in the stacking order, above the
-    // high-score list and below the saved-game rows.
-    void Build();
+                 const std::vector<std::string>& languages);
 
     void Open();
     void SaveSettings();     // ScoreOK: the pending choices become the active options
     void UkryjUstawienia();  // ScoreDelete: the pending choices are dropped
 
     // The handlers of the panel's controls.
-    void Check1Click();
-    void Check2Click();
-    void Check3Click();             // symbols on the balls
-    void ColourClick(int colours);  // Ilek1Click, ilek2Click, Ilek3Click
+    void BoxClick(const ControlDeclaration& box);  // Check1Click, Check2Click, Check3Click
+    void ColourClick(int colours);                 // Ilek1Click, ilek2Click, Ilek3Click
     void langbMouseDown();
     void langbMouseUp();
     void langnMouseDown();
@@ -45,13 +43,13 @@ public:
 
 private:
     void ConnectControls();
+    ImageButton* Box(const ControlDeclaration& box) const;
     void TickBox(ImageButton* box, bool ticked);
     void ShowColourChoice();
     void ShowArrows();
     void StepLanguage(int step);
     void ShowLanguage(const std::string& name);
     int LastLanguage() const;
-    std::array<QWidget*, 17> OwnControls() const;
 
     PanelFrames& frames_;
     GameEngine& engine_;
@@ -63,23 +61,12 @@ private:
     GameOptions PendingOptions_;
     int languageIndex_ = 0;  // where PendingOptions_.Language stands in the languages, from 0
 
-    ImageButton* Check1 = nullptr;
-    ImageButton* Check2 = nullptr;
-    ImageButton* Check3 = nullptr;
-    ImageButton* Ilek1 = nullptr;
-    ImageButton* ilek2 = nullptr;
-    ImageButton* Ilek3 = nullptr;
-    ImageButton* langb = nullptr;
-    ImageButton* langn = nullptr;
-    QLabel* Opt1 = nullptr;
-    QLabel* Opt2 = nullptr;
-    QLabel* Opt3 = nullptr;
-    QLabel* Opt4 = nullptr;
-    QLabel* Opt5 = nullptr;
-    QLabel* kolor5 = nullptr;
-    QLabel* kolor7 = nullptr;
-    QLabel* kolor9 = nullptr;
-    QLabel* optlang = nullptr;
+    ImageButton* Ilek1;
+    ImageButton* ilek2;
+    ImageButton* Ilek3;
+    ImageButton* langb;
+    ImageButton* langn;
+    QLabel* optlang;
 };
 
 }  // namespace rondelo

@@ -12,9 +12,9 @@ public:
     virtual void SetToolbarEnabled(bool enabled) = 0;
     // OK of the close question: the score table is written and the program ends.
     virtual void CloseGame() = 0;
-    // The options just made active, shown: the preview as the game now has it, the balls with
-    // or without their symbols, and the captions and hints in the active language.
-    virtual void ShowActiveOptions(bool symbols) = 0;
+    // The options just made active, shown: the preview as the game now has it, and the captions
+    // and hints in the active language.
+    virtual void ShowActiveOptions() = 0;
 
 protected:
     ~PanelHost() = default;

@@ -5,14 +5,14 @@
 #include <QLineEdit>
 
 #include "GameEngine.h"
-#include "PanelGeometry.h"
-#include "PanelWidgets.h"
+#include "PanelControls.h"
+#include "PanelFlow.h"
+#include "PanelFrames.h"
+#include "PlayerFiles.h"
 #include "SavedGames.h"
 #include "controls/ImageButton.h"
 
 namespace rondelo {
-
-namespace geo = panel_geometry;
 
 namespace {
 
@@ -30,19 +30,10 @@ SaveLoadPanel::SaveLoadPanel(PanelFrames& frames, PanelFlow& flow, PlayerFiles& 
       engine_(engine),
       rows_(
           frames, [this](QLabel* row) { SaveOSClick(row); },
-          [this](QLabel* row) { SaveLoad(row); }) {}
-
-void SaveLoadPanel::BuildRows() {
-    rows_.Build();
-}
-
-void SaveLoadPanel::BuildSaveAs() {
-    SaveAs = MakeLabel(frames_.Window(), "SaveAs", geo::SaveAs, ArialPixels(13, true, true),
-                       Qt::AlignCenter);
-}
-
-void SaveLoadPanel::BuildNameEdit() {
-    SaveName = MakeEdit(frames_.Controls().Okno1, "SaveName", geo::SaveName, NameMaxLength);
+          [this](QLabel* row) { SaveLoad(row); }),
+      SaveAs(frames.All().Get<QLabel>(PanelControl::SaveAs)),
+      SaveName(frames.All().Get<QLineEdit>(PanelControl::SaveName)) {
+    SaveName->setMaxLength(NameMaxLength);
     SaveAs->setBuddy(SaveName);
 }
 
@@ -55,9 +46,8 @@ void SaveLoadPanel::OpenLoad() {
 void SaveLoadPanel::OpenSave() {
     frames_.OpenLarge(TextId::SaveGameCaption);
     frames_.ShowLargeButtons();
-    frames_.ShowText(SaveAs, TextId::SaveAs);
+    frames_.All().Show(ControlGroup::SaveName);
     SaveName->setAccessibleName(SaveAs->text());
-    SaveName->show();
     SaveName->setFocus();
     rows_.Open(ListSaveNames(), SaveRowCount);
 }
@@ -65,8 +55,7 @@ void SaveLoadPanel::OpenSave() {
 void SaveLoadPanel::OpenOverwriteQuestion() {
     frames_.OpenQuestion(TextId::Error, TextId::OverwriteQuestion);
     frames_.SetLargeButtonsEnabled(false);
-    SaveName->hide();
-    SaveAs->hide();
+    frames_.All().Hide(ControlGroup::SaveName);
     rows_.SetArrowsEnabled(false);
 }
 
@@ -181,16 +170,14 @@ void SaveLoadPanel::NotASaveFileClosed() {
 void SaveLoadPanel::CloseOverwriteQuestion() {
     frames_.Okno2P1klik();
     frames_.SetLargeButtonsEnabled(true);
-    SaveName->show();
+    frames_.All().Show(ControlGroup::SaveName);
     SaveName->setFocus();
-    SaveAs->show();
     rows_.SetArrowsEnabled(true);
 }
 
 void SaveLoadPanel::UkryjZapisz() {
     frames_.HideLargeWithButtons();
-    SaveAs->hide();
-    SaveName->hide();
+    frames_.All().Hide(ControlGroup::SaveName);
     rows_.Close();
     frames_.Resume();
 }

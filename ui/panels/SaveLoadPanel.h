@@ -3,15 +3,22 @@
 // file that is no saved game.
 #pragma once
 
+#include <QString>
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "PanelFrames.h"
-#include "PlayerFiles.h"
 #include "SaveRows.h"
 
+class QLabel;
 class QLineEdit;
 
 namespace rondelo {
+
+class GameEngine;
+class PanelFlow;
+class PanelFrames;
+class PlayerFiles;
 
 class SaveLoadPanel {
 public:
@@ -19,11 +26,6 @@ public:
     // load replaces its game.
     SaveLoadPanel(PanelFrames& frames, PanelFlow& flow, PlayerFiles& files, GameEngine& engine);
 
-    // The panel's own controls, each at its place in the stacking order: the rows and arrows
-    // above the options controls, SaveAs above the small frame, the name box in the large frame.
-    void BuildRows();
-    void BuildSaveAs();
-    void BuildNameEdit();
     QLineEdit* NameEdit() const { return SaveName; }
 
     void OpenLoad();
@@ -55,9 +57,9 @@ private:
     PlayerFiles& files_;
     GameEngine& engine_;
     SaveRows rows_;
-    QLabel* SaveAs = nullptr;
-    QLineEdit* SaveName = nullptr;  // keeps its text between openings
-    QString overwriteName_;         // the name the overwrite question asks about
+    QLabel* SaveAs;
+    QLineEdit* SaveName;     // keeps its text between openings
+    QString overwriteName_;  // the name the overwrite question asks about
 };
 
 }  // namespace rondelo

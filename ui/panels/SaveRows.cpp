@@ -8,44 +8,33 @@
 #include <algorithm>
 #include <utility>
 
-#include "PanelGeometry.h"
-#include "PanelWidgets.h"
+#include "PanelControls.h"
+#include "PanelFrames.h"
 #include "controls/ImageButton.h"
+#include "sprites/SpriteSet.h"
 
 namespace rondelo {
-
-namespace geo = panel_geometry;
 
 namespace {
 
 const QColor HighlightBackground(163, 209, 166);
 constexpr int RowMargin = 4;  // each side of a name cut to its row
 
-QRect RowGeometry(int index) {
-    return geo::OS1.translated(0, index * geo::RowStep);
-}
-
 }  // namespace
 
 SaveRows::SaveRows(PanelFrames& frames, RowHandler clicked, RowHandler doubleClicked)
-    : frames_(frames), clicked_(std::move(clicked)), doubleClicked_(std::move(doubleClicked)) {}
-
-void SaveRows::Build() {
-    QWidget* w = frames_.Window();
+    : frames_(frames),
+      clicked_(std::move(clicked)),
+      doubleClicked_(std::move(doubleClicked)),
+      OSUp(frames.All().Get<ImageButton>(PanelControl::OSUp)),
+      OSDown(frames.All().Get<ImageButton>(PanelControl::OSDown)) {
     for (int i = 0; i < RowCount; ++i) {
-        const QByteArray name = "OS" + QByteArray::number(i + 1);
-        QLabel* row = MakeLabel(w, name.constData(), RowGeometry(i), ArialPixels(21, false, false),
-                                Qt::AlignCenter, {.part = ControlPart::SavedGame});
-        row->setAutoFillBackground(true);
+        QLabel* row = frames.All().Get<QLabel>(
+            static_cast<PanelControl>(static_cast<int>(PanelControl::OS1) + i));
         row->installEventFilter(this);
-        row->setFocusPolicy(Qt::TabFocus);
         SetLook(row, false);
         OS_[i] = row;
     }
-    OSUp = MakeButton(w, "OSUp", geo::OSUp);
-    OSDown = MakeButton(w, "OSDown", geo::OSUp);
-    OSUp->setEnterClicks(false);  // Enter is the panel's, as on the rows
-    OSDown->setEnterClicks(false);
     connect(OSUp, &ImageButton::mouseDown, this, &SaveRows::OSUpMouseDown);
     connect(OSUp, &ImageButton::mouseUp, this, &SaveRows::OSUpMouseUp);
     connect(OSDown, &ImageButton::mouseDown, this, &SaveRows::OSDownMouseDown);
@@ -61,7 +50,7 @@ void SaveRows::Open(std::vector<QString> names, int rowsInUse) {
     SetArrow(OSUp, ArrowState::Grey);
     OSUp->show();
     SetArrow(OSDown, NameCount() > rowsInUse ? ArrowState::Normal : ArrowState::Grey);
-    OSDown->move(geo::OSUp.left(), RowGeometry(rowsInUse - 1).top());
+    OSDown->move(OSUp->x(), OS_[rowsInUse - 1]->y());
     OSDown->show();
     FillSaveRows();
     for (int i = 0; i < rowsInUse; ++i) OS_[i]->show();

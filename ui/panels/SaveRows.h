@@ -9,11 +9,14 @@
 #include <functional>
 #include <vector>
 
-#include "PanelFrames.h"
+#include "AssetNames.h"
 
 class QLabel;
 
 namespace rondelo {
+
+class ImageButton;
+class PanelFrames;
 
 class SaveRows : public QObject {
 public:
@@ -22,8 +25,6 @@ public:
 
     // `clicked` and `doubleClicked` get the row under a left click and a left double click.
     SaveRows(PanelFrames& frames, RowHandler clicked, RowHandler doubleClicked);
-
-    void Build();  // OS1..OS9, OSUp, OSDown
 
     // Shows `rowsInUse` rows from the first name on, with the arrows beside them.
     void Open(std::vector<QString> names, int rowsInUse);
@@ -56,8 +57,8 @@ private:
     RowHandler clicked_;
     RowHandler doubleClicked_;
     std::array<QLabel*, RowCount> OS_{};
-    ImageButton* OSUp = nullptr;
-    ImageButton* OSDown = nullptr;
+    ImageButton* OSUp;
+    ImageButton* OSDown;
     // The numbers (from 1) of the names in the first and the last row in use.
     int upTag_ = 1;
     int rowsInUse_ = RowCount;

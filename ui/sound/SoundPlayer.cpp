@@ -41,6 +41,7 @@ SoundBackend* SoundPlayer::Backend() {
 }
 
 void SoundPlayer::Play(Sound sound) {
+    if (!on_) return;
     if (SoundBackend* backend = Backend()) backend->Play(sound);
     emit played(sound);
 }

@@ -24,7 +24,12 @@ public:
     // does this by itself when needed, but then that first sound comes a little late.
     void Open();
 
-    // A missing sound module, playback errors and missing devices stay silent.
+    // Whether sounds play: the player's option, as the game has it in play.
+    bool On() const { return on_; }
+    void SetOn(bool on) { on_ = on; }
+
+    // Plays nothing while off. A missing sound module, playback errors and missing devices stay
+    // silent.
     void Play(Sound sound);
 
 signals:
@@ -36,6 +41,7 @@ private:
     std::unique_ptr<SoundBackend> backend_;
     QString modulePath_;
     bool backendTried_ = false;
+    bool on_ = true;
 };
 
 }  // namespace rondelo

@@ -123,7 +123,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 void TForm1::AfterFirstFrame() {
     setCursor(LoadCursorAsset(ratio_));
     setWindowIcon(LoadMainIcon());
-    if (engine_.Game().Sound) sounds_->Open();
+    if (sounds_->On()) sounds_->Open();
     files_.ShowStartError();
 }
 
@@ -204,9 +204,8 @@ void TForm1::LoadSettings() {
         settings.Language = LanguageForLocale(
             QLocale(), ListLanguages(files_.Folders().data, settings.Language).Languages);
     }
+    // Only the choice of symbols: the balls with symbols load when the first ball is drawn.
     engine_.ApplyOptions(settings);
-    // Only the choice: the balls with symbols load when the first ball is drawn.
-    sprites_.ShowSymbols(settings.Symbols);
 }
 
 // Loads the texts of the current language and applies those the window always shows.

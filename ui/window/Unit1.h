@@ -19,7 +19,6 @@
 #include "access/GameView.h"
 #include "panels/PanelHost.h"
 #include "sprites/SpriteSet.h"
-#include "text/TextLookup.h"
 
 class QLabel;
 
@@ -33,6 +32,7 @@ class PictureView;
 class SoundPlayer;
 class TGraphicHintWindow;
 class TooltipFilter;
+enum class TextId : int;
 class TrayHider;
 class Toolbar;
 
@@ -102,6 +102,7 @@ private:
     void PokazOkno(PanelState state) override;
     int32_t TenthHighScore() override;
     void Report(const GameEvent& event) override;
+    void TakeOptions(const GameOptions& options);
 
     // --- GameView: what assistive tools read of the game.
     const TGra& Game() const override { return engine_.Game(); }
@@ -111,7 +112,7 @@ private:
 
     // --- PanelHost: what the panels ask of the window.
     void CloseGame() override;
-    void ShowActiveOptions(bool symbols) override;
+    void ShowActiveOptions() override;
 
     // --- Toolbar handlers.
     void Image2Click();

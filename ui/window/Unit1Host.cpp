@@ -39,7 +39,7 @@ void TForm1::ZamalujLoadedNext() {
 }
 
 void TForm1::GrajDzwiek(Sound sound) {
-    if (engine_.Game().Sound) sounds_->Play(sound);
+    sounds_->Play(sound);
 }
 
 void TForm1::ShowScore(int32_t score) {
@@ -73,19 +73,16 @@ void TForm1::PokazOkno(PanelState state) {
     Panels().PokazOkno();
 }
 
-// The preview as the game now has it (only over a game: an empty board keeps its blank), the
-// balls with or without their symbols, and the texts of the active language.
-void TForm1::ShowActiveOptions(bool symbols) {
+// The preview as the game now has it (only over a game: an empty board keeps its blank) and the
+// texts of the active language; the balls took on their look as the options came into play.
+void TForm1::ShowActiveOptions() {
+    const TGra& game = engine_.Game();
     if (engine_.BoardHasBalls()) {
-        if (engine_.Game().ShowNext) {
+        if (game.ShowNext) {
             Zamaluj2(RestFrame);
         } else {
             NoNextShow();
         }
-    }
-    if (symbols != sprites_.Symbols()) {
-        sprites_.ShowSymbols(symbols);
-        painter_->RedrawBalls();
     }
     ZmienJezyk();
 }
@@ -95,7 +92,16 @@ int32_t TForm1::TenthHighScore() {
 }
 
 void TForm1::Report(const GameEvent& event) {
+    if (const auto* applied = std::get_if<OptionsApplied>(&event)) TakeOptions(applied->Options);
     events_.Tell(event);
+}
+
+// The sounds and the balls' pictures follow the options as they come into play.
+void TForm1::TakeOptions(const GameOptions& options) {
+    sounds_->SetOn(options.Sound);
+    if (options.Symbols == sprites_.Symbols()) return;
+    sprites_.ShowSymbols(options.Symbols);
+    painter_->RedrawBalls();
 }
 
 }  // namespace rondelo
