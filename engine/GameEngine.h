@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Game.h"
@@ -31,7 +32,8 @@ public:
     SavedGameState Snapshot() const;  // the running game, as a save stores it
     // Replaces the running game with a checked saved one and paints it; the timers stay stopped
     // and toolbar and board are enabled, so the game waits for the player's next click.
-    void LoadGame(const SavedGameState& saved);
+    // `name` is the saved game's, told with the event.
+    void LoadGame(const SavedGameState& saved, std::string name = {});
     // Makes these the active options; the board, the preview and the pictures are the caller's to
     // redraw.
     void ApplyOptions(const GameOptions& options);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -76,6 +77,7 @@ struct MoveUndone {
     friend bool operator==(const MoveUndone&, const MoveUndone&) = default;
 };
 struct GameLoaded {
+    std::string Name;  // the saved game's name, as the player knows it
     friend bool operator==(const GameLoaded&, const GameLoaded&) = default;
 };
 struct OptionsApplied {

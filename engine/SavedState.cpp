@@ -3,6 +3,8 @@
 #include "BoardCells.h"
 #include "GameEngine.h"
 
+#include <utility>
+
 namespace rondelo {
 
 namespace {
@@ -22,7 +24,7 @@ SavedGameState GameEngine::Snapshot() const {
 }
 
 // The timers were stopped by the panel's pause and stay so; the game waits for a click.
-void GameEngine::LoadGame(const SavedGameState& saved) {
+void GameEngine::LoadGame(const SavedGameState& saved, std::string name) {
     host_.WyczyscPlansze();
     host_.SetToolbarEnabled(true);
     SetPlanszaEnabled(true);
@@ -46,7 +48,7 @@ void GameEngine::LoadGame(const SavedGameState& saved) {
     Game_.ShowNext = saved.ShowNext;
     if (!Game_.ShowNext) host_.NoNextShow();
     Game_.ColorCount = saved.ColorCount;
-    host_.Report(GameLoaded{});
+    host_.Report(GameLoaded{std::move(name)});
 }
 
 void GameEngine::ApplyOptions(const GameOptions& options) {

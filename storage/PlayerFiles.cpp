@@ -8,23 +8,14 @@
 
 namespace rondelo {
 
-PlayerFiles::PlayerFiles(GameFolders folders, ErrorShower showError)
-    : folders_(std::move(folders)), showError_(std::move(showError)), scoreFile_(folders_.player) {}
+PlayerFiles::PlayerFiles(GameFolders folders, Notices notices)
+    : folders_(std::move(folders)), notices_(std::move(notices)), scoreFile_(folders_.player) {}
 
 void PlayerFiles::RemoveStrayFiles() {
     const auto startedAt = std::filesystem::file_time_type::clock::now();
     for (const auto& folder : {folders_.config, folders_.player, SaveFolder(folders_.player)}) {
         RemoveStrayTemporaries(folder, startedAt);
     }
-}
-
-GameOptions PlayerFiles::LoadSettings() const {
-    return rondelo::LoadSettings(folders_.config);
-}
-
-bool PlayerFiles::FirstStart() const {
-    std::error_code error;
-    return !std::filesystem::exists(SettingsPath(folders_.config), error);
 }
 
 bool PlayerFiles::SaveSettings(const GameOptions& options) {
@@ -36,21 +27,31 @@ void PlayerFiles::LoadScores() {
         scores_ = scoreFile_.Load();
     } catch (const FileError& error) {
         startError_ = error.what();
+        if (scoreFile_.KeptUntouched()) unreadScores_ = startError_;
     }
 }
 
 void PlayerFiles::ShowStartError() {
-    if (!startError_.empty()) showError_(std::exchange(startError_, std::string()));
+    if (!startError_.empty()) notices_.fileError(std::exchange(startError_, std::string()));
 }
 
 bool PlayerFiles::InsertScore(const std::string& name, int32_t points) {
     scores_.Insert(name, points);
-    return SaveScores();
+    return KeepScoreChange();
 }
 
 bool PlayerFiles::ResetScores() {
     scores_.KasujWyniki();
-    return SaveScores();
+    return KeepScoreChange();
+}
+
+// A change that cannot be written would otherwise vanish without a word at the end of the game.
+bool PlayerFiles::KeepScoreChange() {
+    if (!ScoresKeptUnread()) return SaveScores();
+    if (!std::exchange(unkeptTold_, true)) {
+        notices_.scoresNotKept(unreadScores_);
+    }
+    return false;
 }
 
 bool PlayerFiles::SaveScores() {
@@ -83,12 +84,20 @@ std::optional<LoadedGame> PlayerFiles::LoadGame(std::string_view name) {
     return loaded;
 }
 
+std::optional<SaveSummary> PlayerFiles::DescribeSave(std::string_view name) const {
+    return DescribeSavedGame(SaveFolder(folders_.player), name);
+}
+
+bool PlayerFiles::DeleteSave(std::string_view name) {
+    return Reported([&] { DeleteSavedGame(SaveFolder(folders_.player), name); });
+}
+
 bool PlayerFiles::Reported(const std::function<void()>& fileWork) {
     try {
         fileWork();
         return true;
     } catch (const FileError& error) {
-        showError_(error.what());
+        notices_.fileError(error.what());
         return false;
     }
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player's files and their one owner: the settings, the score table and the saved games, in
-// the folders chosen at start. Every change is written at once, and a file error goes to the one
-// function that shows it to the player.
+// the folders chosen at start. Every change is written at once, and what the player must hear of
+// the files goes to the functions that tell it.
 #pragma once
 
 #include <functional>
@@ -19,19 +19,21 @@ namespace rondelo {
 
 class PlayerFiles {
 public:
-    // Shows the player a file error's message, ready to show, and returns once it is read.
-    using ErrorShower = std::function<void(const std::string& message)>;
+    // Each tells the player and returns once it is read: a file error's message, ready to show;
+    // at the first change of a score table that stands in for an unreadable file, why that file
+    // could not be read.
+    struct Notices {
+        std::function<void(const std::string& message)> fileError;
+        std::function<void(const std::string& why)> scoresNotKept;
+    };
 
-    PlayerFiles(GameFolders folders, ErrorShower showError);
+    PlayerFiles(GameFolders folders, Notices notices);
 
     const GameFolders& Folders() const { return folders_; }
 
     // A game killed while writing leaves its temporary files; only this game writes here now.
     void RemoveStrayFiles();
 
-    // The options kept from the last run, or the defaults.
-    GameOptions LoadSettings() const;
-    bool FirstStart() const;  // no settings file yet
     // False when the file could not be written: the player has seen why, and it is unchanged.
     bool SaveSettings(const GameOptions& options);
 
@@ -43,9 +45,14 @@ public:
     const HighScoreTable& Scores() const { return scores_; }
     // The rows in memory, for a change written later: at the end of the game or the session.
     HighScoreTable& Scores() { return scores_; }
-    // Each changes the table and writes it; false when the write failed (the player has seen why).
+    // Each changes the table and writes it; false when the change was not written: the write
+    // failed, or the table stands in for one that could not be read (ScoresKeptUnread). The player
+    // has seen why; of the latter, at the first change.
     bool InsertScore(const std::string& name, int32_t points);
     bool ResetScores();
+    // The score file was there but could not be read: it is left as it is, and changes to the
+    // table last only until the game ends.
+    bool ScoresKeptUnread() const { return scoreFile_.KeptUntouched(); }
     bool SaveScores();
     // For the session manager: nobody is there to read an error box, so a failure is dropped.
     void SaveScoresQuietly();
@@ -56,16 +63,23 @@ public:
     bool SaveGame(std::string_view name, const SavedGame& game);
     // Nothing when the file could not be read: the player has seen why.
     std::optional<LoadedGame> LoadGame(std::string_view name);
+    // Nothing for a file that cannot be read or is no saved game; no error is shown.
+    std::optional<SaveSummary> DescribeSave(std::string_view name) const;
+    // False when the file could not be removed: the player has seen why.
+    bool DeleteSave(std::string_view name);
 
 private:
+    bool KeepScoreChange();
     // Runs file work; a failure is shown to the player and reported as false.
     bool Reported(const std::function<void()>& fileWork);
 
     GameFolders folders_;
-    ErrorShower showError_;
+    Notices notices_;
     HighScoreStore scoreFile_;
     HighScoreTable scores_;
-    std::string startError_;  // met while the window was being made, shown once it is up
+    std::string startError_;    // met while the window was being made, shown once it is up
+    std::string unreadScores_;  // why the score file could not be read
+    bool unkeptTold_ = false;   // the player has heard that changes are not kept
 };
 
 }  // namespace rondelo

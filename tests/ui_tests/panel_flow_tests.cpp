@@ -94,7 +94,7 @@ TEST_F(PanelFlow, CloseConfirmedEndsTheProgramAndStatesWithoutARowOnlyClick) {
         return count;
     };
 
-    const PanelState noPanel{13};
+    const PanelState noPanel{200};
     manager.SetState(noPanel);
     manager.PokazOkno();
     EXPECT_EQ(shown(), 0);

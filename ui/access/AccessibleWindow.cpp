@@ -20,7 +20,9 @@ AccessibleWindow::AccessibleWindow(QWidget* window)
     auto* view = dynamic_cast<GameView*>(window);
     if (!view || window->findChild<GameSpeaker*>(QString(), Qt::FindDirectChildrenOnly)) return;
     new GameSpeaker(*view, *window);
-    new BusLocale(window, [view] { return LanguageCode(view->Texts()); });
+    new BusLocale(window, [view] {
+        return LanguageCode(view->Texts(), QString::fromStdString(view->Game().Language));
+    });
 }
 
 AccessibleWindow::~AccessibleWindow() {

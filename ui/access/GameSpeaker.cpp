@@ -22,6 +22,8 @@ template <class... Handlers>
 struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
+template <class... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 void Report(QAccessibleInterface* iface, QAccessible::Event type) {
     if (!iface) return;
@@ -59,12 +61,14 @@ void GameSpeaker::Heard(const GameEvent& event) {
                    [this](const ScoreChanged&) { ReportScore(); },
                    [this](const NextDrawn&) { ReportPreview(); },
                    [this](const TurnSettled&) { Settled(); },
-                   [this](const GameOver& e) { Ended(e); },
-                   // A new game, an undo, a loaded game or new options: told cell by cell.
-                   [this](const auto&) {
-                       ReportBoard();
-                       ReportPreview();
+                   [this](const MoveUndone&) {
+                       ReportWhole();
+                       Announce(TextAt(view_.Texts(), TextId::MoveUndone));
                    },
+                   [this](const GameLoaded& e) { Loaded(e); },
+                   [this](const GameOver& e) { Ended(e); },
+                   // A new game or new options: told cell by cell.
+                   [this](const auto&) { ReportWhole(); },
                },
                event);
 }
@@ -101,6 +105,12 @@ void GameSpeaker::Removed(const LinesRemoved& removed) {
                     {QString::number(cells.size()), QString::number(removed.Score)});
 }
 
+void GameSpeaker::Loaded(const GameLoaded& loaded) {
+    ReportWhole();
+    Announce(FillIn(TextAt(view_.Texts(), TextId::GameLoaded),
+                    {QString::fromStdString(loaded.Name), QString::number(view_.Game().Score)}));
+}
+
 void GameSpeaker::TakeNewBalls() {
     if (newBalls_.isEmpty()) return;
     turn_ << FillIn(TextAt(view_.Texts(), TextId::NewBalls), {newBalls_.join(u", ")});
@@ -123,6 +133,11 @@ void GameSpeaker::ReportCell(const TBallCell& cell) const {
     QAccessibleInterface* board =
         QAccessible::queryAccessibleInterface(window_.findChild<BoardView*>());
     if (board) Report(board->child(cell.Y * BoardSize + cell.X), QAccessible::NameChanged);
+}
+
+void GameSpeaker::ReportWhole() const {
+    ReportBoard();
+    ReportPreview();
 }
 
 void GameSpeaker::ReportBoard() const {

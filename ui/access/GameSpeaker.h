@@ -30,11 +30,14 @@ private:
     void Moved(const BallMoved& moved);
     void Placed(const BallPlaced& placed);
     void Removed(const LinesRemoved& removed);
+    void Loaded(const GameLoaded& loaded);
     void Ended(const GameOver& over);
     void Settled();
     void TakeNewBalls();
 
     void ReportCell(const TBallCell& cell) const;
+    // The board and the preview, after a change of the whole game.
+    void ReportWhole() const;
     void ReportBoard() const;
     void ReportScore() const;
     void ReportPreview() const;

@@ -28,10 +28,20 @@ QString CellName(const TextTable& texts, int column, int row, int colour, bool s
     return parts.join(QStringLiteral(", "));
 }
 
-QString LanguageCode(const TextTable& texts) {
-    const QLocale::Language language = QLocale(TextAt(texts, TextId::LanguageCode)).language();
-    if (language == QLocale::C || language == QLocale::AnyLanguage) return {};
-    return QLocale::languageToCode(language);
+QString LanguageCode(const TextTable& texts, const QString& language) {
+    const QString code = TextAt(texts, TextId::LanguageCode);
+    const QLocale::Language given =
+        code.isEmpty() ? QLocale::AnyLanguage : QLocale(code).language();
+    if (given != QLocale::C && given != QLocale::AnyLanguage) return QLocale::languageToCode(given);
+    for (const QLocale& locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
+                                                          QLocale::AnyTerritory)) {
+        if (locale.language() == QLocale::C) continue;
+        if (QLocale::languageToString(locale.language()).compare(language, Qt::CaseInsensitive) ==
+                0 ||
+            locale.nativeLanguageName().compare(language, Qt::CaseInsensitive) == 0)
+            return QLocale::languageToCode(locale.language());
+    }
+    return {};
 }
 
 QString Readable(QString text) {
@@ -39,19 +49,6 @@ QString Readable(QString text) {
         return c.category() == QChar::Other_Format && c != QChar(0x200C) && c != QChar(0x200D);
     });
     return text;
-}
-
-// Only "%s" is a place for a value; a language file's other "%" signs stay as they are.
-QString FillIn(const QString& pattern, const QStringList& values) {
-    QString result;
-    qsizetype from = 0;
-    for (const QString& value : values) {
-        const qsizetype at = pattern.indexOf(QStringLiteral("%s"), from);
-        if (at < 0) break;
-        result += pattern.mid(from, at - from) + value;
-        from = at + 2;
-    }
-    return result + pattern.mid(from);
 }
 
 }  // namespace rondelo

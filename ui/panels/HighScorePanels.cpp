@@ -57,6 +57,7 @@ HighScorePanels::HighScorePanels(PanelFrames& frames, PanelFlow& flow, PlayerFil
       engine_(engine),
       ScoreList(frames.All().Get<RowLabel>(PanelControl::ScoreList)),
       ScorePoints(frames.All().Get<QLabel>(PanelControl::ScorePoints)),
+      ScoresNotKept(frames.All().Get<QLabel>(PanelControl::ScoresNotKept)),
       NewScoreText(frames.All().Get<QLabel>(PanelControl::NewScoreText)),
       NewScoreEdit(frames.All().Get<QLineEdit>(PanelControl::NewScoreEdit)) {
     NewScoreEdit->setMaxLength(static_cast<int>(MaxScoreNameLength));
@@ -78,6 +79,8 @@ void HighScorePanels::OpenList() {
     deleteHint_ = frames_.Text(TextId::DeleteScoresHint);
     SetDeleteHint(true);
     frames_.All().Show(ControlGroup::ScoreList);
+    // Said for as long as it lasts: the list then differs from the file, which stays as it was.
+    if (files_.ScoresKeptUnread()) frames_.All().Show(PanelControl::ScoresNotKept);
     ShowScores();
     ScoreList->SetCurrentRow(std::exchange(listRow_, 0));
 }
@@ -156,6 +159,7 @@ void HighScorePanels::ReturnToList() {
 void HighScorePanels::CloseList() {
     frames_.HideLargeWithButtons();
     frames_.All().Hide(ControlGroup::ScoreList);
+    ScoresNotKept->hide();
     deleteHint_.clear();
     SetDeleteHint(true);
 }

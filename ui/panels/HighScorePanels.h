@@ -44,6 +44,7 @@ private:
     GameEngine& engine_;
     RowLabel* ScoreList;
     QLabel* ScorePoints;
+    QLabel* ScoresNotKept;
     QLabel* NewScoreText;
     QLineEdit* NewScoreEdit;
     QString deleteHint_;  // set only while the list is open

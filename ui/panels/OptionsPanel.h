@@ -16,6 +16,7 @@ namespace rondelo {
 
 class GameEngine;
 class ImageButton;
+class PanelFlow;
 class PanelFrames;
 class PanelHost;
 class PlayerFiles;
@@ -26,12 +27,18 @@ class OptionsPanel : public QObject {
 public:
     // The panel edits `engine`'s active options, keeps them in the settings file of `files`, and
     // has `host` show them; `languages` are the ones to choose from (never empty).
-    OptionsPanel(PanelFrames& frames, GameEngine& engine, PanelHost& host, PlayerFiles& files,
-                 const std::vector<std::string>& languages);
+    OptionsPanel(PanelFrames& frames, PanelFlow& flow, GameEngine& engine, PanelHost& host,
+                 PlayerFiles& files, const std::vector<std::string>& languages);
 
     void Open();
-    void SaveSettings();     // ScoreOK: the pending choices become the active options
+    // ScoreOK: the pending choices become the active options, after a question when a new
+    // number of colours would end the game in progress.
+    void SaveSettings();
     void UkryjUstawienia();  // ScoreDelete: the pending choices are dropped
+
+    void OpenColourQuestion();
+    void ColourChangeConfirmed();  // okno2ok: the choices are applied and a new game starts
+    void ColourChangeCancelled();  // okno2anuluj: back to the panel, the choices kept
 
     // The handlers of the panel's controls.
     void BoxClick(const ControlDeclaration& box);  // Check1Click, Check2Click, Check3Click
@@ -42,6 +49,11 @@ public:
     void langnMouseUp();
 
 private:
+    // The choices with the colour count they would put in play (with none ticked, the active one).
+    GameOptions Chosen() const;
+    bool EndsTheGame() const;
+    void ApplyChoices();
+    void CloseColourQuestion();
     void ConnectControls();
     ImageButton* Box(const ControlDeclaration& box) const;
     void TickBox(ImageButton* box, bool ticked);
@@ -52,6 +64,7 @@ private:
     int LastLanguage() const;
 
     PanelFrames& frames_;
+    PanelFlow& flow_;
     GameEngine& engine_;
     PanelHost& host_;
     PlayerFiles& files_;

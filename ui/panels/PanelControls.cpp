@@ -30,6 +30,7 @@ constexpr TextLook OptionHeading{13, true, true, TopCentre};
 constexpr TextLook Digit{13, true, false, TopLeft};
 constexpr TextLook ScoreNames{16, true, false, TopLeft};
 constexpr TextLook ScoreNumbers{16, true, false, Qt::AlignRight | Qt::AlignTop};
+constexpr TextLook Note{13, true, false, Qt::AlignCenter, true};
 constexpr TextLook Caption{21, false, true, Qt::AlignCenter};
 constexpr TextLook Message{21, false, false, Qt::AlignCenter, true};
 constexpr TextLook Heading{21, true, false, Qt::AlignCenter};
@@ -63,7 +64,8 @@ constexpr ControlDeclaration SaveRowDeclaration(C control, const char* name, int
 // In stacking order: a later control lies above an earlier one. The small frame covers a large
 // panel's controls built before it, but not the large frame's buttons (row 422, below it) nor
 // anything built after it. Tab runs through a panel's content first, then OK before Cancel or
-// Delete; in the About panel OK comes before the links, so Enter right after opening closes it.
+// Delete, and the buttons in the order they stand; in the About panel OK comes before the links,
+// so Enter right after opening closes it.
 // clang-format off
 constexpr ControlDeclaration Declarations[] = {
     // The large frame and its OK of the About and load panels.
@@ -93,6 +95,9 @@ constexpr ControlDeclaration Declarations[] = {
      .place = {351, 422, ButtonSize, ButtonSize}, .frame = Large, .tab = 26},
     {.control = C::ScoreOK, .name = "ScoreOK", .kind = K::Button,
      .place = {254, 422, ButtonSize, ButtonSize}, .frame = Large, .tab = 22},
+    // The load panel's delete button, where the save panel has its Cancel.
+    {.control = C::DeleteSave, .name = "DeleteSave", .kind = K::Button,
+     .place = {351, 422, ButtonSize, ButtonSize}, .frame = Large, .tab = 27},
     // The high-score list: the names take their width; the points are part of the names' table.
     {.control = C::ScoreList, .name = "ScoreList", .kind = K::Rows, .place = {190, 180, 0, 0},
      .frame = Large, .tab = 21, .shownWith = G::ScoreList, .look = ScoreNames,
@@ -100,6 +105,10 @@ constexpr ControlDeclaration Declarations[] = {
     {.control = C::ScorePoints, .name = "ScorePoints", .kind = K::Label,
      .place = {387, 180, 77, 230}, .frame = Large, .shownWith = G::ScoreList,
      .look = ScoreNumbers, .part = ControlPart::Decoration},
+    // Between the caption and the list, while changes to the list are not kept.
+    {.control = C::ScoresNotKept, .name = "ScoresNotKept", .kind = K::Label,
+     .place = {190, 134, 274, 40}, .frame = Large, .text = TextId::ScoresNotKeptLine,
+     .look = Note},
     // The options: two boxes, three colour choices, the language arrows, and the symbols box.
     {.control = C::Check1, .name = "Check1", .kind = K::Box, .place = {192, 171, 30, 30},
      .frame = Large, .tab = 2, .label = C::Opt1, .shownWith = G::Options,
@@ -227,13 +236,16 @@ QWidget* PanelControls::operator[](PanelControl control) const {
     return widgets_[static_cast<size_t>(control)];
 }
 
+void PanelControls::Show(PanelControl control) const {
+    const ControlDeclaration& declaration = Declarations[static_cast<size_t>(control)];
+    QWidget* widget = (*this)[control];
+    if (declaration.text) static_cast<QLabel*>(widget)->setText(TextAt(texts_, *declaration.text));
+    widget->show();
+}
+
 void PanelControls::Show(ControlGroup group) const {
     for (const ControlDeclaration& declaration : Declarations) {
-        if (declaration.shownWith != group) continue;
-        QWidget* control = (*this)[declaration.control];
-        if (declaration.text)
-            static_cast<QLabel*>(control)->setText(TextAt(texts_, *declaration.text));
-        control->show();
+        if (declaration.shownWith == group) Show(declaration.control);
     }
 }
 

@@ -24,7 +24,7 @@ struct GameOptions;
 enum class PanelControl : uint8_t {
     // clang-format off
     Okno1, infook, InfoKulka, InfoAppName, InfoCopy, infotext, InfoMail, Infowww,
-    ScoreDelete, ScoreOK, ScoreList, ScorePoints,
+    ScoreDelete, ScoreOK, DeleteSave, ScoreList, ScorePoints, ScoresNotKept,
     Check1, Opt1, Check2, Opt2, Opt3, Ilek1, kolor5, ilek2, kolor7, Ilek3, kolor9,
     Opt4, langb, optlang, langn, Check3, Opt5,
     OS1, OS2, OS3, OS4, OS5, OS6, OS7, OS8, OS9, OSUp, OSDown,
@@ -94,6 +94,8 @@ public:
         return static_cast<Control*>((*this)[control]);
     }
 
+    // Shows the control, with its text in the current language.
+    void Show(PanelControl control) const;
     // Shows every control of `group`, each with its text in the current language.
     void Show(ControlGroup group) const;
     void Hide(ControlGroup group) const;

@@ -62,10 +62,11 @@ bool PanelFocus::Step(bool next) {
     return true;
 }
 
-void PanelFocus::Settle() {
+void PanelFocus::Settle(QWidget* start) {
     const std::vector<QWidget*> chain = Chain();
     if (chain.empty() || std::ranges::find(chain, window_->focusWidget()) != chain.end()) return;
-    chain.front()->setFocus(Qt::OtherFocusReason);
+    const bool startOffered = start && std::ranges::find(chain, start) != chain.end();
+    (startOffered ? start : chain.front())->setFocus(Qt::OtherFocusReason);
 }
 
 void PanelFocus::Park() {

@@ -20,6 +20,7 @@ PanelFrames::PanelFrames(const PanelControls& controls, const SpriteSet& sprites
          .infook = controls.Get<ImageButton>(PanelControl::infook),
          .ScoreDelete = controls.Get<ImageButton>(PanelControl::ScoreDelete),
          .ScoreOK = controls.Get<ImageButton>(PanelControl::ScoreOK),
+         .DeleteSave = controls.Get<ImageButton>(PanelControl::DeleteSave),
          .oknocaption = controls.Get<QLabel>(PanelControl::oknocaption),
          .okno2 = controls.Get<ImageButton>(PanelControl::okno2),
          .okno2caption = controls.Get<QLabel>(PanelControl::okno2caption),
@@ -43,6 +44,10 @@ ImageButton* PanelFrames::Button(FrameButton button) const {
 
 bool PanelFrames::FrameVisible() const {
     return !c_.Okno1->isHidden() || !c_.okno2->isHidden();
+}
+
+QWidget* PanelFrames::Window() const {
+    return c_.Okno1->parentWidget();
 }
 
 QString PanelFrames::Text(TextId id) const {

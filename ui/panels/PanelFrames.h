@@ -32,6 +32,7 @@ struct FrameControls {
     ImageButton* infook = nullptr;
     ImageButton* ScoreDelete = nullptr;
     ImageButton* ScoreOK = nullptr;
+    ImageButton* DeleteSave = nullptr;  // the load panel's third button
     QLabel* oknocaption = nullptr;
     // The small frame, drawn over the large one.
     ImageButton* okno2 = nullptr;
@@ -52,6 +53,7 @@ public:
     ImageButton* Button(FrameButton button) const;  // null for None
     PanelButtons& Buttons() { return buttons_; }
     const PanelControls& All() const { return controls_; }
+    QWidget* Window() const;  // the window the panels are drawn in
     const SpriteSet& Sprites() const { return sprites_; }
 
     bool FrameVisible() const;  // the large or the small frame is visible

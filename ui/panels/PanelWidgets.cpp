@@ -6,6 +6,7 @@
 
 #include "HighScores.h"
 #include "PanelControls.h"
+#include "SaveRowLabel.h"
 #include "controls/FocusFrame.h"
 #include "controls/ImageButton.h"
 #include "controls/LinkLabel.h"
@@ -69,7 +70,7 @@ QLabel* MakeCaption(QWidget& window, const ControlDeclaration& declaration) {
 
 // A row of saved games paints its own background, and Tab reaches it.
 QLabel* MakeRow(QWidget& window, const ControlDeclaration& declaration) {
-    auto* row = Styled(new QLabel(&window), declaration.look);
+    auto* row = Styled(new SaveRowLabel(&window), declaration.look);
     row->setAutoFillBackground(true);
     row->setFocusPolicy(Qt::TabFocus);
     return row;

@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SaveRows.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMouseEvent>
-#include <algorithm>
+#include <QWheelEvent>
 #include <utility>
 
 #include "PanelControls.h"
 #include "PanelFrames.h"
+#include "controls/FocusFrame.h"
 #include "controls/ImageButton.h"
+#include "controls/TGraphicHintWindow.h"
 #include "sprites/SpriteSet.h"
 
 namespace rondelo {
@@ -19,22 +22,24 @@ namespace {
 
 const QColor HighlightBackground(163, 209, 166);
 constexpr int RowMargin = 4;  // each side of a name cut to its row
+constexpr int WheelNotch = 120;
 
 }  // namespace
 
-SaveRows::SaveRows(PanelFrames& frames, RowHandler clicked, RowHandler doubleClicked)
+SaveRows::SaveRows(PanelFrames& frames, SaveRowEvents& events)
     : frames_(frames),
-      clicked_(std::move(clicked)),
-      doubleClicked_(std::move(doubleClicked)),
+      events_(events),
       OSUp(frames.All().Get<ImageButton>(PanelControl::OSUp)),
       OSDown(frames.All().Get<ImageButton>(PanelControl::OSDown)) {
     for (int i = 0; i < RowCount; ++i) {
+        // OS1 .. OS9 follow each other among the panel controls.
         QLabel* row = frames.All().Get<QLabel>(
             static_cast<PanelControl>(static_cast<int>(PanelControl::OS1) + i));
         row->installEventFilter(this);
         SetLook(row, false);
         OS_[i] = row;
     }
+    for (ImageButton* arrow : {OSUp, OSDown}) arrow->installEventFilter(this);
     connect(OSUp, &ImageButton::mouseDown, this, &SaveRows::OSUpMouseDown);
     connect(OSUp, &ImageButton::mouseUp, this, &SaveRows::OSUpMouseUp);
     connect(OSDown, &ImageButton::mouseDown, this, &SaveRows::OSDownMouseDown);
@@ -47,17 +52,17 @@ void SaveRows::Open(std::vector<QString> names, int rowsInUse) {
     upTag_ = 1;
     OSUp->setAccessibleName(frames_.Text(TextId::ScrollUp));
     OSDown->setAccessibleName(frames_.Text(TextId::ScrollDown));
-    SetArrow(OSUp, ArrowState::Grey);
     OSUp->show();
-    SetArrow(OSDown, NameCount() > rowsInUse ? ArrowState::Normal : ArrowState::Grey);
     OSDown->move(OSUp->x(), OS_[rowsInUse - 1]->y());
     OSDown->show();
-    FillSaveRows();
+    ShowNames();
     for (int i = 0; i < rowsInUse; ++i) OS_[i]->show();
 }
 
 void SaveRows::Close() {
     releaseEndsDoubleClick_ = false;
+    wheelRest_ = 0;
+    picked_ = nullptr;
     OSUp->hide();
     OSDown->hide();
     for (QLabel* row : OS_) row->hide();
@@ -69,7 +74,8 @@ void SaveRows::SetArrowsEnabled(bool enabled) {
     OSDown->setEnabled(enabled);
 }
 
-// A name wider than its row ends in an ellipsis; NameOf keeps it whole.
+// A name wider than its row ends in an ellipsis; NameOf keeps it whole, and so does the row's
+// tooltip, which also tells when the game was saved and its score.
 void SaveRows::FillSaveRows() {
     for (int i = 0; i < rowsInUse_; ++i) {
         QLabel* row = OS_[i];
@@ -77,13 +83,35 @@ void SaveRows::FillSaveRows() {
         row->setText(QFontMetrics(row->font())
                          .elidedText(name, Qt::ElideRight, row->width() - 2 * RowMargin));
         row->setAccessibleName(name);  // whole, as a cut one would be read with its ellipsis
+        row->setToolTip(name.isEmpty() ? QString() : events_.TipFor(name));
+        if (name.isEmpty()) SetLook(row, false);
     }
 }
 
+int SaveRows::IndexOf(const QLabel* row) const {
+    return static_cast<int>(std::ranges::find(OS_, row) - OS_.begin());
+}
+
 QString SaveRows::NameOf(const QLabel* row) const {
-    const auto index = std::ranges::find(OS_, row) - OS_.begin();
+    const int index = IndexOf(row);
     const auto name = static_cast<size_t>(upTag_ - 1 + index);  // upTag_ counts from 1
     return index < rowsInUse_ && name < SaveNames.size() ? SaveNames[name] : QString();
+}
+
+QLabel* SaveRows::Picked() const {
+    auto* focused = qobject_cast<QLabel*>(frames_.Window()->focusWidget());
+    return focused && IndexOf(focused) < rowsInUse_ ? focused : picked_.data();
+}
+
+QLabel* SaveRows::Remove(const QString& name) {
+    const auto found = std::ranges::find(SaveNames, name);
+    if (found == SaveNames.end()) return nullptr;
+    SaveNames.erase(found);
+    const int place = Picked() ? IndexOf(Picked()) : 0;
+    upTag_ = std::min(upTag_, LastUpTag());
+    ShowNames();
+    const int lastNamed = std::min(NameCount() - upTag_, rowsInUse_ - 1);
+    return lastNamed < 0 ? nullptr : OS_[std::min(place, lastNamed)];
 }
 
 void SaveRows::SetNormalLook(QLabel* row) {
@@ -105,11 +133,21 @@ void SaveRows::OSColor(QLabel* row, bool entered) {
     if (!row->text().isEmpty() && frames_.Controls().okno2->isHidden()) SetLook(row, entered);
 }
 
+// The wheel over the rows or the arrows scrolls the list; the rows hear the pointer, the mouse
+// and the keys.
+bool SaveRows::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel) {
+        Wheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+        return true;
+    }
+    if (watched == OSUp || watched == OSDown) return false;
+    return RowEvent(static_cast<QLabel*>(watched), event);
+}
+
 // Qt follows a double click with one more release; it ends the double click, it is no click.
 // That release never comes when the double click hid the row (a game loaded), so each new press
 // forgets the double click: a later click on a row always counts.
-bool SaveRows::eventFilter(QObject* watched, QEvent* event) {
-    auto* row = static_cast<QLabel*>(watched);
+bool SaveRows::RowEvent(QLabel* row, QEvent* event) {
     const auto leftButton = [event] {
         return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
     };
@@ -126,18 +164,17 @@ bool SaveRows::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonRelease:
             if (!leftButton() || std::exchange(releaseEndsDoubleClick_, false)) break;
             if (row->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
-                clicked_(row);
+                events_.SaveOSClick(row);
             break;
         case QEvent::MouseButtonDblClick:
             if (!leftButton()) break;
             releaseEndsDoubleClick_ = true;
-            doubleClicked_(row);
+            events_.SaveLoad(row);
             break;
         case QEvent::KeyPress:
             return KeyPressed(row, static_cast<QKeyEvent*>(event)->key());
         case QEvent::FocusIn:
-        case QEvent::FocusOut:
-            if (!row->text().isEmpty()) SetLook(row, event->type() == QEvent::FocusIn);
+            Pick(row);
             break;
         default:
             break;
@@ -145,32 +182,95 @@ bool SaveRows::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-// Space or Enter on a row from the keyboard picks it as a double click does.
+// Space or Enter on a row from the keyboard picks it as a double click does; the arrow keys, the
+// page keys, Home and End move through the names.
 bool SaveRows::KeyPressed(QLabel* row, int key) {
-    if (key == Qt::Key_Up || key == Qt::Key_Down) {
-        StepFrom(row, key == Qt::Key_Down ? 1 : -1);
-        return true;
+    if (row->text().isEmpty()) return false;
+    const int index = upTag_ - 1 + IndexOf(row);
+    switch (key) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            events_.SaveOSClick(row);
+            events_.SaveLoad(row);
+            return true;
+        case Qt::Key_Delete:
+            events_.DeleteKey(row);
+            return true;
+        case Qt::Key_Up:
+            MoveTo(index - 1);
+            return true;
+        case Qt::Key_Down:
+            MoveTo(index + 1);
+            return true;
+        case Qt::Key_PageUp:
+            MoveTo(index - rowsInUse_);
+            return true;
+        case Qt::Key_PageDown:
+            MoveTo(index + rowsInUse_);
+            return true;
+        case Qt::Key_Home:
+            MoveTo(0);
+            return true;
+        case Qt::Key_End:
+            MoveTo(NameCount() - 1);
+            return true;
+        default:
+            return false;
     }
-    const bool picks = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (!picks || row->text().isEmpty()) return false;
-    clicked_(row);
-    doubleClicked_(row);
-    return true;
 }
 
-// Up and Down go from row to row; past the first or the last row in use the list scrolls as its
-// arrows scroll it, and the row with the keyboard shows the next name.
-void SaveRows::StepFrom(QLabel* row, int step) {
-    const auto index = static_cast<int>(std::ranges::find(OS_, row) - OS_.begin()) + step;
-    if (index >= 0 && index < rowsInUse_) {
-        if (!OS_[index]->text().isEmpty()) OS_[index]->setFocus(Qt::OtherFocusReason);
-    } else if (step > 0) {
-        OSDownMouseDown();
-        OSDownMouseUp();
-    } else {
-        OSUpMouseDown();
-        OSUpMouseUp();
+void SaveRows::ScrollTo(int first) {
+    const int to = std::clamp(first, 1, LastUpTag());
+    if (to == upTag_) {
+        ShowArrows();  // a press at the end leaves its arrow grey
+        return;
     }
+    upTag_ = to;
+    ShowNames();
+}
+
+void SaveRows::ShowNames() {
+    FillSaveRows();
+    ShowArrows();
+}
+
+// A notch of the wheel moves the list by one name, as a press on an arrow does; a question over
+// the list, which disables the arrows, keeps it where it is.
+void SaveRows::Wheel(int delta) {
+    if (!OSUp->isEnabled()) return;
+    wheelRest_ += delta;
+    const int notches = wheelRest_ / WheelNotch;
+    wheelRest_ %= WheelNotch;
+    if (notches != 0) ScrollTo(upTag_ - notches);
+}
+
+void SaveRows::MoveTo(int index) {
+    index = std::clamp(index, 0, NameCount() - 1);
+    if (index < upTag_ - 1) ScrollTo(index + 1);
+    if (index > DownTag() - 1) ScrollTo(index - rowsInUse_ + 2);
+    QLabel* row = OS_[index - (upTag_ - 1)];
+    if (row->hasFocus()) {
+        Pick(row);  // the same row, scrolled to another name
+    } else {
+        row->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// The tip opens beside the frame, level with the row, where it hides none of the names.
+void SaveRows::Pick(QLabel* row) {
+    picked_ = row;
+    if (!KeyboardInUse(*row) || row->toolTip().isEmpty()) return;
+    const QPoint beside =
+        frames_.Window()->mapToGlobal(QPoint(frames_.Controls().Okno1->geometry().right() + 1,
+                                             row->y() - TGraphicHintWindow::PointerHeight));
+    QHelpEvent tip(QEvent::ToolTip, row->mapFromGlobal(beside), beside);
+    QCoreApplication::sendEvent(row, &tip);
+}
+
+void SaveRows::ShowArrows() {
+    SetArrow(OSUp, upTag_ > 1 ? ArrowState::Normal : ArrowState::Grey);
+    SetArrow(OSDown, NameCount() > DownTag() ? ArrowState::Normal : ArrowState::Grey);
 }
 
 void SaveRows::SetArrow(ImageButton* arrow, ArrowState state) {
@@ -183,13 +283,7 @@ void SaveRows::OSUpMouseDown() {
 }
 
 void SaveRows::OSUpMouseUp() {
-    if (upTag_ > 1) {
-        --upTag_;
-        FillSaveRows();
-        SetArrow(OSDown, ArrowState::Normal);
-        if (upTag_ == 1) SetArrow(OSUp, ArrowState::Grey);
-    }
-    if (upTag_ > 1) SetArrow(OSUp, ArrowState::Normal);
+    ScrollTo(upTag_ - 1);
 }
 
 void SaveRows::OSDownMouseDown() {
@@ -197,13 +291,7 @@ void SaveRows::OSDownMouseDown() {
 }
 
 void SaveRows::OSDownMouseUp() {
-    if (NameCount() > DownTag()) {
-        if (upTag_ == 1) SetArrow(OSUp, ArrowState::Normal);
-        ++upTag_;
-        FillSaveRows();
-        if (DownTag() == NameCount()) SetArrow(OSDown, ArrowState::Grey);
-    }
-    if (NameCount() > DownTag()) SetArrow(OSDown, ArrowState::Normal);
+    ScrollTo(upTag_ + 1);
 }
 
 }  // namespace rondelo

@@ -30,6 +30,7 @@
 #include "panels/PanelManager.h"
 #include "sound/SoundPlayer.h"
 #include "sprites/Assets.h"
+#include "sprites/MemoryShortage.h"
 #include "text/ProgramName.h"
 #include "text/TextLookup.h"
 
@@ -62,11 +63,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, int pixelSi
     return label;
 }
 
-// A file error over the window. The message names a file, whose name is the player's and never
+// A message over the window. The messages name files, whose names are the player's and never
 // markup.
-void ShowFileError(QWidget& window, const std::string& message) {
-    QMessageBox box(QMessageBox::Critical, window.windowTitle(), QString::fromStdString(message),
-                    QMessageBox::Ok, &window);
+void ShowBox(QWidget& window, QMessageBox::Icon icon, const QString& text) {
+    QMessageBox box(icon, window.windowTitle(), text, QMessageBox::Ok, &window);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -87,8 +87,7 @@ bool OutlineByAlpha() {
 
 TForm1::TForm1(WindowOptions options)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      files_(std::move(options.folders),
-             [this](const std::string& message) { ShowFileError(*this, message); }),
+      files_(std::move(options.folders), FileNotices()),
       ratio_(devicePixelRatioF()),
       engine_(*this, options.random ? std::move(options.random) : MakeClockRandom()),
       sprites_(ratio_),
@@ -122,7 +121,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 // too, when they are on, so that the first one is heard at once.
 void TForm1::AfterFirstFrame() {
     setCursor(LoadCursorAsset(ratio_));
-    setWindowIcon(LoadMainIcon());
+    const QIcon icon = LoadMainIcon();
+    RequireMemory(IconCopyBytes(icon, ratio_), "cannot give the window its icon");
+    setWindowIcon(icon);
     if (sounds_->On()) sounds_->Open();
     files_.ShowStartError();
 }
@@ -192,18 +193,26 @@ void TForm1::ShapeWindow(const QImage& background) {
     }
 }
 
+PlayerFiles::Notices TForm1::FileNotices() {
+    return {.fileError =
+                [this](const std::string& message) {
+                    ShowBox(*this, QMessageBox::Critical, QString::fromStdString(message));
+                },
+            .scoresNotKept =
+                [this](const std::string& why) {
+                    ShowBox(*this, QMessageBox::Warning,
+                            Text(TextId::ScoresNotKept) + QStringLiteral("\n\n") +
+                                QString::fromStdString(why));
+                }};
+}
+
 void TForm1::InstallHintWindow() {
     hintWindow_ = new TGraphicHintWindow(this);
     tooltipFilter_ = new TooltipFilter(*hintWindow_, this);
 }
 
 void TForm1::LoadSettings() {
-    GameOptions settings = files_.LoadSettings();
-    // A first start speaks the system's language when there is a file for it.
-    if (files_.FirstStart()) {
-        settings.Language = LanguageForLocale(
-            QLocale(), ListLanguages(files_.Folders().data, settings.Language).Languages);
-    }
+    const GameOptions settings = StartingOptions(files_.Folders());
     // Only the choice of symbols: the balls with symbols load when the first ball is drawn.
     engine_.ApplyOptions(settings);
 }

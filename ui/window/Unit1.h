@@ -131,6 +131,8 @@ private:
     void ChangeColor(ImageButton* control, bool entered);
 
     void AfterFirstFrame();
+    // How the player's files tell the player: message boxes over the window.
+    PlayerFiles::Notices FileNotices();
     void CreateControls();
     void ConnectToolbar();
     void FormCreate();
