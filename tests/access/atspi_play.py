@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the game through the accessibility bus alone, as a screen reader user would: no mouse and
 # no keys but the arrows. Starts a new game, reads every cell, moves a ball, reads the score, finds
-# the save panel's name box in its dialog and the About links, ends a loaded game with a new high
-# score and enters a name, ticks "Play sounds", switches to Polish and finds every object's locale
+# the save panel's name box in its dialog and the About links, finds the saved games a list of all
+# of them, ends a loaded game with a new high score and enters a name, ticks "Play sounds", switches to Polish and finds every object's locale
 # following, and closes the game through its question. Run by with-atspi-bus.sh.
 #   atspi_play.py GAME LANG_FOLDER
 import os
@@ -134,6 +134,9 @@ NEARLY_FULL = (["Rondelo"] +
                 for y in range(9)] + ["500", "1", "2", "3", "5", "True"])
 
 
+SAVED_GAMES = 12
+
+
 def write_saved_game(folder, name, lines):
     """A saved game as the game writes it: the lines, each ended by CR LF, scrambled, CR LF."""
     text = "".join(line + "\r\n" for line in lines).encode("ascii")
@@ -147,6 +150,13 @@ def end_a_game(frame, board):
     the high-score list."""
     act(one(frame, "push button", "Load Game"), "Press")
     row = wait_for("the saved game's row", lambda: one(frame, "list item", "nearly-full"))
+    games = row.parent
+    print("saved games: %s %r, %d items, the last %r" % (
+        games.getRoleName(), games.name, games.childCount, games[games.childCount - 1].name))
+    if games.getRoleName() != "list" or games.childCount != SAVED_GAMES:
+        fail("the saved games are no list of all %d" % SAVED_GAMES)
+    if row.getIndexInParent() != 0 or games[SAVED_GAMES - 1].name != "saved %02d" % (SAVED_GAMES - 1):
+        fail("the list's items are not the saved games in order")
     act(row, "Press")
     table = board.queryTable()
     wait_for("the loaded board", lambda: table.getAccessibleAt(8, 8).name == "I9, empty")
@@ -216,6 +226,8 @@ def main():
     shutil.copy(game, folder)
     shutil.copytree(lang, os.path.join(folder, "lang"))
     write_saved_game(folder, "nearly-full", NEARLY_FULL)
+    for n in range(1, SAVED_GAMES):  # after it in the list, more than its rows show
+        write_saved_game(folder, "saved %02d" % n, NEARLY_FULL)
     for kind in ("focus:", "object:state-changed:", "object:property-change:accessible-name",
                  "object:property-change:accessible-description"):
         pyatspi.Registry.registerEventListener(listen, kind)

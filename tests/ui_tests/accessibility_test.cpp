@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QLineEdit>
 
+#include "NamedRows.h"
 #include "WindowFixture.h"
 #include "access/AccessibleWindow.h"
 #include "access/Announcer.h"
@@ -14,6 +15,8 @@
 
 namespace rondelo::testing {
 namespace {
+
+using rondelo::testing::PrintTo;
 
 QAccessibleInterface* Iface(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
@@ -469,7 +472,9 @@ TEST_F(AccessibleSaveRows, ARowIsPressedToLoadItsGame) {
     QAccessibleInterface* first = Iface(row(1));
     EXPECT_EQ(Name(first), "game01");
     EXPECT_EQ(Name(first), row(1)->text());
-    EXPECT_EQ(first->parent(), Iface(control("Okno1")));
+    EXPECT_EQ(first->role(), QAccessible::ListItem);
+    EXPECT_TRUE(first->text(QAccessible::Description).endsWith(". Score: 77"))
+        << first->text(QAccessible::Description).toStdString() << ": the tooltip, less the name";
     EXPECT_EQ(Name(Iface(control("OSUp"))), "Scroll up");
     EXPECT_EQ(Name(Iface(control("infook"))), "Cancel");
     Act(first, QAccessibleActionInterface::pressAction());
@@ -479,6 +484,72 @@ TEST_F(AccessibleSaveRows, ARowIsPressedToLoadItsGame) {
     const auto* window = dynamic_cast<AccessibleWindow*>(Iface(&form()));
     EXPECT_EQ(window->Notification().Message(), "Game game01 loaded, score 77");
 }
+
+struct ListPanel {
+    const char* name;
+    int toolbarButton;
+    int rows;
+};
+
+class SavedGamesList : public SaveLoadFixture, public ::testing::WithParamInterface<ListPanel> {
+protected:
+    QAccessibleInterface* list() {
+        QAccessibleInterface* item = Iface(row(1));
+        return item ? item->parent() : nullptr;
+    }
+    QAccessibleInterface* focused() { return Iface(form().focusWidget()); }
+};
+
+// The rows are the items of one list of every saved game, shown or not, that sits in the panel's
+// dialog; the keys move through it as they move through the names, and an item's place is the
+// game's place in the list, whichever row shows it.
+TEST_P(SavedGamesList, HoldsEverySavedGameAndTheKeysMoveThroughIt) {
+    const ListPanel& panel = GetParam();
+    playAWhile();  // something to save
+    writeSaves(12);
+    click(toolbar(panel.toolbarButton));
+    QAccessibleInterface* games = list();
+    ASSERT_NE(games, nullptr);
+    EXPECT_EQ(games->role(), QAccessible::List);
+    EXPECT_EQ(games->parent(), Iface(control("Okno1")));
+    QAccessibleInterface* dialog = Iface(control("Okno1"));
+    EXPECT_GE(dialog->indexOfChild(games), 0);
+    EXPECT_EQ(dialog->child(dialog->indexOfChild(games)), games);
+    EXPECT_EQ(dialog->indexOfChild(Iface(row(1))), -1)
+        << "the rows are the list's, not the dialog's";
+    EXPECT_FALSE(games->state().invisible);
+    ASSERT_EQ(games->childCount(), 12) << "every saved game, not the rows";
+    for (int k = 1; k <= panel.rows; ++k) {
+        EXPECT_EQ(games->child(k - 1), Iface(row(k))) << k;
+        EXPECT_EQ(games->indexOfChild(Iface(row(k))), k - 1) << k;
+    }
+    QAccessibleInterface* last = games->child(11);
+    EXPECT_EQ(Name(last), "game12");
+    EXPECT_EQ(last->role(), QAccessible::ListItem);
+    EXPECT_TRUE(last->state().invisible) << "scrolled out of sight";
+    EXPECT_EQ(games->indexOfChild(last), 11);
+    EXPECT_EQ(games->child(12), nullptr);
+
+    row(1)->setFocus();
+    QTest::keyClick(form().focusWidget(), Qt::Key_End);
+    ASSERT_EQ(Name(focused()), "game12");
+    EXPECT_EQ(focused()->parent(), games);
+    EXPECT_EQ(games->indexOfChild(focused()), 11);
+    EXPECT_EQ(games->child(11), focused()) << "the row that shows it stands for it now";
+    EXPECT_EQ(Name(games->child(0)), "game01");
+    EXPECT_TRUE(games->child(0)->state().invisible);
+    QTest::keyClick(form().focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(games->indexOfChild(focused()), 10);
+
+    key(&form(), Qt::Key_Escape);
+    ASSERT_FALSE(panels().Frames().FrameVisible());
+    EXPECT_EQ(games->childCount(), 0);
+    EXPECT_TRUE(games->state().invisible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, SavedGamesList,
+                         ::testing::Values(ListPanel{"Load", 3, 9}, ListPanel{"Save", 4, 8}),
+                         RowName);
 
 TEST(SpokenTexts, TheLanguageCodeIsTheFilesElseTheOneItsNameNames) {
     const struct {

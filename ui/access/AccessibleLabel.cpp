@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QTextDocumentFragment>
 
+#include "AccessiblePanel.h"
 #include "PanelTree.h"
 #include "SpokenTexts.h"
 #include "controls/ControlLinks.h"
@@ -39,12 +40,19 @@ bool AccessibleLabel::IsLink() const {
     return qobject_cast<LinkLabel*>(widget()) != nullptr;
 }
 
+// A row of saved games is an item of their list.
 QAccessibleInterface* AccessibleLabel::parent() const {
-    return TreeParent(widget());
+    QAccessibleInterface* parent = TreeParent(widget());
+    auto* panel = dynamic_cast<AccessiblePanel*>(parent);
+    if (panel && LinksOf(*widget()).part == ControlPart::SavedGame) return panel->SavedGames();
+    return parent;
 }
 
 // The score and the chosen language say what they are: "Score: 120", "Language: English".
+// A saved game's tooltip starts with its whole name, which is the row's name already.
 QString AccessibleLabel::text(QAccessible::Text t) const {
+    if (t == QAccessible::Description && LinksOf(*widget()).part == ControlPart::SavedGame)
+        return widget()->toolTip().section(u'\n', 1).replace(u'\n', QStringLiteral(". "));
     if (t != QAccessible::Name) return QAccessibleWidget::text(t);
     if (!widget()->accessibleName().isEmpty()) return widget()->accessibleName();
     const auto* caption = qobject_cast<const QLabel*>(LabelOf(widget()));

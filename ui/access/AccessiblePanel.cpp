@@ -4,12 +4,34 @@
 #include <QLabel>
 
 #include "PanelTree.h"
+#include "SavedGamesList.h"
 #include "SpokenTexts.h"
 #include "controls/ControlLinks.h"
 
 namespace rondelo {
 
 AccessiblePanel::AccessiblePanel(QWidget* frame) : QAccessibleWidget(frame, QAccessible::Dialog) {}
+
+AccessiblePanel::~AccessiblePanel() {
+    if (savedGames_ != 0) QAccessible::deleteAccessibleInterface(savedGames_);
+}
+
+QAccessibleInterface* AccessiblePanel::SavedGames() const {
+    if (savedGames_ == 0)
+        savedGames_ = QAccessible::registerAccessibleInterface(new SavedGamesList(widget()));
+    return QAccessible::accessibleInterface(savedGames_);
+}
+
+QList<QAccessibleInterface*> AccessiblePanel::Children() const {
+    QList<QAccessibleInterface*> children;
+    for (QWidget* control : FrameChildren(widget())) {
+        QAccessibleInterface* child = LinksOf(*control).part == ControlPart::SavedGame
+                                          ? SavedGames()
+                                          : QAccessible::queryAccessibleInterface(control);
+        if (!children.contains(child)) children << child;
+    }
+    return children;
+}
 
 QAccessibleInterface* AccessiblePanel::parent() const {
     return TreeParent(widget());
@@ -55,19 +77,16 @@ QList<QPair<QAccessibleInterface*, QAccessible::Relation>> AccessiblePanel::rela
 }
 
 int AccessiblePanel::childCount() const {
-    return static_cast<int>(FrameChildren(widget()).size());
+    return static_cast<int>(Children().size());
 }
 
 QAccessibleInterface* AccessiblePanel::child(int index) const {
-    const QList<QWidget*> children = FrameChildren(widget());
-    if (index < 0 || index >= children.size()) return nullptr;
-    return QAccessible::queryAccessibleInterface(children[index]);
+    return Children().value(index);
 }
 
 int AccessiblePanel::indexOfChild(const QAccessibleInterface* child) const {
     if (!child) return -1;
-    return static_cast<int>(
-        FrameChildren(widget()).indexOf(qobject_cast<QWidget*>(child->object())));
+    return static_cast<int>(Children().indexOf(const_cast<QAccessibleInterface*>(child)));
 }
 
 }  // namespace rondelo
