@@ -3,7 +3,7 @@
 # Installs the Debian packages rondelo needs, by group, only those still missing, so a second run
 # costs nothing. Before installing it says which packages it wants and what for; apt then lists
 # what they bring along and shows its progress.
-#   install-deps.sh [GROUP...]    groups: build (the default), test, bench, package, clang, ci
+#   install-deps.sh [GROUP...]    groups: build (the default), test, bench, package, clang, orca, ci
 # Each group lists every package its commands call by name; what those packages pull in is
 # left to apt.
 set -euo pipefail
@@ -24,6 +24,9 @@ declare -A groups=(
   [bench]="xvfb xauth pulseaudio pulseaudio-utils python3"
   # Debian's build flags and package tools, file(1) for CPack's look at the binaries, lintian.
   [package]="dpkg-dev file lintian"
+  # Orca and its speech server for tests/access/orca_play.py, a developer's check of what a
+  # blind player hears; with the accessibility session of the test group.
+  [orca]="orca speech-dispatcher xvfb xdotool dbus at-spi2-core python3 python3-pyatspi python3-gi"
   # The sanitizer build and the fuzz targets: clang, its sanitizer and libFuzzer runtimes, and
   # llvm-symbolizer for readable reports.
   [clang]="clang libclang-rt-14-dev llvm"
@@ -35,6 +38,7 @@ declare -A purposes=(
   [test]="to run the tests"
   [bench]="to measure the game"
   [package]="to build and check the Debian package"
+  [orca]="to hear the game through Orca"
   [clang]="for the sanitizer and fuzz builds"
   [ci]="to check the set-up on a bare Debian 12"
 )
@@ -45,7 +49,8 @@ missing=()
 report=()
 for group in "${@:-build}"; do
   if [ -z "${groups[$group]+set}" ]; then
-    echo "install-deps.sh: unknown group '$group' (build, test, bench, package, clang, ci)" >&2
+    echo "install-deps.sh: unknown group '$group'" \
+      "(build, test, bench, package, clang, orca, ci)" >&2
     exit 2
   fi
   read -r -a names <<<"$(echo ${groups[$group]})"
