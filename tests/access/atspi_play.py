@@ -198,7 +198,7 @@ def play(process):
     act(one(frame, "push button", "Close"), "Press")
     question = wait_for("the close question", lambda: one(frame, "alert", "Confirmation"))
     print("question:", question.name, "-", question.description)
-    if question.description != "Close game Rondelo?":
+    if question.description != "Do you want to close Rondelo?":
         fail("the question says %r" % question.description)
     try:
         act(one(question, "push button", "OK"), "Press")

@@ -89,7 +89,7 @@ TEST_F(AccessibilityTest, TheWindowIsAFrameHoldingTheToolbarBoardScoreAndPreview
         byRole[child->role()] << Name(child);
     }
     EXPECT_EQ(byRole[QAccessible::PushButton],
-              QStringList({"New Game", "Load Game", "Save Game", "Highscores", "Game Options",
+              QStringList({"New Game", "Load Game", "Save Game", "High Scores", "Game Options",
                            "Hide Game", "Undo", "About the Game", "Help", "Minimize", "Close"}));
     EXPECT_EQ(byRole[QAccessible::Table], QStringList{"Board"});
     EXPECT_EQ(byRole[QAccessible::List], QStringList{"Next Colors"});
@@ -129,7 +129,7 @@ TEST_F(AccessibilityTest, AQuestionIsAnAlertNamedByItsCaptionWithItsTextAndButto
     QAccessibleInterface* alert = named("okno2");
     EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
     EXPECT_EQ(Name(alert), "Confirmation");
-    EXPECT_EQ(alert->text(QAccessible::Description), "Do you want to quit actual game?");
+    EXPECT_EQ(alert->text(QAccessible::Description), "Do you want to quit the current game?");
     EXPECT_EQ(alert->parent(), window());
     QAccessibleInterface* ok = named("okno2ok");
     QAccessibleInterface* cancel = named("okno2anuluj");
@@ -210,7 +210,7 @@ TEST_F(AccessibilityTest, EditBoxesAreNamedByTheirCaption) {
     EXPECT_EQ(Name(named("NewScoreEdit")), "Enter your name:");
     QAccessibleInterface* entry = named("okno2");
     EXPECT_EQ(entry->role(), QAccessible::Dialog) << "a name entry is no alert";
-    EXPECT_EQ(Name(entry), "New Highscore!");
+    EXPECT_EQ(Name(entry), "New High Score!");
     EXPECT_EQ(Name(named("NewScoreOK")), "OK");
 }
 
@@ -219,7 +219,7 @@ TEST_F(AccessibilityTest, TheHighScoreListIsATableOfRankNameAndPoints) {
     click(toolbar(5));
     QAccessibleInterface* list = named("ScoreList");
     EXPECT_EQ(list->role(), QAccessible::Table);
-    EXPECT_EQ(Name(list), "Highscores");
+    EXPECT_EQ(Name(list), "High Scores");
     EXPECT_EQ(list->parent(), named("Okno1"));
     QAccessibleTableInterface* table = list->tableInterface();
     ASSERT_NE(table, nullptr);
@@ -232,7 +232,7 @@ TEST_F(AccessibilityTest, TheHighScoreListIsATableOfRankNameAndPoints) {
     EXPECT_EQ(Name(table->cellAt(9, 0)), "10");
     EXPECT_EQ(Name(table->cellAt(9, 2)), "10");
     EXPECT_EQ(table->cellAt(10, 0), nullptr);
-    EXPECT_EQ(Name(named("ScoreDelete")), "Delete Highscores");
+    EXPECT_EQ(Name(named("ScoreDelete")), "Delete High Scores");
 }
 
 TEST_F(AccessibilityTest, EveryCellIsNamedByPositionAndContent) {

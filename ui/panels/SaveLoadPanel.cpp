@@ -62,7 +62,7 @@ void SaveLoadPanel::OpenSave() {
 }
 
 void SaveLoadPanel::OpenOverwriteQuestion() {
-    frames_.OpenQuestion(TextId::Error, TextId::OverwriteQuestion);
+    frames_.OpenQuestion(TextId::Confirmation, TextId::OverwriteQuestion);
     frames_.SetLargeButtonsEnabled(false);
     SaveName->hide();
     SaveAs->hide();

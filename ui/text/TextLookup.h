@@ -59,6 +59,11 @@ enum class TextId : int {
     RankColumn = 61,
     NameColumn = 62,
     PointsColumn = 63,
+    Invitation = 64,  // %s stands for New Game's key
+    // The notification-area icon's menu.
+    TrayShow = 65,
+    TrayNewGame = 66,
+    TrayQuit = 67,
 };
 
 // A loaded table always holds every entry the game asks for; a number outside it gives "".
