@@ -107,7 +107,8 @@ TEST_F(AccessibilityTest, ToolbarButtonsArePushButtonsPressedLikeAClick) {
     for (const Case& c : cases) {
         QAccessibleInterface* button = Iface(toolbar(c.image));
         EXPECT_EQ(button->role(), QAccessible::PushButton);
-        EXPECT_EQ(Name(button), toolbar(c.image)->toolTip());
+        EXPECT_EQ(Name(button), toolbar(c.image)->accessibleName());
+        EXPECT_TRUE(toolbar(c.image)->toolTip().startsWith(Name(button)));
         EXPECT_EQ(button->text(QAccessible::Description), "") << "the hint is said once";
         EXPECT_FALSE(button->state().disabled);
         Act(button, QAccessibleActionInterface::pressAction());

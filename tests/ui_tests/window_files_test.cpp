@@ -74,8 +74,8 @@ TEST_F(WindowFilesTest, StartUpAppliesTheSettingsAndTheirLanguage) {
     ExpectActiveOptions(form, 7, false, false, "Polski");
     EXPECT_EQ(form.Label(2)->text(), "Wynik");
     EXPECT_EQ(form.Label(3)->text(), QString::fromUtf8("Nast\xC4\x99pne kolory"));
-    EXPECT_EQ(ImageOf(form, 2)->toolTip(), "Nowa gra");
-    EXPECT_EQ(ImageOf(form, 3)->toolTip(), "Load Game");
+    EXPECT_EQ(ImageOf(form, 2)->toolTip(), "Nowa gra (Ctrl+N)");
+    EXPECT_EQ(ImageOf(form, 3)->toolTip(), "Load Game (Ctrl+O)");
     ASSERT_EQ(LanguagesOf(form).size(), 2u);
     EXPECT_EQ(std::ranges::count(LanguagesOf(form), "Polski"), 1);
 }

@@ -38,6 +38,8 @@ QString AccessibleButton::text(QAccessible::Text t) const {
             return LabelText(LabelOf(widget()));
         case QAccessible::Description:
             return LabelText(GroupLabelOf(widget()));
+        case QAccessible::Accelerator:
+            return Button()->shortcutText();
         default:
             return QAccessibleWidget::text(t);
     }
