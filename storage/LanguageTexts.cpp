@@ -94,7 +94,7 @@ const TextTable& BuiltInTexts() {
         "Rank",
         "Name",
         "Points",
-        "Click the board or press %s to start a game",
+        "Click the board or press %s to play",
         "Show Game",
         "New Game",
         "Quit",

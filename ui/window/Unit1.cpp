@@ -14,12 +14,15 @@
 #include "Settings.h"
 #include "SystemLanguage.h"
 #include "Toolbar.h"
+#include "ToolbarKeys.h"
 #include "TrayHider.h"
 #include "WindowGeometry.h"
 #include "WindowMover.h"
 #include "WindowShape.h"
 #include "access/AccessibilityFactory.h"
+#include "access/SpokenTexts.h"
 #include "app/ProgramName.h"
+#include "board/BoardInvitation.h"
 #include "board/BoardPainter.h"
 #include "board/BoardView.h"
 #include "board/PictureView.h"
@@ -135,6 +138,10 @@ void TForm1::CreateControls() {
     plansza_->setGeometry(geo::Plansza);
     connect(plansza_, &PictureView::pressed, this,
             [this](QPoint at) { engine_.PlanszaMouseDown(at.x(), at.y()); });
+    invitation_ = new BoardInvitation(this);
+    invitation_->setGeometry(geo::Plansza);
+    connect(invitation_, &BoardInvitation::clicked, this, &TForm1::Image2Click);
+    connect(this, &TForm1::gameChanged, invitation_, [this] { EndInvitationOnceAGameRuns(); });
     labels_[0] = MakeLabel(this, "Label1", geo::Labels[0], 24, true, false);
     labels_[1] = MakeLabel(this, "Label2", geo::Labels[1], 24, true, false);
     labels_[2] = MakeLabel(this, "Label3", geo::Labels[2], 24, true, false);
@@ -202,6 +209,16 @@ void TForm1::ZmienJezyk() {
     for (int n = Toolbar::FirstImage; n <= Toolbar::LastImage; ++n) {
         toolbar_->SetHint(n, TextAt(texts_, n));  // each button's hint is the entry of its number
     }
+    if (invitation_) invitation_->setText(FillIn(Text(TextId::Invitation), {KeyText(2)}));
+}
+
+void TForm1::EndInvitationOnceAGameRuns() {
+    if (!engine_.BoardHasBalls() && !engine_.TurnAnimating()) return;
+    disconnect(this, &TForm1::gameChanged, invitation_, nullptr);
+    // Its own press may have started the game: it goes once that press is over.
+    invitation_->hide();
+    invitation_->deleteLater();
+    invitation_ = nullptr;
 }
 
 void TForm1::ListLanguageFiles() {

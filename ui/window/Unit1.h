@@ -24,6 +24,7 @@ class QLabel;
 namespace rondelo {
 
 class AnimationTimers;
+class BoardInvitation;
 class BoardPainter;
 class ImageButton;
 class PanelManager;
@@ -127,6 +128,8 @@ private:
     void ChangeColor(ImageButton* control, bool entered);
 
     void AfterFirstFrame();
+    // The invitation goes for good once a game is on the board, started or loaded.
+    void EndInvitationOnceAGameRuns();
     void CreateControls();
     void ConnectToolbar();
     void FormCreate();
@@ -154,6 +157,7 @@ private:
     std::unique_ptr<Toolbar> toolbar_;
     PictureView* plansza_ = nullptr;
     PictureView* nastepne_ = nullptr;
+    BoardInvitation* invitation_ = nullptr;  // null once the first game runs
     std::array<QLabel*, 4> labels_{};
 
     std::unique_ptr<BoardPainter> painter_;

@@ -6,6 +6,7 @@
 #include "BoardCells.h"
 #include "Toolbar.h"
 #include "Unit1.h"
+#include "board/BoardInvitation.h"
 #include "board/BoardPainter.h"
 #include "board/PictureView.h"
 #include "controls/TooltipFilter.h"
@@ -64,6 +65,8 @@ void TForm1::SetBoardEnabled(bool enabled) {
 void TForm1::SetToolbarEnabled(bool enabled) {
     if (!enabled) Panels().Focus().Park();
     toolbar_->SetEnabled(enabled);
+    // Beside a panel the invitation would peek out around it, and it cannot be followed anyway.
+    if (invitation_) invitation_->setVisible(enabled);
     // A disabled button hears no pointer leaving it, so it must not stay lit.
     if (!enabled) {
         toolbar_->ShowNormalPictures();
