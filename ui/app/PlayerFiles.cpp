@@ -24,9 +24,8 @@ GameOptions PlayerFiles::LoadSettings() const {
     return rondelo::LoadSettings(folders_.config);
 }
 
-bool PlayerFiles::FirstStart() const {
-    std::error_code error;
-    return !std::filesystem::exists(SettingsPath(folders_.config), error);
+bool PlayerFiles::LanguageChosen() const {
+    return rondelo::LanguageChosen(folders_.config);
 }
 
 bool PlayerFiles::SaveSettings(const GameOptions& options) {

@@ -32,7 +32,8 @@ public:
 
     // The options kept from the last run, or the defaults.
     GameOptions LoadSettings() const;
-    bool FirstStart() const;  // no settings file yet
+    // The settings name a language: the player's own choice, or one written before.
+    bool LanguageChosen() const;
     // False when the file could not be written: the player has seen why, and it is unchanged.
     bool SaveSettings(const GameOptions& options);
 

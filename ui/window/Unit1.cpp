@@ -3,7 +3,6 @@
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <utility>
@@ -18,6 +17,7 @@
 #include "TrayHider.h"
 #include "WindowGeometry.h"
 #include "WindowMover.h"
+#include "WindowPlacement.h"
 #include "WindowShape.h"
 #include "access/AccessibilityFactory.h"
 #include "access/SpokenTexts.h"
@@ -94,7 +94,8 @@ TForm1::TForm1(WindowOptions options)
     CreateControls();
     ConnectToolbar();
     FormCreate();
-    CentreOnScreen();
+    placement_ = std::make_unique<WindowPlacement>(*this, files_.Folders().config);
+    placement_->Place();
     winId();  // the native window, so its first expose can be seen
     if (!deviceShape_.isEmpty() && ShapedBySystem()) SetDeviceShape(*this, deviceShape_);
     windowHandle()->installEventFilter(this);
@@ -191,8 +192,9 @@ void TForm1::InstallHintWindow() {
 
 void TForm1::LoadSettings() {
     GameOptions settings = files_.LoadSettings();
-    // A first start speaks the system's language when there is a file for it.
-    if (files_.FirstStart()) {
+    // Until the player chooses one, the game speaks the system's language when there is a file
+    // for it; the window's place or a name kept in the settings is no such choice.
+    if (!files_.LanguageChosen()) {
         settings.Language = LanguageForLocale(
             QLocale(), ListLanguages(files_.Folders().data, settings.Language).Languages);
     }
@@ -241,12 +243,6 @@ void TForm1::CloseGame() {
     // still ends, so the player is never kept from closing it.
     files_.SaveScores();
     Quit();
-}
-
-void TForm1::CentreOnScreen() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    move(screen->availableGeometry().center() - rect().center());
 }
 
 QString TForm1::Text(TextId id) const {

@@ -34,6 +34,7 @@ class TGraphicHintWindow;
 class TooltipFilter;
 class TrayHider;
 class Toolbar;
+class WindowPlacement;
 
 struct WindowOptions {
     GameFolders folders;                   // from ChooseGameFolders at start, or the tests'
@@ -142,7 +143,6 @@ private:
     void Quit();
     void OpenPanel(PanelState state);
     QString Text(TextId id) const;
-    void CentreOnScreen();
     void ShapeWindow(const QImage& background);
 
     PlayerFiles files_;
@@ -155,6 +155,7 @@ private:
 
     ImageButton* image1_ = nullptr;
     std::unique_ptr<Toolbar> toolbar_;
+    std::unique_ptr<WindowPlacement> placement_;
     PictureView* plansza_ = nullptr;
     PictureView* nastepne_ = nullptr;
     BoardInvitation* invitation_ = nullptr;  // null once the first game runs

@@ -7,6 +7,7 @@
 #include "Toolbar.h"
 #include "TrayHider.h"
 #include "Unit1.h"
+#include "WindowPlacement.h"
 #include "controls/ImageButton.h"
 
 namespace rondelo {
@@ -28,6 +29,7 @@ void TForm1::EndSession() {
 }
 
 void TForm1::Quit() {
+    placement_->Remember();
     ending_ = true;
     close();
     QCoreApplication::quit();
