@@ -15,6 +15,7 @@
 #include "Toolbar.h"
 #include "ToolbarKeys.h"
 #include "TrayHider.h"
+#include "TrayMenu.h"
 #include "WindowGeometry.h"
 #include "WindowMover.h"
 #include "WindowPlacement.h"
@@ -154,7 +155,8 @@ void TForm1::CreateControls() {
     nastepne_->setGeometry(geo::Nastepne);
     painter_->Attach(plansza_, nastepne_);
     new WindowMover(*labels_[0], *this);
-    tray_ = new TrayHider(*this, [this](bool on) { engine_.Pauza(on); });
+    tray_ = new TrayHider(
+        *this, [this](bool on) { engine_.Pauza(on); }, [this] { return new TrayMenu(*this); });
     new KeyboardPlay(*this, *toolbar_, *board);
 }
 

@@ -74,6 +74,12 @@ public:
     // Another start of the game asked for this one: back from the notification area or the task
     // bar, in front and focused.
     void BringToFront();
+    // The notification-area menu's New Game: the window back in front, then New Game as the
+    // toolbar's.
+    void NewGameFromTray();
+    // The notification-area menu's Quit: the score table is written (a failure is shown) and the
+    // game ends unasked.
+    void QuitFromTray();
     // Logout or a termination signal: the score table is written and the game ends unasked.
     void EndSession();
     // The session manager's call to keep the data: nobody is there to read an error box, so a

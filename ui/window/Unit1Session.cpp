@@ -19,6 +19,15 @@ void TForm1::BringToFront() {
     activateWindow();
 }
 
+void TForm1::NewGameFromTray() {
+    BringToFront();
+    toolbar_->Image(Toolbar::FirstImage)->click();
+}
+
+void TForm1::QuitFromTray() {
+    CloseGame();
+}
+
 void TForm1::WriteScoresQuietly() {
     files_.SaveScoresQuietly();
 }
