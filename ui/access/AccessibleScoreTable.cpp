@@ -2,6 +2,7 @@
 #include "AccessibleScoreTable.h"
 
 #include "HighScores.h"
+#include "panels/PanelWidgets.h"
 #include "window/Unit1.h"
 
 namespace rondelo {
@@ -42,6 +43,21 @@ QString AccessibleScoreTable::CellText(int row, int column) const {
         default:
             return QString::fromStdString(score.Points);
     }
+}
+
+int AccessibleScoreTable::MarkedRow() const {
+    const QVariant row = widget()->property(MarkedRowProperty);
+    return row.isValid() ? row.toInt() : -1;
+}
+
+QList<int> AccessibleScoreTable::selectedRows() const {
+    return MarkedRow() < 0 ? QList<int>() : QList<int>{MarkedRow()};
+}
+
+QAccessible::State AccessibleScoreTable::CellState(int row, int column) const {
+    QAccessible::State state = AccessibleGrid::CellState(row, column);
+    state.selected = isRowSelected(row);
+    return state;
 }
 
 // The rows share the list's height; the points stand at its right.

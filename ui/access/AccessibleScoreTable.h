@@ -17,6 +17,14 @@ public:
     QString columnDescription(int column) const override;
     QString CellText(int row, int column) const override;
     QRect CellRect(int row, int column) const override;
+    // The row of a score just entered is the selected one.
+    QAccessible::State CellState(int row, int column) const override;
+    int selectedRowCount() const override { return MarkedRow() < 0 ? 0 : 1; }
+    QList<int> selectedRows() const override;
+    bool isRowSelected(int row) const override { return row >= 0 && row == MarkedRow(); }
+
+private:
+    int MarkedRow() const;
 };
 
 }  // namespace rondelo

@@ -46,11 +46,18 @@ public:
     // The rows in memory, for a change written later: at the end of the game or the session.
     HighScoreTable& Scores() { return scores_; }
     // Each changes the table and writes it; false when the write failed (the player has seen why).
-    bool InsertScore(const std::string& name, int32_t points);
+    // InsertScore gives the row the score went into, written or not.
+    int InsertScore(const std::string& name, int32_t points);
     bool ResetScores();
     bool SaveScores();
     // For the session manager: nobody is there to read an error box, so a failure is dropped.
     void SaveScoresQuietly();
+
+    // The name typed for the last high score, for the next one; empty when none was kept.
+    const std::string& ScoreName();
+    // Kept in memory and in the settings; a name that cannot be written is not worth an error
+    // box, and is offered for the rest of the run all the same.
+    void KeepScoreName(const std::string& name);
 
     // The saved games, in the order the folder lists them; the folder is made when missing.
     std::vector<std::string> ListSaves();
@@ -69,6 +76,7 @@ private:
     HighScoreStore scoreFile_;
     HighScoreTable scores_;
     QString startError_;  // met while the window was being made, shown once it is up
+    std::optional<std::string> scoreName_;  // read from the settings when first asked for
 };
 
 }  // namespace rondelo

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <algorithm>
 
 #include "GameEngine.h"
@@ -10,6 +11,7 @@
 #include "PanelGeometry.h"
 #include "PanelWidgets.h"
 #include "ScoreNames.h"
+#include "app/UserAccount.h"
 #include "controls/ImageButton.h"
 
 namespace rondelo {
@@ -20,6 +22,24 @@ namespace {
 
 constexpr int ColumnGap = 8;  // between the longest name and the widest points
 const QString LineBreak = QStringLiteral("\r\n");
+constexpr QColor MarkEdge(0, 0, 255);
+constexpr QColor MarkFill(234, 234, 255);  // the name box's background
+constexpr int MarkReach = 4;               // beyond the columns on each side
+
+// A framed band one row high across both columns: its outline tells the row apart without its
+// colour.
+QImage RowMarkPicture(QSize size, qreal ratio) {
+    QImage picture(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(MarkEdge, 1));
+    painter.setBrush(MarkFill);
+    painter.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(0.5, 0.5, -0.5, -0.5), 4,
+                            4);
+    return picture;
+}
 
 int WidestLine(const QStringList& lines, const QFontMetrics& metrics) {
     int widest = 0;
@@ -42,6 +62,12 @@ QString NamesBesidePoints(const QString& names, const QString& points, const QFo
 void HighScorePanels::BuildList() {
     QWidget* w = frames_.Window();
     const QFont listFont = ArialPixels(16, true, false);
+    const int rowHeight = QFontMetrics(listFont).lineSpacing();
+    const QRect mark(geo::ScoreList.left() - MarkReach, geo::ScoreList.top() - 1,
+                     geo::ScorePoints.right() + 1 + MarkReach - (geo::ScoreList.left() - MarkReach),
+                     rowHeight + 2);
+    NewScoreMark = MakeDecoration(w, "NewScoreMark", mark);
+    NewScoreMark->setPicture(RowMarkPicture(mark.size(), w->devicePixelRatioF()), true);
     ScoreList = MakeLabel(w, "ScoreList", geo::ScoreList, listFont, Qt::AlignLeft | Qt::AlignTop);
     ScorePoints =
         MakeLabel(w, "ScorePoints", geo::ScorePoints, listFont, Qt::AlignRight | Qt::AlignTop);
@@ -74,12 +100,20 @@ void HighScorePanels::OpenList() {
     ScoreList->show();
     ScorePoints->show();
     ShowScores();
+    MarkNewRow(newRow_);
 }
 
+// The name typed last time is offered, chosen whole so that typing replaces it; the box shows
+// what an empty name would become.
 void HighScorePanels::OpenNameEntry() {
     frames_.Buttons().Show(frames_.Controls().NewScoreOK);
     frames_.OpenSmall(TextId::NewHighScoreCaption);
     frames_.ShowText(NewScoreText, TextId::NewHighScoreText);
+    const QString offered = QString::fromStdString(files_.ScoreName());
+    emptyNameIs_ = offered.isEmpty() ? QString::fromStdString(NameFromFile(LoginName())) : offered;
+    NewScoreEdit->setText(offered);
+    NewScoreEdit->setPlaceholderText(emptyNameIs_);
+    NewScoreEdit->selectAll();
     NewScoreEdit->setAccessibleName(NewScoreText->text());
     NewScoreEdit->show();
     NewScoreEdit->setFocus();
@@ -113,6 +147,8 @@ void HighScorePanels::DeleteAsked() {
 // Every change of the table is written at once, so the file never lags behind.
 void HighScorePanels::DeleteConfirmed() {
     files_.ResetScores();
+    newRow_ = -1;
+    MarkNewRow(newRow_);
     ShowScores();
     frames_.Okno2P1klik();
     ReturnToList();
@@ -124,7 +160,10 @@ void HighScorePanels::DeleteCancelled() {
 }
 
 void HighScorePanels::NameEntered() {
-    files_.InsertScore(NewScoreEdit->text().toStdString(), engine_.Game().Score);
+    const QString typed = NewScoreEdit->text();
+    const std::string name = (typed.isEmpty() ? emptyNameIs_ : typed).toStdString();
+    newRow_ = files_.InsertScore(name, engine_.Game().Score);
+    files_.KeepScoreName(name);
     frames_.CloseNote();
     NewScoreText->hide();
     NewScoreEdit->hide();
@@ -142,8 +181,22 @@ void HighScorePanels::CloseList() {
     frames_.HideLargeWithButtons();
     ScoreList->hide();
     ScorePoints->hide();
+    newRow_ = -1;
+    MarkNewRow(newRow_);
     deleteHint_.clear();
     SetDeleteHint(true);
+}
+
+// Assistive tools hear the marked row as the selected one.
+void HighScorePanels::MarkNewRow(int row) {
+    ScoreList->setProperty(MarkedRowProperty, row);
+    if (row < 0) {
+        NewScoreMark->hide();
+        return;
+    }
+    NewScoreMark->move(NewScoreMark->x(), geo::ScoreList.top() - 1 +
+                                              row * QFontMetrics(ScoreList->font()).lineSpacing());
+    NewScoreMark->show();
 }
 
 // The hint of ScoreDelete follows the panels: the delete question takes it away.

@@ -18,7 +18,7 @@ public:
     HighScorePanels(PanelFrames& frames, PanelFlow& flow, PlayerFiles& files, GameEngine& engine)
         : frames_(frames), flow_(flow), files_(files), engine_(engine) {}
 
-    void BuildList();      // ScoreList, ScorePoints
+    void BuildList();      // NewScoreMark, ScoreList, ScorePoints
     void BuildNameText();  // NewScoreText
     void BuildNameEdit();  // NewScoreEdit, a windowed control above all the others
     QLineEdit* NameEdit() const { return NewScoreEdit; }
@@ -37,16 +37,21 @@ private:
     void ReturnToList();
     void CloseList();
     void SetDeleteHint(bool on);
+    // Marks the row the new score went into, or no row for -1.
+    void MarkNewRow(int row);
 
     PanelFrames& frames_;
     PanelFlow& flow_;
     PlayerFiles& files_;
     GameEngine& engine_;
+    ImageButton* NewScoreMark = nullptr;  // behind the row of a score just entered
     QLabel* ScoreList = nullptr;
     QLabel* ScorePoints = nullptr;
     QLabel* NewScoreText = nullptr;
     QLineEdit* NewScoreEdit = nullptr;
-    QString deleteHint_;  // set only while the list is open
+    QString deleteHint_;   // set only while the list is open
+    QString emptyNameIs_;  // what an empty name becomes: the name offered, or the login name
+    int newRow_ = -1;      // the row the score just entered went into, until the list closes
 };
 
 }  // namespace rondelo

@@ -40,10 +40,15 @@ QFont ArialPixels(int pixelSize, bool bold, bool italic) {
     return font;
 }
 
+ImageButton* MakeDecoration(QWidget* window, const char* name, const QRect& geometry) {
+    auto* decoration = Hidden(new ImageButton(window), name, geometry);
+    decoration->setKind(ImageButton::Kind::Picture);
+    return decoration;
+}
+
 ImageButton* MakeFrame(QWidget* window, const char* name, QStringView asset,
                        const QRect& geometry) {
-    auto* frame = Hidden(new ImageButton(window), name, geometry);
-    frame->setKind(ImageButton::Kind::Picture);
+    auto* frame = MakeDecoration(window, name, geometry);
     frame->setPicture(LoadScreenPicture(asset, frame->devicePixelRatioF()), true);
     return frame;
 }

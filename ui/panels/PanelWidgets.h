@@ -19,12 +19,16 @@ class LinkLabel;
 
 // Set on every control a panel shows, so assistive tools can group them under their panel.
 inline constexpr char PanelControlProperty[] = "rondeloPanelControl";
+// On the high-score list: the row marked as the new score's, -1 for none.
+inline constexpr char MarkedRowProperty[] = "rondeloMarkedRow";
 
 // Arial at a size in pixels, drawn antialiased.
 QFont ArialPixels(int pixelSize, bool bold, bool italic);
 
 ImageButton* MakeFrame(QWidget* window, const char* name, QStringView asset, const QRect& geometry);
 ImageButton* MakeButton(QWidget* window, const char* name, const QRect& geometry);
+// A picture that only decorates: no control, and none to assistive tools.
+ImageButton* MakeDecoration(QWidget* window, const char* name, const QRect& geometry);
 QLabel* MakeLabel(QWidget* window, const char* name, const QRect& geometry, const QFont& font,
                   Qt::Alignment alignment);
 // A link: underlined, as wide as its text.
