@@ -17,6 +17,9 @@ namespace geo = panel_geometry;
 
 namespace {
 
+constexpr int AboutTextPixels = 13;
+constexpr int AboutTextSmallestPixels = 10;
+constexpr int AboutTextMargin = 3;  // keeps the words off the frame's edges
 constexpr QColor LinkBlue(0, 0, 255);
 constexpr QColor LinkGreen(0, 128, 0);
 
@@ -32,9 +35,10 @@ void AboutPanel::Build() {
     InfoCopy = MakeLabel(w, "InfoCopy", geo::InfoCopy, ArialPixels(11, false, false),
                          Qt::AlignHCenter | Qt::AlignTop);
     InfoCopy->setText(QString::fromLatin1(about_facts::Copyright));
-    infotext =
-        MakeLabel(w, "infotext", geo::infotext, ArialPixels(13, false, false), Qt::AlignCenter);
+    infotext = MakeLabel(w, "infotext", geo::infotext, ArialPixels(AboutTextPixels, false, false),
+                         Qt::AlignCenter);
     infotext->setWordWrap(true);
+    infotext->setContentsMargins(AboutTextMargin, 0, AboutTextMargin, 0);
     InfoMail = MakeLink(w, "InfoMail", geo::InfoMail, QString::fromLatin1(about_facts::Mail));
     Infowww = MakeLink(w, "Infowww", geo::Infowww, QString::fromLatin1(about_facts::Website));
     for (LinkLabel* link : {InfoMail, Infowww}) {
@@ -55,6 +59,8 @@ void AboutPanel::Open() {
     infotext->setText(frames_.Text(TextId::AboutMadeWith) + QStringLiteral("\n\n") +
                       frames_.Text(TextId::AboutTerms) + QStringLiteral("\n") +
                       frames_.Text(TextId::AboutDisclaimer));
+    // A language whose three lines need more room than the panel has gets smaller letters.
+    FitTextToLabel(infotext, AboutTextPixels, AboutTextSmallestPixels);
     for (QWidget* control : OwnControls()) control->show();
 }
 

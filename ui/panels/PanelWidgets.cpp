@@ -91,6 +91,15 @@ QLabel* MakeCaption(QWidget* window, const char* name, const QRect& geometry) {
     return caption;
 }
 
+void FitTextToLabel(QLabel* label, int largest, int smallest) {
+    QFont font = label->font();
+    for (int size = largest; size >= smallest; --size) {
+        font.setPixelSize(size);
+        label->setFont(font);
+        if (label->heightForWidth(label->width()) <= label->height()) return;
+    }
+}
+
 QLineEdit* MakeEdit(QWidget* window, const char* name, const QRect& geometry, int maxLength) {
     auto* edit = Hidden(new QLineEdit(window), name, geometry);
     edit->setMaxLength(maxLength);

@@ -35,6 +35,9 @@ QLabel* MakeLabel(QWidget* window, const char* name, const QRect& geometry, cons
 LinkLabel* MakeLink(QWidget* window, const char* name, const QRect& geometry, const QString& text);
 // A frame caption: white italic text, centred.
 QLabel* MakeCaption(QWidget* window, const char* name, const QRect& geometry);
+// Steps the label's font down from `largest` pixels until its wrapped text fits its place, but
+// never below `smallest`.
+void FitTextToLabel(QLabel* label, int largest, int smallest);
 // An edit box with the panels' flat, lowered look.
 QLineEdit* MakeEdit(QWidget* window, const char* name, const QRect& geometry, int maxLength);
 }  // namespace rondelo
