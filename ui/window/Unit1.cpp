@@ -21,7 +21,6 @@
 #include "WindowPlacement.h"
 #include "WindowShape.h"
 #include "access/AccessibilityFactory.h"
-#include "access/SpokenTexts.h"
 #include "app/ProgramName.h"
 #include "board/BoardInvitation.h"
 #include "board/BoardPainter.h"
