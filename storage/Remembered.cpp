@@ -39,7 +39,8 @@ std::string LoadScoreName(const fs::path& configDir) {
 // Reading drops the blanks around a value and one pair of quotes: the quotes written around every
 // name keep its own blanks and quotes.
 void SaveScoreName(const fs::path& configDir, std::string_view name) {
-    const std::string quoted = "\"" + LineSafeText(name) + "\"";
+    std::string quoted(1, '"');
+    quoted.append(LineSafeText(name)).push_back('"');
     UpdateSettings(configDir,
                    [&quoted](IniFile& ini) { ini.WriteString(Section, ScoreNameKey, quoted); });
 }

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QResource>
 #include <QString>
 #include <vector>
 
 #include "Assets.h"
+#include "MemoryShortage.h"
 
 namespace rondelo {
 namespace {
@@ -139,8 +141,16 @@ TEST(AssetCatalog, NamesAreMatchedWithoutRegardToCase) {
         ASSERT_FALSE(lower.isNull());
         EXPECT_EQ(lower, LoadBitmapAsset(QString(name).toUpper()));
     }
-    EXPECT_EQ(SoundAsset(u"klik"), QUrl("qrc:/assets/KLIK.wav"));
-    EXPECT_EQ(SoundAsset(u"Usun"), QUrl("qrc:/assets/USUN.wav"));
+}
+
+// The generator made a wave for every sound of the game's table, under the table's name.
+TEST(AssetCatalog, EverySoundHasItsWave) {
+    EXPECT_EQ(SoundAsset(Sound::Klik), QUrl("qrc:/assets/KLIK.wav"));
+    EXPECT_EQ(SoundAsset(Sound::Usun), QUrl("qrc:/assets/USUN.wav"));
+    for (const Sound sound : AllSounds) {
+        SCOPED_TRACE(SoundName(sound).data());
+        EXPECT_TRUE(QFile::exists(QLatin1Char(':') + SoundAsset(sound).path()));
+    }
 }
 
 TEST(AssetCatalog, UnknownOrMalformedNamesFindNothing) {
@@ -150,10 +160,14 @@ TEST(AssetCatalog, UnknownOrMalformedNamesFindNothing) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(LoadBitmapAsset(QString::fromUtf8(name)).isNull());
     }
-    for (const char* name : {"", "B11", "klik.wav", "../KLIK", "nope"}) {
-        SCOPED_TRACE(name);
-        EXPECT_TRUE(SoundAsset(QString(name)).isEmpty());
-    }
+}
+
+// A picture that is there but gives no image (the memory to unpack it was refused, or here a
+// test's picture that is no picture) is a shortage to report, never an empty picture to show.
+TEST(AssetCatalog, APictureThatDoesNotUnpackIsAShortage) {
+    ASSERT_TRUE(QResource(":/assets/BROKEN.bmp").isValid());
+    EXPECT_THROW(LoadBitmapAsset(u"broken"), MemoryShortage);
+    EXPECT_THROW(LoadScreenPicture(u"broken", 1), MemoryShortage);
 }
 
 TEST(AssetCatalog, PointerHotSpotIsTheArrowTip) {

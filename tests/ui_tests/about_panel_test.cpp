@@ -6,10 +6,10 @@
 #include <cctype>
 
 #include "NamedRows.h"
-#include "app/ProgramName.h"
 #include "board/BoardInvitation.h"
 #include "options_fixture.h"
 #include "panels/AboutFacts.h"
+#include "text/ProgramName.h"
 
 namespace rondelo::testing {
 namespace {
@@ -217,8 +217,9 @@ TEST_P(ShippedTexts, FitTheAboutPanelAndTheBoard) {
     EXPECT_LE(text->heightForWidth(text->width()), text->height());
     EXPECT_GE(text->geometry().top(), control("InfoCopy")->geometry().bottom());
     EXPECT_LT(text->geometry().bottom(), control("InfoMail")->geometry().top());
-    if (GetParam().name == "English" || GetParam().name == "Polski")
+    if (GetParam().name == "English" || GetParam().name == "Polski") {
         EXPECT_EQ(text->font().pixelSize(), 13);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedTexts, ::testing::ValuesIn(ShippedLanguages()),

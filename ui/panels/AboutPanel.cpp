@@ -2,48 +2,48 @@
 #include "AboutPanel.h"
 
 #include <QDesktopServices>
+#include <QLabel>
 #include <QUrl>
 
-#include "PanelGeometry.h"
-#include "PanelWidgets.h"
-#include "app/ProgramName.h"
+#include "PanelControls.h"
+#include "PanelFrames.h"
 #include "controls/ImageButton.h"
 #include "controls/LinkLabel.h"
 #include "panels/AboutFacts.h"
 
 namespace rondelo {
 
-namespace geo = panel_geometry;
-
 namespace {
 
-constexpr int AboutTextPixels = 13;
 constexpr int AboutTextSmallestPixels = 10;
 constexpr int AboutTextMargin = 3;  // keeps the words off the frame's edges
 constexpr QColor LinkBlue(0, 0, 255);
 constexpr QColor LinkGreen(0, 128, 0);
 
+// Steps the label's font down from `largest` pixels until its wrapped text fits its place, but
+// never below `smallest`.
+void FitTextToLabel(QLabel& label, int largest, int smallest) {
+    QFont font = label.font();
+    for (int size = largest; size >= smallest; --size) {
+        font.setPixelSize(size);
+        label.setFont(font);
+        if (label.heightForWidth(label.width()) <= label.height()) return;
+    }
+}
+
 }  // namespace
 
-void AboutPanel::Build() {
-    QWidget* w = frames_.Window();
-    InfoKulka = MakeFrame(w, "InfoKulka", u"MAINICON", geo::InfoKulka);
-    InfoAppName = MakeLabel(w, "InfoAppName", geo::InfoAppName, ArialPixels(33, false, true),
-                            Qt::AlignHCenter | Qt::AlignTop);
-    InfoAppName->setWordWrap(true);
-    InfoAppName->setText(QString::fromLatin1(ProgramName));
-    InfoCopy = MakeLabel(w, "InfoCopy", geo::InfoCopy, ArialPixels(11, false, false),
-                         Qt::AlignHCenter | Qt::AlignTop);
-    InfoCopy->setText(QString::fromLatin1(about_facts::Copyright));
-    infotext = MakeLabel(w, "infotext", geo::infotext, ArialPixels(AboutTextPixels, false, false),
-                         Qt::AlignCenter);
-    infotext->setWordWrap(true);
+AboutPanel::AboutPanel(PanelFrames& frames)
+    : frames_(frames),
+      infotext(frames.All().Get<QLabel>(PanelControl::infotext)),
+      InfoMail(frames.All().Get<LinkLabel>(PanelControl::InfoMail)),
+      Infowww(frames.All().Get<LinkLabel>(PanelControl::Infowww)),
+      textPixels_(infotext->font().pixelSize()) {
     infotext->setContentsMargins(AboutTextMargin, 0, AboutTextMargin, 0);
-    InfoMail = MakeLink(w, "InfoMail", geo::InfoMail, QString::fromLatin1(about_facts::Mail));
-    Infowww = MakeLink(w, "Infowww", geo::Infowww, QString::fromLatin1(about_facts::Website));
+    const QRect panel = frames.Controls().Okno1->geometry();
     for (LinkLabel* link : {InfoMail, Infowww}) {
         // Each link is as wide as its address and stands in the middle of the panel.
-        link->move(geo::Okno1.center().x() + 1 - link->width() / 2, link->y());
+        link->move(panel.center().x() + 1 - link->width() / 2, link->y());
         LabelColor(link, false);
         connect(link, &LinkLabel::entered, this, [link] { LabelColor(link, true); });
         connect(link, &LinkLabel::left, this, [link] { LabelColor(link, false); });
@@ -60,8 +60,8 @@ void AboutPanel::Open() {
                       frames_.Text(TextId::AboutTerms) + QStringLiteral("\n") +
                       frames_.Text(TextId::AboutDisclaimer));
     // A language whose three lines need more room than the panel has gets smaller letters.
-    FitTextToLabel(infotext, AboutTextPixels, AboutTextSmallestPixels);
-    for (QWidget* control : OwnControls()) control->show();
+    FitTextToLabel(*infotext, textPixels_, AboutTextSmallestPixels);
+    frames_.All().Show(ControlGroup::About);
 }
 
 void AboutPanel::OkClicked() {
@@ -71,11 +71,7 @@ void AboutPanel::OkClicked() {
 
 void AboutPanel::InfoClose() {
     frames_.HideLargeWithInfook();
-    for (QWidget* control : OwnControls()) control->hide();
-}
-
-std::array<QWidget*, 6> AboutPanel::OwnControls() const {
-    return {InfoKulka, InfoAppName, InfoCopy, infotext, InfoMail, Infowww};
+    frames_.All().Hide(ControlGroup::About);
 }
 
 // The desktop's answer is not ours to report: a link that cannot be opened does nothing.

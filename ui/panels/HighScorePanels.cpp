@@ -8,15 +8,16 @@
 
 #include "GameEngine.h"
 #include "NameCharacterFilter.h"
-#include "PanelGeometry.h"
-#include "PanelWidgets.h"
+#include "PanelControls.h"
+#include "PanelFlow.h"
+#include "PanelFrames.h"
+#include "PlayerFiles.h"
 #include "ScoreNames.h"
 #include "app/UserAccount.h"
 #include "controls/ImageButton.h"
+#include "controls/MarkedRow.h"
 
 namespace rondelo {
-
-namespace geo = panel_geometry;
 
 namespace {
 
@@ -24,7 +25,6 @@ constexpr int ColumnGap = 8;  // between the longest name and the widest points
 const QString LineBreak = QStringLiteral("\r\n");
 constexpr QColor MarkEdge(0, 0, 255);
 constexpr QColor MarkFill(234, 234, 255);  // the name box's background
-constexpr int MarkReach = 4;               // beyond the columns on each side
 
 // A framed band one row high across both columns: its outline tells the row apart without its
 // colour.
@@ -48,10 +48,12 @@ int WidestLine(const QStringList& lines, const QFontMetrics& metrics) {
 }
 
 // Each row of the names column ends in an ellipsis before it would reach its points.
-QString NamesBesidePoints(const QString& names, const QString& points, const QFont& font) {
-    const QFontMetrics metrics(font);
-    const int room = geo::ScorePoints.right() + 1 - WidestLine(points.split(LineBreak), metrics) -
-                     ColumnGap - geo::ScoreList.left();
+QString NamesBesidePoints(const QString& names, const QLabel& pointsColumn,
+                          const QLabel& namesColumn) {
+    const QFontMetrics metrics(namesColumn.font());
+    const int room = pointsColumn.geometry().right() + 1 -
+                     WidestLine(pointsColumn.text().split(LineBreak), metrics) - ColumnGap -
+                     namesColumn.x();
     QStringList rows = names.split(LineBreak);
     for (QString& row : rows) row = metrics.elidedText(row, Qt::ElideRight, room);
     return rows.join(LineBreak);
@@ -59,29 +61,28 @@ QString NamesBesidePoints(const QString& names, const QString& points, const QFo
 
 }  // namespace
 
-void HighScorePanels::BuildList() {
-    QWidget* w = frames_.Window();
-    const QFont listFont = ArialPixels(16, true, false);
-    const int rowHeight = QFontMetrics(listFont).lineSpacing();
-    const QRect mark(geo::ScoreList.left() - MarkReach, geo::ScoreList.top() - 1,
-                     geo::ScorePoints.right() + 1 + MarkReach - (geo::ScoreList.left() - MarkReach),
-                     rowHeight + 2);
-    NewScoreMark = MakeDecoration(w, "NewScoreMark", mark);
-    NewScoreMark->setPicture(RowMarkPicture(mark.size(), w->devicePixelRatioF()), true);
-    ScoreList = MakeLabel(w, "ScoreList", geo::ScoreList, listFont, Qt::AlignLeft | Qt::AlignTop);
-    ScorePoints =
-        MakeLabel(w, "ScorePoints", geo::ScorePoints, listFont, Qt::AlignRight | Qt::AlignTop);
-}
-
-void HighScorePanels::BuildNameText() {
-    NewScoreText = MakeLabel(frames_.Window(), "NewScoreText", geo::NewScoreText,
-                             ArialPixels(21, true, false), Qt::AlignCenter);
-}
-
-void HighScorePanels::BuildNameEdit() {
-    NewScoreEdit = MakeEdit(frames_.Window(), "NewScoreEdit", geo::NewScoreEdit,
-                            static_cast<int>(MaxScoreNameLength));
+HighScorePanels::HighScorePanels(PanelFrames& frames, PanelFlow& flow, PlayerFiles& files,
+                                 GameEngine& engine)
+    : frames_(frames),
+      flow_(flow),
+      files_(files),
+      engine_(engine),
+      NewScoreMark(frames.All().Get<ImageButton>(PanelControl::NewScoreMark)),
+      ScoreList(frames.All().Get<QLabel>(PanelControl::ScoreList)),
+      ScorePoints(frames.All().Get<QLabel>(PanelControl::ScorePoints)),
+      ScoresNotKept(frames.All().Get<QLabel>(PanelControl::ScoresNotKept)),
+      NewScoreText(frames.All().Get<QLabel>(PanelControl::NewScoreText)),
+      NewScoreEdit(frames.All().Get<QLineEdit>(PanelControl::NewScoreEdit)) {
+    NewScoreEdit->setMaxLength(static_cast<int>(MaxScoreNameLength));
     NewScoreEdit->setValidator(new NameCharacterFilter(NewScoreEdit));
+    // One row of the list high, with a pixel to spare above and below.
+    NewScoreMark->resize(NewScoreMark->width(), RowHeight() + 2);
+    NewScoreMark->setPicture(
+        RowMarkPicture(NewScoreMark->size(), NewScoreMark->devicePixelRatioF()), true);
+}
+
+int HighScorePanels::RowHeight() const {
+    return QFontMetrics(ScoreList->font()).lineSpacing();
 }
 
 void HighScorePanels::OpenDeleteQuestion() {
@@ -97,8 +98,9 @@ void HighScorePanels::OpenList() {
     frames_.ShowLargeButtons();
     deleteHint_ = frames_.Text(TextId::DeleteScoresHint);
     SetDeleteHint(true);
-    ScoreList->show();
-    ScorePoints->show();
+    frames_.All().Show(ControlGroup::ScoreList);
+    // Said for as long as it lasts: the list then differs from the file, which stays as it was.
+    if (files_.ScoresKeptUnread()) frames_.All().Show(PanelControl::ScoresNotKept);
     ShowScores();
     MarkNewRow(newRow_);
 }
@@ -108,24 +110,22 @@ void HighScorePanels::OpenList() {
 void HighScorePanels::OpenNameEntry() {
     frames_.Buttons().Show(frames_.Controls().NewScoreOK);
     frames_.OpenSmall(TextId::NewHighScoreCaption);
-    frames_.ShowText(NewScoreText, TextId::NewHighScoreText);
+    frames_.All().Show(ControlGroup::NameEntry);
     const QString offered = QString::fromStdString(files_.ScoreName());
     emptyNameIs_ = offered.isEmpty() ? QString::fromStdString(NameFromFile(LoginName())) : offered;
     NewScoreEdit->setText(offered);
     NewScoreEdit->setPlaceholderText(emptyNameIs_);
     NewScoreEdit->selectAll();
     NewScoreEdit->setAccessibleName(NewScoreText->text());
-    NewScoreEdit->show();
     NewScoreEdit->setFocus();
 }
 
 void HighScorePanels::ShowScores() {
     const HighScoreColumns columns = ShowHighScoresTexts(files_.Scores());
-    const QString points = QString::fromStdString(columns.Points);
+    ScorePoints->setText(QString::fromStdString(columns.Points));
     ScoreList->setText(
-        NamesBesidePoints(QString::fromStdString(columns.Names), points, ScoreList->font()));
+        NamesBesidePoints(QString::fromStdString(columns.Names), *ScorePoints, *ScoreList));
     ScoreList->adjustSize();
-    ScorePoints->setText(points);
 }
 
 void HighScorePanels::ListOk() {
@@ -165,8 +165,7 @@ void HighScorePanels::NameEntered() {
     newRow_ = files_.InsertScore(name, engine_.Game().Score);
     files_.KeepScoreName(name);
     frames_.CloseNote();
-    NewScoreText->hide();
-    NewScoreEdit->hide();
+    frames_.All().Hide(ControlGroup::NameEntry);
     flow_.SetState(psHighscores);
     flow_.PokazOkno();
 }
@@ -179,8 +178,8 @@ void HighScorePanels::ReturnToList() {
 
 void HighScorePanels::CloseList() {
     frames_.HideLargeWithButtons();
-    ScoreList->hide();
-    ScorePoints->hide();
+    frames_.All().Hide(ControlGroup::ScoreList);
+    ScoresNotKept->hide();
     newRow_ = -1;
     MarkNewRow(newRow_);
     deleteHint_.clear();
@@ -189,13 +188,12 @@ void HighScorePanels::CloseList() {
 
 // Assistive tools hear the marked row as the selected one.
 void HighScorePanels::MarkNewRow(int row) {
-    ScoreList->setProperty(MarkedRowProperty, row);
+    SetMarkedRow(*ScoreList, row);
     if (row < 0) {
         NewScoreMark->hide();
         return;
     }
-    NewScoreMark->move(NewScoreMark->x(), geo::ScoreList.top() - 1 +
-                                              row * QFontMetrics(ScoreList->font()).lineSpacing());
+    NewScoreMark->move(NewScoreMark->x(), ScoreList->y() - 1 + row * RowHeight());
     NewScoreMark->show();
 }
 

@@ -4,23 +4,23 @@
 
 #include <QString>
 
-#include "PanelFrames.h"
-#include "app/PlayerFiles.h"
-
+class QLabel;
 class QLineEdit;
 
 namespace rondelo {
+
+class GameEngine;
+class ImageButton;
+class PanelFlow;
+class PanelFrames;
+class PlayerFiles;
 
 class HighScorePanels {
 public:
     // The table is the player's, kept by `files`; the game's score and new-highscore flag come
     // from `engine`.
-    HighScorePanels(PanelFrames& frames, PanelFlow& flow, PlayerFiles& files, GameEngine& engine)
-        : frames_(frames), flow_(flow), files_(files), engine_(engine) {}
+    HighScorePanels(PanelFrames& frames, PanelFlow& flow, PlayerFiles& files, GameEngine& engine);
 
-    void BuildList();      // NewScoreMark, ScoreList, ScorePoints
-    void BuildNameText();  // NewScoreText
-    void BuildNameEdit();  // NewScoreEdit, a windowed control above all the others
     QLineEdit* NameEdit() const { return NewScoreEdit; }
 
     void OpenList();
@@ -39,16 +39,18 @@ private:
     void SetDeleteHint(bool on);
     // Marks the row the new score went into, or no row for -1.
     void MarkNewRow(int row);
+    int RowHeight() const;  // of the list's rows
 
     PanelFrames& frames_;
     PanelFlow& flow_;
     PlayerFiles& files_;
     GameEngine& engine_;
-    ImageButton* NewScoreMark = nullptr;  // behind the row of a score just entered
-    QLabel* ScoreList = nullptr;
-    QLabel* ScorePoints = nullptr;
-    QLabel* NewScoreText = nullptr;
-    QLineEdit* NewScoreEdit = nullptr;
+    ImageButton* NewScoreMark;  // behind the row of a score just entered
+    QLabel* ScoreList;
+    QLabel* ScorePoints;
+    QLabel* ScoresNotKept;
+    QLabel* NewScoreText;
+    QLineEdit* NewScoreEdit;
     QString deleteHint_;   // set only while the list is open
     QString emptyNameIs_;  // what an empty name becomes: the name offered, or the login name
     int newRow_ = -1;      // the row the score just entered went into, until the list closes

@@ -68,11 +68,15 @@ enum class TextId : int {
     MoveUndone = 69,
     GameLoaded = 70,  // "Game %s loaded, score %s": the name and the score
     QuotedName = 71,  // a name quoted as the language quotes it
-    Invitation = 72,  // %s stands for New Game's key
+    NotResponding = 72,
+    ScoresNotKept = 73,
+    ScoresNotKeptLine = 74,  // under the high-score list while its changes are not kept
+    OutOfMemory = 75,
+    Invitation = 76,  // %s stands for New Game's key
     // The notification-area icon's menu.
-    TrayShow = 73,
-    TrayNewGame = 74,
-    TrayQuit = 75,
+    TrayShow = 77,
+    TrayNewGame = 78,
+    TrayQuit = 79,
 };
 
 // A loaded table always holds every entry the game asks for; a number outside it gives "".

@@ -6,6 +6,7 @@
 #include "ToolbarKeys.h"
 #include "WindowGeometry.h"
 #include "controls/ImageButton.h"
+#include "sprites/SpriteSet.h"
 
 namespace rondelo {
 

@@ -2,6 +2,7 @@
 #include "TrayMenu.h"
 
 #include "Unit1.h"
+#include "text/TextLookup.h"
 
 namespace rondelo {
 

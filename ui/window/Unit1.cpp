@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWindow>
 #include <utility>
@@ -21,17 +22,19 @@
 #include "WindowPlacement.h"
 #include "WindowShape.h"
 #include "access/AccessibilityFactory.h"
-#include "app/ProgramName.h"
 #include "board/BoardInvitation.h"
 #include "board/BoardPainter.h"
 #include "board/BoardView.h"
 #include "board/PictureView.h"
+#include "controls/ControlLinks.h"
 #include "controls/ImageButton.h"
 #include "controls/TGraphicHintWindow.h"
 #include "controls/TooltipFilter.h"
 #include "panels/PanelManager.h"
 #include "sound/SoundPlayer.h"
 #include "sprites/Assets.h"
+#include "sprites/MemoryShortage.h"
+#include "text/ProgramName.h"
 #include "text/TextLookup.h"
 
 namespace rondelo {
@@ -63,6 +66,14 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, int pixelSi
     return label;
 }
 
+// A message over the window. The messages name files, whose names are the player's and never
+// markup.
+void ShowBox(QWidget& window, QMessageBox::Icon icon, const QString& text) {
+    QMessageBox box(icon, window.windowTitle(), text, QMessageBox::Ok, &window);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 // X11 cuts the outline from the window's shape by itself, with or without a compositor.
 bool ShapedBySystem() {
     return QGuiApplication::platformName() == QLatin1String("xcb");
@@ -79,7 +90,7 @@ bool OutlineByAlpha() {
 
 TForm1::TForm1(WindowOptions options)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      files_(std::move(options.folders), *this),
+      files_(std::move(options.folders), FileNotices()),
       ratio_(devicePixelRatioF()),
       engine_(*this, options.random ? std::move(options.random) : MakeClockRandom()),
       sprites_(ratio_),
@@ -114,8 +125,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 // too, when they are on, so that the first one is heard at once.
 void TForm1::AfterFirstFrame() {
     setCursor(LoadCursorAsset(ratio_));
-    setWindowIcon(LoadMainIcon());
-    if (engine_.Game().Sound) sounds_->Open();
+    const QIcon icon = LoadMainIcon();
+    RequireMemory(IconCopyBytes(icon, ratio_), "cannot give the window its icon");
+    setWindowIcon(icon);
+    if (sounds_->On()) sounds_->Open();
     files_.ShowStartError();
 }
 
@@ -142,14 +155,16 @@ void TForm1::CreateControls() {
     invitation_ = new BoardInvitation(this);
     invitation_->setGeometry(geo::Plansza);
     connect(invitation_, &BoardInvitation::clicked, this, &TForm1::Image2Click);
-    connect(this, &TForm1::gameChanged, invitation_, [this] { EndInvitationOnceAGameRuns(); });
     labels_[0] = MakeLabel(this, "Label1", geo::Labels[0], 24, true, false);
     labels_[1] = MakeLabel(this, "Label2", geo::Labels[1], 24, true, false);
     labels_[2] = MakeLabel(this, "Label3", geo::Labels[2], 24, true, false);
     labels_[3] = MakeLabel(this, "Label4", geo::Labels[3], 27, false, true);
+    // Before anything makes assistive tools look at the score.
+    SetLinks(*labels_[3], {.part = ControlPart::Score, .label = labels_[1]});
     labels_[0]->setText(QString::fromLatin1(ProgramName));
     labels_[3]->setText(QStringLiteral("0"));
     nastepne_ = new PictureView(this, painter_->SharedPreview());
+    SetLinks(*nastepne_, {.part = ControlPart::NextColours});
     nastepne_->setObjectName(QStringLiteral("Nastepne"));
     nastepne_->setGeometry(geo::Nastepne);
     painter_->Attach(plansza_, nastepne_);
@@ -186,22 +201,28 @@ void TForm1::ShapeWindow(const QImage& background) {
     }
 }
 
+PlayerFiles::Notices TForm1::FileNotices() {
+    return {.fileError =
+                [this](const std::string& message) {
+                    ShowBox(*this, QMessageBox::Critical, QString::fromStdString(message));
+                },
+            .scoresNotKept =
+                [this](const std::string& why) {
+                    ShowBox(*this, QMessageBox::Warning,
+                            Text(TextId::ScoresNotKept) + QStringLiteral("\n\n") +
+                                QString::fromStdString(why));
+                }};
+}
+
 void TForm1::InstallHintWindow() {
     hintWindow_ = new TGraphicHintWindow(this);
     tooltipFilter_ = new TooltipFilter(*hintWindow_, this);
 }
 
 void TForm1::LoadSettings() {
-    GameOptions settings = files_.LoadSettings();
-    // Until the player chooses one, the game speaks the system's language when there is a file
-    // for it; the window's place or a name kept in the settings is no such choice.
-    if (!files_.LanguageChosen()) {
-        settings.Language = LanguageForLocale(
-            QLocale(), ListLanguages(files_.Folders().data, settings.Language).Languages);
-    }
+    const GameOptions settings = StartingOptions(files_.Folders());
+    // Only the choice of symbols: the balls with symbols load when the first ball is drawn.
     engine_.ApplyOptions(settings);
-    // Only the choice: the balls with symbols load when the first ball is drawn.
-    sprites_.ShowSymbols(settings.Symbols);
 }
 
 // Loads the texts of the current language and applies those the window always shows.
@@ -215,9 +236,7 @@ void TForm1::ZmienJezyk() {
     if (invitation_) invitation_->setText(FillIn(Text(TextId::Invitation), {KeyText(2)}));
 }
 
-void TForm1::EndInvitationOnceAGameRuns() {
-    if (!engine_.BoardHasBalls() && !engine_.TurnAnimating()) return;
-    disconnect(this, &TForm1::gameChanged, invitation_, nullptr);
+void TForm1::EndInvitation() {
     // Its own press may have started the game: it goes once that press is over.
     invitation_->hide();
     invitation_->deleteLater();

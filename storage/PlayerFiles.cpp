@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PlayerFiles.h"
 
-#include <QMessageBox>
-#include <QWidget>
 #include <utility>
 
 #include "FileAccess.h"
@@ -11,22 +9,14 @@
 
 namespace rondelo {
 
-PlayerFiles::PlayerFiles(GameFolders folders, QWidget& window)
-    : folders_(std::move(folders)), window_(window), scoreFile_(folders_.player) {}
+PlayerFiles::PlayerFiles(GameFolders folders, Notices notices)
+    : folders_(std::move(folders)), notices_(std::move(notices)), scoreFile_(folders_.player) {}
 
 void PlayerFiles::RemoveStrayFiles() {
     const auto startedAt = std::filesystem::file_time_type::clock::now();
     for (const auto& folder : {folders_.config, folders_.player, SaveFolder(folders_.player)}) {
         RemoveStrayTemporaries(folder, startedAt);
     }
-}
-
-GameOptions PlayerFiles::LoadSettings() const {
-    return rondelo::LoadSettings(folders_.config);
-}
-
-bool PlayerFiles::LanguageChosen() const {
-    return rondelo::LanguageChosen(folders_.config);
 }
 
 bool PlayerFiles::SaveSettings(const GameOptions& options) {
@@ -37,23 +27,33 @@ void PlayerFiles::LoadScores() {
     try {
         scores_ = scoreFile_.Load();
     } catch (const FileError& error) {
-        startError_ = QString::fromStdString(error.what());
+        startError_ = error.what();
+        if (scoreFile_.KeptUntouched()) unreadScores_ = startError_;
     }
 }
 
 void PlayerFiles::ShowStartError() {
-    if (!startError_.isEmpty()) ShowError(std::exchange(startError_, QString()));
+    if (!startError_.empty()) notices_.fileError(std::exchange(startError_, std::string()));
 }
 
 int PlayerFiles::InsertScore(const std::string& name, int32_t points) {
     const int row = scores_.Insert(name, points);
-    SaveScores();
+    KeepScoreChange();
     return row;
 }
 
 bool PlayerFiles::ResetScores() {
     scores_.KasujWyniki();
-    return SaveScores();
+    return KeepScoreChange();
+}
+
+// A change that cannot be written would otherwise vanish without a word at the end of the game.
+bool PlayerFiles::KeepScoreChange() {
+    if (!ScoresKeptUnread()) return SaveScores();
+    if (!std::exchange(unkeptTold_, true)) {
+        notices_.scoresNotKept(unreadScores_);
+    }
+    return false;
 }
 
 bool PlayerFiles::SaveScores() {
@@ -112,17 +112,9 @@ bool PlayerFiles::Reported(const std::function<void()>& fileWork) {
         fileWork();
         return true;
     } catch (const FileError& error) {
-        ShowError(QString::fromStdString(error.what()));
+        notices_.fileError(error.what());
         return false;
     }
-}
-
-// The message names a file, whose name is the player's and never markup.
-void PlayerFiles::ShowError(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, window_.windowTitle(), message, QMessageBox::Ok,
-                    &window_);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
 }
 
 }  // namespace rondelo

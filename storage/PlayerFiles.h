@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player's files and their one owner: the settings, the score table and the saved games, in
-// the folders chosen at start. Every change is written at once, and a file error is shown to the
-// player here, over the window, and nowhere else.
+// the folders chosen at start. Every change is written at once, and what the player must hear of
+// the files goes to the functions that tell it.
 #pragma once
 
-#include <QString>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,24 +15,25 @@
 #include "SavedGames.h"
 #include "Settings.h"
 
-class QWidget;
-
 namespace rondelo {
 
 class PlayerFiles {
 public:
-    // `window` is where file errors are shown.
-    PlayerFiles(GameFolders folders, QWidget& window);
+    // Each tells the player and returns once it is read: a file error's message, ready to show;
+    // at the first change of a score table that stands in for an unreadable file, why that file
+    // could not be read.
+    struct Notices {
+        std::function<void(const std::string& message)> fileError;
+        std::function<void(const std::string& why)> scoresNotKept;
+    };
+
+    PlayerFiles(GameFolders folders, Notices notices);
 
     const GameFolders& Folders() const { return folders_; }
 
     // A game killed while writing leaves its temporary files; only this game writes here now.
     void RemoveStrayFiles();
 
-    // The options kept from the last run, or the defaults.
-    GameOptions LoadSettings() const;
-    // The settings name a language: the player's own choice, or one written before.
-    bool LanguageChosen() const;
     // False when the file could not be written: the player has seen why, and it is unchanged.
     bool SaveSettings(const GameOptions& options);
 
@@ -45,10 +45,15 @@ public:
     const HighScoreTable& Scores() const { return scores_; }
     // The rows in memory, for a change written later: at the end of the game or the session.
     HighScoreTable& Scores() { return scores_; }
-    // Each changes the table and writes it; false when the write failed (the player has seen why).
-    // InsertScore gives the row the score went into, written or not.
+    // Each changes the table and writes it. The change is not written when the write fails or the
+    // table stands in for one that could not be read (ScoresKeptUnread); the player has seen why,
+    // of the latter at the first change. InsertScore gives the row the score went into, kept or
+    // not; ResetScores is false when the change was not written.
     int InsertScore(const std::string& name, int32_t points);
     bool ResetScores();
+    // The score file was there but could not be read: it is left as it is, and changes to the
+    // table last only until the game ends.
+    bool ScoresKeptUnread() const { return scoreFile_.KeptUntouched(); }
     bool SaveScores();
     // For the session manager: nobody is there to read an error box, so a failure is dropped.
     void SaveScoresQuietly();
@@ -71,15 +76,17 @@ public:
     bool DeleteSave(std::string_view name);
 
 private:
+    bool KeepScoreChange();
     // Runs file work; a failure is shown to the player and reported as false.
     bool Reported(const std::function<void()>& fileWork);
-    void ShowError(const QString& message);
 
     GameFolders folders_;
-    QWidget& window_;
+    Notices notices_;
     HighScoreStore scoreFile_;
     HighScoreTable scores_;
-    QString startError_;  // met while the window was being made, shown once it is up
+    std::string startError_;    // met while the window was being made, shown once it is up
+    std::string unreadScores_;  // why the score file could not be read
+    bool unkeptTold_ = false;   // the player has heard that changes are not kept
     std::optional<std::string> scoreName_;  // read from the settings when first asked for
 };
 
