@@ -10,6 +10,7 @@
 #include "Remembered.h"
 #include "ScoreNames.h"
 #include "app/UserAccount.h"
+#include "controls/RowLabel.h"
 #include "panel_fixture.h"
 
 namespace rondelo::testing {
@@ -25,12 +26,20 @@ protected:
             !rows.isEmpty() && list->tableInterface()->cellAt(rows[0], 1)->state().selected;
         return cellSelected ? rows[0] : -1;
     }
-    // The row the mark lies behind, -1 while it is hidden.
+    // The row drawn on the mark's band, -1 for none: its fill shows in the margin before the
+    // rank, where the list itself paints nothing.
     int markedRow() {
-        QWidget* mark = control("NewScoreMark");
-        if (mark->isHidden()) return -1;
-        const int rowHeight = control<QLabel>("ScoreList")->fontMetrics().lineSpacing();
-        return (mark->y() + 1 - control("ScoreList")->y()) / rowHeight;
+        auto* list = control<RowLabel>("ScoreList");
+        const QImage drawn = list->grab().toImage();
+        int marked = -1;
+        for (int row = 0; row < list->RowCount(); ++row) {
+            const QRect band = list->RowRect(row);
+            const QColor margin = drawn.pixelColor(band.left() + 2, band.center().y());
+            if (margin != QColor(234, 234, 255)) continue;
+            EXPECT_EQ(marked, -1) << "one marked row at most";
+            marked = row;
+        }
+        return marked;
     }
 };
 
@@ -50,14 +59,13 @@ TEST_F(NameEntry, TheLastNameIsOfferedAndTheNewRowMarked) {
     EXPECT_EQ(form().Files().Scores().Rows[1].Name, login.toStdString());
     EXPECT_EQ(markedRow(), 1);
     EXPECT_EQ(selectedRow(), 1);
-    EXPECT_TRUE(control("NewScoreMark")
-                    ->geometry()
-                    .contains(control("ScoreList")->geometry().topLeft() + QPoint(5, 19 + 9)));
+    EXPECT_EQ(control<RowLabel>("ScoreList")->CurrentRow(), 1) << "the keyboard starts on it";
     click(button("ScoreOK"));  // on to the game-over question
     click(button("okno2anuluj"));
     click(toolbar(5));
     EXPECT_EQ(markedRow(), -1);
     EXPECT_EQ(selectedRow(), -1);
+    EXPECT_EQ(control<RowLabel>("ScoreList")->CurrentRow(), 0);
     click(button("ScoreOK"));
 
     startNewGame();

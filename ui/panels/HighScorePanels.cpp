@@ -3,7 +3,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <algorithm>
 
 #include "GameEngine.h"
@@ -15,7 +14,7 @@
 #include "ScoreNames.h"
 #include "app/UserAccount.h"
 #include "controls/ImageButton.h"
-#include "controls/MarkedRow.h"
+#include "controls/RowLabel.h"
 
 namespace rondelo {
 
@@ -23,23 +22,6 @@ namespace {
 
 constexpr int ColumnGap = 8;  // between the longest name and the widest points
 const QString LineBreak = QStringLiteral("\r\n");
-constexpr QColor MarkEdge(0, 0, 255);
-constexpr QColor MarkFill(234, 234, 255);  // the name box's background
-
-// A framed band one row high across both columns: its outline tells the row apart without its
-// colour.
-QImage RowMarkPicture(QSize size, qreal ratio) {
-    QImage picture(size * ratio, QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(MarkEdge, 1));
-    painter.setBrush(MarkFill);
-    painter.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(0.5, 0.5, -0.5, -0.5), 4,
-                            4);
-    return picture;
-}
 
 int WidestLine(const QStringList& lines, const QFontMetrics& metrics) {
     int widest = 0;
@@ -67,22 +49,14 @@ HighScorePanels::HighScorePanels(PanelFrames& frames, PanelFlow& flow, PlayerFil
       flow_(flow),
       files_(files),
       engine_(engine),
-      NewScoreMark(frames.All().Get<ImageButton>(PanelControl::NewScoreMark)),
-      ScoreList(frames.All().Get<QLabel>(PanelControl::ScoreList)),
+      ScoreList(frames.All().Get<RowLabel>(PanelControl::ScoreList)),
       ScorePoints(frames.All().Get<QLabel>(PanelControl::ScorePoints)),
       ScoresNotKept(frames.All().Get<QLabel>(PanelControl::ScoresNotKept)),
       NewScoreText(frames.All().Get<QLabel>(PanelControl::NewScoreText)),
       NewScoreEdit(frames.All().Get<QLineEdit>(PanelControl::NewScoreEdit)) {
     NewScoreEdit->setMaxLength(static_cast<int>(MaxScoreNameLength));
     NewScoreEdit->setValidator(new NameCharacterFilter(NewScoreEdit));
-    // One row of the list high, with a pixel to spare above and below.
-    NewScoreMark->resize(NewScoreMark->width(), RowHeight() + 2);
-    NewScoreMark->setPicture(
-        RowMarkPicture(NewScoreMark->size(), NewScoreMark->devicePixelRatioF()), true);
-}
-
-int HighScorePanels::RowHeight() const {
-    return QFontMetrics(ScoreList->font()).lineSpacing();
+    NewScoreText->setBuddy(NewScoreEdit);
 }
 
 void HighScorePanels::OpenDeleteQuestion() {
@@ -102,7 +76,9 @@ void HighScorePanels::OpenList() {
     // Said for as long as it lasts: the list then differs from the file, which stays as it was.
     if (files_.ScoresKeptUnread()) frames_.All().Show(PanelControl::ScoresNotKept);
     ShowScores();
-    MarkNewRow(newRow_);
+    // A new score's row is marked, and the keyboard starts on it.
+    ScoreList->SetMarkedRow(newRow_);
+    ScoreList->SetCurrentRow(std::max(newRow_, 0));
 }
 
 // The name typed last time is offered, chosen whole so that typing replaces it; the box shows
@@ -117,6 +93,11 @@ void HighScorePanels::OpenNameEntry() {
     NewScoreEdit->setPlaceholderText(emptyNameIs_);
     NewScoreEdit->selectAll();
     NewScoreEdit->setAccessibleName(NewScoreText->text());
+    // The frame shows no score; a screen reader tells it with the caption as the box takes the
+    // keyboard.
+    frames_.Controls().okno2->setAccessibleDescription(frames_.Text(TextId::ScoreLabel) +
+                                                       QStringLiteral(": ") +
+                                                       QString::number(engine_.Game().Score));
     NewScoreEdit->setFocus();
 }
 
@@ -126,6 +107,9 @@ void HighScorePanels::ShowScores() {
     ScoreList->setText(
         NamesBesidePoints(QString::fromStdString(columns.Names), *ScorePoints, *ScoreList));
     ScoreList->adjustSize();
+    // The keyboard's row is framed across both columns.
+    ScoreList->resize(ScorePoints->geometry().right() + 1 + ScoreList->margin() - ScoreList->x(),
+                      ScoreList->height());
 }
 
 void HighScorePanels::ListOk() {
@@ -148,7 +132,7 @@ void HighScorePanels::DeleteAsked() {
 void HighScorePanels::DeleteConfirmed() {
     files_.ResetScores();
     newRow_ = -1;
-    MarkNewRow(newRow_);
+    ScoreList->SetMarkedRow(newRow_);
     ShowScores();
     frames_.Okno2P1klik();
     ReturnToList();
@@ -159,12 +143,14 @@ void HighScorePanels::DeleteCancelled() {
     ReturnToList();
 }
 
+// The list opens on the new row, so the player hears where the score went.
 void HighScorePanels::NameEntered() {
     const QString typed = NewScoreEdit->text();
     const std::string name = (typed.isEmpty() ? emptyNameIs_ : typed).toStdString();
     newRow_ = files_.InsertScore(name, engine_.Game().Score);
     files_.KeepScoreName(name);
     frames_.CloseNote();
+    frames_.Controls().okno2->setAccessibleDescription({});
     frames_.All().Hide(ControlGroup::NameEntry);
     flow_.SetState(psHighscores);
     flow_.PokazOkno();
@@ -181,20 +167,8 @@ void HighScorePanels::CloseList() {
     frames_.All().Hide(ControlGroup::ScoreList);
     ScoresNotKept->hide();
     newRow_ = -1;
-    MarkNewRow(newRow_);
     deleteHint_.clear();
     SetDeleteHint(true);
-}
-
-// Assistive tools hear the marked row as the selected one.
-void HighScorePanels::MarkNewRow(int row) {
-    SetMarkedRow(*ScoreList, row);
-    if (row < 0) {
-        NewScoreMark->hide();
-        return;
-    }
-    NewScoreMark->move(NewScoreMark->x(), ScoreList->y() - 1 + row * RowHeight());
-    NewScoreMark->show();
 }
 
 // The hint of ScoreDelete follows the panels: the delete question takes it away.

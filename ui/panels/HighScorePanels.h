@@ -9,8 +9,8 @@ class QLineEdit;
 
 namespace rondelo {
 
+class RowLabel;
 class GameEngine;
-class ImageButton;
 class PanelFlow;
 class PanelFrames;
 class PlayerFiles;
@@ -37,16 +37,12 @@ private:
     void ReturnToList();
     void CloseList();
     void SetDeleteHint(bool on);
-    // Marks the row the new score went into, or no row for -1.
-    void MarkNewRow(int row);
-    int RowHeight() const;  // of the list's rows
 
     PanelFrames& frames_;
     PanelFlow& flow_;
     PlayerFiles& files_;
     GameEngine& engine_;
-    ImageButton* NewScoreMark;  // behind the row of a score just entered
-    QLabel* ScoreList;
+    RowLabel* ScoreList;
     QLabel* ScorePoints;
     QLabel* ScoresNotKept;
     QLabel* NewScoreText;

@@ -24,7 +24,7 @@ struct GameOptions;
 enum class PanelControl : uint8_t {
     // clang-format off
     Okno1, infook, InfoKulka, InfoAppName, InfoCopy, infotext, InfoMail, Infowww,
-    ScoreDelete, ScoreOK, DeleteSave, NewScoreMark, ScoreList, ScorePoints, ScoresNotKept,
+    ScoreDelete, ScoreOK, DeleteSave, ScoreList, ScorePoints, ScoresNotKept,
     Check1, Opt1, Check2, Opt2, Opt3, Ilek1, kolor5, ilek2, kolor7, Ilek3, kolor9,
     Opt4, langb, optlang, langn, Check3, Opt5,
     OS1, OS2, OS3, OS4, OS5, OS6, OS7, OS8, OS9, OSUp, OSDown,
@@ -43,8 +43,9 @@ enum class ControlKind : uint8_t {
     Label,
     Caption,  // a frame's caption
     Link,
-    Row,  // a row of the saved games' list
-    Edit,
+    Row,   // a row of the saved games' list
+    Rows,  // lines the keyboard reads one at a time: the high-score list
+    Edit,  // in its frame, when it has one
 };
 
 // The frame a control is drawn in.
@@ -72,9 +73,8 @@ struct ControlDeclaration {
     std::optional<PanelControl> label{};  // the label that names it
     std::optional<PanelControl> group{};  // the label over its group
     ControlGroup shownWith = ControlGroup::Alone;
-    std::optional<TextId> text{};  // shown in the current language whenever its group shows
-    // A text that never changes, or the picture's asset name (none: its panel draws it).
-    const char* fixedText = nullptr;
+    std::optional<TextId> text{};     // shown in the current language whenever its group shows
+    const char* fixedText = nullptr;  // a text that never changes, or the picture's asset name
     TextLook look{};
     ControlPart part = ControlPart::Plain;  // a frame picture's is PanelFrame
     bool GameOptions::*option = nullptr;    // the option a box ticks

@@ -72,11 +72,13 @@ enum class TextId : int {
     ScoresNotKept = 73,
     ScoresNotKeptLine = 74,  // under the high-score list while its changes are not kept
     OutOfMemory = 75,
-    Invitation = 76,  // %s stands for New Game's key
+    LanguageCode = LanguageCodeEntry,  // the texts' language for assistive tools: "en", "pl"
+    GameOverScore = 77,
+    Invitation = 78,  // %s stands for New Game's key
     // The notification-area icon's menu.
-    TrayShow = 77,
-    TrayNewGame = 78,
-    TrayQuit = 79,
+    TrayShow = 79,
+    TrayNewGame = 80,
+    TrayQuit = 81,
 };
 
 // A loaded table always holds every entry the game asks for; a number outside it gives "".
