@@ -34,7 +34,8 @@ protected:
         int marked = -1;
         for (int row = 0; row < list->RowCount(); ++row) {
             const QRect band = list->RowRect(row);
-            const QColor margin = drawn.pixelColor(band.left() + 2, band.center().y());
+            const QPointF inMargin(band.left() + 2, band.center().y());
+            const QColor margin = drawn.pixelColor((inMargin * drawn.devicePixelRatio()).toPoint());
             if (margin != QColor(234, 234, 255)) continue;
             EXPECT_EQ(marked, -1) << "one marked row at most";
             marked = row;
