@@ -29,6 +29,7 @@
 #include "panels/PanelManager.h"
 #include "sound/SoundPlayer.h"
 #include "sprites/Assets.h"
+#include "text/LanguageOrder.h"
 #include "text/TextLookup.h"
 
 namespace rondelo {
@@ -206,6 +207,7 @@ void TForm1::ZmienJezyk() {
 
 void TForm1::ListLanguageFiles() {
     languages_ = ListLanguages(files_.Folders().data, engine_.Game().Language).Languages;
+    SortByOwnName(languages_);
 }
 
 // The panels are built when the first one opens: the first frame does not need them.
