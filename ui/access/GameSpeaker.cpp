@@ -97,11 +97,10 @@ void GameSpeaker::FollowCells(const Sight& now) {
             const int after = now.board[x][y];
             if (before == 0 && after != 0) {
                 if (rollingFrom_ && last_.rolling && rollingFrom_->Color == after) {
-                    const QString ball =
-                        ColourName(texts, after) + u' ' + Text(static_cast<int>(TextId::Ball));
                     turn_ << FillIn(
                         Text(static_cast<int>(TextId::BallMoved)),
-                        {ball, CellPosition(rollingFrom_->X, rollingFrom_->Y), CellPosition(x, y)});
+                        {BallName(texts, after), CellPosition(rollingFrom_->X, rollingFrom_->Y),
+                         CellPosition(x, y)});
                     rollingFrom_.reset();
                 } else if (last_.placing || now.placing) {
                     newBalls_ << CellPosition(x, y) + u' ' + ColourName(texts, after);
