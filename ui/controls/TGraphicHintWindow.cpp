@@ -78,9 +78,13 @@ void TGraphicHintWindow::paintEvent(QPaintEvent*) {
     painter.drawLine(23, 0, 23, h);
     painter.drawImage(2, h / 2 - IconSize / 2, icon_);
     painter.setPen(Qt::black);
+    // Accents over capitals rise above the line: the tip's margins have room for them.
+    painter.drawText(TextRect(), TextFlags | Qt::TextDontClip, caption_);
+}
+
+QRect TGraphicHintWindow::TextRect() const {
     const int textHeight = fontMetrics().height();
-    painter.drawText(QRect(IconColumn, h / 2 - textHeight / 2, width() - IconColumn, textHeight),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption_);
+    return QRect(IconColumn, height() / 2 - textHeight / 2, width() - IconColumn, textHeight);
 }
 
 }  // namespace rondelo

@@ -26,6 +26,9 @@ public:
     QRect ProposedBounds(QPoint pointer, const QString& text) const;
     // Shows `text`, growing `bounds` for the icon column and pulling it onto the screen.
     void ActivateHint(QRect bounds, const QString& text);
+    // Where the text is laid out, as TextFlags say; it may ink anywhere in the tip.
+    QRect TextRect() const;
+    static constexpr int TextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -12,6 +12,8 @@
 namespace rondelo {
 namespace {
 
+constexpr int ItalicOverhang = 2;
+
 template <typename Control>
 Control* Hidden(Control* control, const char* name, const QRect& geometry) {
     control->setObjectName(QLatin1String(name));
@@ -55,10 +57,16 @@ ImageButton* MakeButton(QWidget* window, const char* name, const QRect& geometry
     return button;
 }
 
-// Every panel label shows names and texts from files, never markup.
+// Every panel label shows names and texts from files, never markup. Italic glyphs lean past the
+// ends of the line ("Z" at its foot): a margin each side keeps them whole, while the text stays
+// where `geometry` puts it.
 QLabel* MakeLabel(QWidget* window, const char* name, const QRect& geometry, const QFont& font,
                   Qt::Alignment alignment) {
-    auto* label = Styled(Hidden(new QLabel(window), name, geometry), font, alignment);
+    const int overhang = font.italic() ? ItalicOverhang : 0;
+    auto* label =
+        Styled(Hidden(new QLabel(window), name, geometry.adjusted(-overhang, 0, overhang, 0)), font,
+               alignment);
+    label->setContentsMargins(overhang, 0, overhang, 0);
     label->setTextFormat(Qt::PlainText);
     return label;
 }
