@@ -347,7 +347,7 @@ TEST_F(OptionsPanelTest, LanguageArrowsStepOnReleaseAndStopSilentlyAtBothEnds) {
 }
 
 // The arrows walk the languages by their own names, letter case and accents aside, whatever
-// order the folder lists them in, and stop at both ends of the twelve.
+// order the folder lists them in, and stop at the last.
 class ShippedLanguageNames : public OptionsPanelTest {
 protected:
     inline static const std::vector<std::string> Sorted{
