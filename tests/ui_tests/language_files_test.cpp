@@ -5,10 +5,8 @@
 
 #include <QRegularExpression>
 #include <QString>
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
 
+#include "ShippedLanguages.h"
 #include "TextEncoding.h"
 #include "TextLines.h"
 #include "text/TextLookup.h"
@@ -18,26 +16,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 qsizetype Count(const std::string& text, const char* pattern) {
     return QString::fromStdString(text).count(QRegularExpression(QString::fromLatin1(pattern)));
 }
 
 TEST(ShippedLanguages, EveryFileHasEveryTextAndAHelpPageWithEverySection) {
-    const fs::path shipped(RONDELO_LANG_DIR);
-    const fs::path help = shipped.parent_path() / "help";
+    const fs::path data = ShippedLanguageFolder.parent_path();
+    const fs::path englishPage = data / "help" / "english.htm";
     const TextTable& english = BuiltInTexts();
-    const qsizetype sections = Count(Bytes(help / "english.htm"), "<h2>");
-    int files = 0;
-    for (const auto& entry : fs::directory_iterator(shipped)) {
-        const std::string language = entry.path().stem().string();
+    const qsizetype sections = Count(FileBytes(englishPage), "<h2>");
+    const std::vector<std::string> languages = ShippedLanguages();
+    EXPECT_GE(languages.size(), 12u);
+    for (const std::string& language : languages) {
         SCOPED_TRACE(language);
-        ++files;
-        const std::string bytes = Bytes(entry.path());
+        const std::string bytes = FileBytes(ShippedLanguageFolder / (language + ".txt"));
         EXPECT_TRUE(IsValidUtf8(bytes));
         const LineList lines = SplitLines(bytes);
         EXPECT_EQ(lines.size(), english.size());
@@ -52,11 +44,10 @@ TEST(ShippedLanguages, EveryFileHasEveryTextAndAHelpPageWithEverySection) {
             }
         }
         // English's page is the one every language falls back to.
-        const fs::path page = HelpPage(shipped.parent_path(), language);
-        EXPECT_EQ(page == help / "english.htm", language == "English");
-        EXPECT_EQ(Count(Bytes(page), "<h2>"), sections);
+        const fs::path page = HelpPage(data, language);
+        EXPECT_EQ(page == englishPage, language == "English");
+        EXPECT_EQ(Count(FileBytes(page), "<h2>"), sections);
     }
-    EXPECT_GE(files, 12);
 }
 
 }  // namespace
