@@ -94,6 +94,14 @@ const TextTable& BuiltInTexts() {
         "Rank",
         "Name",
         "Points",
+        "Changing the number of colours starts a new game. Continue?",
+        "Delete the saved game \"%s\"?",
+        "Delete the saved game",
+        "A name cannot contain / \\ or :",
+        "Saved: %s",
+        "Move undone",
+        "Game %s loaded, score %s",
+        "\"%s\"",
     };
     return texts;
 }

@@ -44,7 +44,7 @@ std::vector<Expected> AllBitmaps() {
             all.push_back({state + QString::number(number), {48, 48}, false});
         }
     }
-    for (const char* button : {"OKL", "OKE", "OKD", "ANL", "ANE", "AND"}) {
+    for (const char* button : {"OKL", "OKE", "OKD", "ANL", "ANE", "AND", "DEL", "DEE", "DED"}) {
         all.push_back({button, {48, 48}, false});
     }
     for (const char* arrow :

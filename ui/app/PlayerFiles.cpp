@@ -85,6 +85,14 @@ std::optional<LoadedGame> PlayerFiles::LoadGame(std::string_view name) {
     return loaded;
 }
 
+std::optional<SaveSummary> PlayerFiles::DescribeSave(std::string_view name) const {
+    return DescribeSavedGame(SaveFolder(folders_.player), name);
+}
+
+bool PlayerFiles::DeleteSave(std::string_view name) {
+    return Reported([&] { DeleteSavedGame(SaveFolder(folders_.player), name); });
+}
+
 bool PlayerFiles::Reported(const std::function<void()>& fileWork) {
     try {
         fileWork();

@@ -57,6 +57,10 @@ public:
     bool SaveGame(std::string_view name, const SavedGame& game);
     // Nothing when the file could not be read: the player has seen why.
     std::optional<LoadedGame> LoadGame(std::string_view name);
+    // Nothing for a file that cannot be read or is no saved game; no error is shown.
+    std::optional<SaveSummary> DescribeSave(std::string_view name) const;
+    // False when the file could not be removed: the player has seen why.
+    bool DeleteSave(std::string_view name);
 
 private:
     // Runs file work; a failure is shown to the player and reported as false.

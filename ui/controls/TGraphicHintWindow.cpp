@@ -14,9 +14,8 @@ namespace rondelo {
 namespace {
 constexpr QColor Silver(192, 192, 192);
 constexpr QColor Grey(128, 128, 128);
-constexpr int PointerHeight = 20;  // the tip opens below the pointer's arrow
-constexpr int PointerGap = 4;      // between a tip above the pointer and the arrow's tip
-constexpr int TextMarginX = 6;     // the platform's room around a tooltip's text
+constexpr int PointerGap = 4;   // between a tip above the pointer and the arrow's tip
+constexpr int TextMarginX = 6;  // the platform's room around a tooltip's text
 constexpr int TextMarginY = 2;
 constexpr int IconSize = 20;
 }  // namespace
@@ -35,7 +34,8 @@ TGraphicHintWindow::TGraphicHintWindow(QWidget* parent)
 }
 
 QRect TGraphicHintWindow::ProposedBounds(QPoint pointer, const QString& text) const {
-    const QSize textSize = fontMetrics().size(Qt::TextSingleLine, text);
+    const QSize textSize =
+        fontMetrics().boundingRect(QRect(0, 0, MaxTextWidth, 0), TextFlags, text).size();
     return QRect(pointer + QPoint(0, PointerHeight), textSize + QSize(TextMarginX, TextMarginY));
 }
 
@@ -78,13 +78,11 @@ void TGraphicHintWindow::paintEvent(QPaintEvent*) {
     painter.drawLine(23, 0, 23, h);
     painter.drawImage(2, h / 2 - IconSize / 2, icon_);
     painter.setPen(Qt::black);
-    // Accents over capitals rise above the line: the tip's margins have room for them.
-    painter.drawText(TextRect(), TextFlags | Qt::TextDontClip, caption_);
+    painter.drawText(TextRect(), TextFlags, caption_);
 }
 
 QRect TGraphicHintWindow::TextRect() const {
-    const int textHeight = fontMetrics().height();
-    return QRect(IconColumn, height() / 2 - textHeight / 2, width() - IconColumn, textHeight);
+    return QRect(IconColumn, 0, width() - IconColumn, height());
 }
 
 }  // namespace rondelo

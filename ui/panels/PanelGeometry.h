@@ -14,6 +14,8 @@ inline constexpr QRect oknocaption{200, 98, 255, 30};
 inline constexpr QRect infook{303, 422, ButtonSize, ButtonSize};
 inline constexpr QRect ScoreDelete{351, 422, ButtonSize, ButtonSize};
 inline constexpr QRect ScoreOK{254, 422, ButtonSize, ButtonSize};
+// The load panel's delete button, where the save panel has its Cancel.
+inline constexpr QRect DeleteSave{351, 422, ButtonSize, ButtonSize};
 
 // The high-score list; ScoreList takes the width of its names.
 inline constexpr QRect ScoreList{190, 180, 0, 0};

@@ -57,15 +57,18 @@ ImageButton* MakeButton(QWidget* window, const char* name, const QRect& geometry
     return button;
 }
 
+QLabel* MakeLabel(QWidget* window, const char* name, const QRect& geometry, const QFont& font,
+                  Qt::Alignment alignment) {
+    return SetUpLabel(new QLabel(window), name, geometry, font, alignment);
+}
+
 // Every panel label shows names and texts from files, never markup. Italic glyphs lean past the
 // ends of the line ("Z" at its foot): a margin each side keeps them whole, while the text stays
 // where `geometry` puts it.
-QLabel* MakeLabel(QWidget* window, const char* name, const QRect& geometry, const QFont& font,
-                  Qt::Alignment alignment) {
+QLabel* SetUpLabel(QLabel* label, const char* name, const QRect& geometry, const QFont& font,
+                   Qt::Alignment alignment) {
     const int overhang = font.italic() ? ItalicOverhang : 0;
-    auto* label =
-        Styled(Hidden(new QLabel(window), name, geometry.adjusted(-overhang, 0, overhang, 0)), font,
-               alignment);
+    Styled(Hidden(label, name, geometry.adjusted(-overhang, 0, overhang, 0)), font, alignment);
     label->setContentsMargins(overhang, 0, overhang, 0);
     label->setTextFormat(Qt::PlainText);
     return label;
