@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Assets.h"
+#include "MemoryShortage.h"
 
 namespace rondelo {
 namespace {
@@ -154,6 +155,14 @@ TEST(AssetCatalog, UnknownOrMalformedNamesFindNothing) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(SoundAsset(QString(name)).isEmpty());
     }
+}
+
+// A picture that is there but gives no image (the memory to unpack it was refused, or here a
+// test's picture that is no picture) is a shortage to report, never an empty picture to show.
+TEST(AssetCatalog, APictureThatDoesNotUnpackIsAShortage) {
+    ASSERT_TRUE(QResource(":/assets/BROKEN.bmp").isValid());
+    EXPECT_THROW(LoadBitmapAsset(u"broken"), MemoryShortage);
+    EXPECT_THROW(LoadScreenPicture(u"broken", 1), MemoryShortage);
 }
 
 TEST(AssetCatalog, PointerHotSpotIsTheArrowTip) {

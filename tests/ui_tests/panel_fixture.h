@@ -41,7 +41,7 @@ protected:
             "NewScoreOK",  "okno2ok",     "okno2anuluj", "NewScoreText", "NewScoreEdit",
             "OS1",         "OS2",         "OS3",         "OS4",          "OS5",
             "OS6",         "OS7",         "OS8",         "OS9",          "OSUp",
-            "OSDown",      "SaveAs",      "SaveName",    "DeleteSave"};
+            "OSDown",      "SaveAs",      "SaveName",    "DeleteSave",   "ScoresNotKept"};
         Names shown;
         for (const char* name : all) addIfShown(shown, name);
         return shown;

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QRegion>
 
+#include "sprites/MemoryShortage.h"
+
 namespace rondelo {
 
 // Qt rounds an opaque control's edges to device pixels one way for the control and the other way
@@ -19,7 +21,10 @@ inline bool OnWholeDevicePixels(const QPaintDevice& device) {
     return ratio == static_cast<int>(ratio);
 }
 
+// A painter that cannot start on the window (its backing store was refused memory) would leave
+// it black.
 inline void PaintExposed(QPainter& painter, const QImage& picture, const QRegion& exposed) {
+    if (!painter.isActive()) throw MemoryShortage("cannot paint the window");
     const qreal pictureRatio = picture.devicePixelRatio();
     const qreal screenRatio = painter.device()->devicePixelRatioF();
     for (const QRect& area : exposed) {

@@ -68,6 +68,10 @@ enum class TextId : int {
     MoveUndone = 69,
     GameLoaded = 70,  // "Game %s loaded, score %s": the name and the score
     QuotedName = 71,  // a name quoted as the language quotes it
+    NotResponding = 72,
+    ScoresNotKept = 73,
+    ScoresNotKeptLine = 74,  // under the high-score list while its changes are not kept
+    OutOfMemory = 75,
 };
 
 // A loaded table always holds every entry the game asks for; a number outside it gives "".
