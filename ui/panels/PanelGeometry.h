@@ -67,7 +67,9 @@ inline constexpr QRect Opt5{229, 394, 225, 18};
 inline constexpr QRect InfoKulka{210, 148, 32, 32};
 inline constexpr QRect InfoAppName{265, 146, 180, 38};
 inline constexpr QRect InfoCopy{226, 187, 201, 14};
-inline constexpr QRect infotext{185, 225, 283, 134};
+// The text takes all the height between the copyright line and the links, so a long
+// translation still shows its last words.
+inline constexpr QRect infotext{185, 205, 283, 167};
 inline constexpr QRect InfoMail{283, 375, 89, 16};
 inline constexpr QRect Infowww{240, 393, 174, 16};
 
