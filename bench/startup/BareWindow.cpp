@@ -5,7 +5,7 @@
 
 #include "FirstFrameProbe.h"
 #include "WindowLayout.h"
-#include "app/ProgramName.h"
+#include "text/ProgramName.h"
 
 int main(int argc, char* argv[]) {
     const long long start = rondelo::bench::LauncherStartNs();

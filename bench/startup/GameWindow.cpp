@@ -4,9 +4,9 @@
 
 #include "FirstFrameProbe.h"
 #include "app/DataFolders.h"
-#include "app/ProgramName.h"
 #include "app/ShortageReport.h"
 #include "app/SingleInstance.h"
+#include "text/ProgramName.h"
 #include "window/Unit1.h"
 
 int main(int argc, char* argv[]) {

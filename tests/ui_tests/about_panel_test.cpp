@@ -4,9 +4,9 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "app/ProgramName.h"
 #include "options_fixture.h"
 #include "panels/AboutFacts.h"
+#include "text/ProgramName.h"
 
 namespace rondelo::testing {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "ShippedLanguages.h"
 #include "options_fixture.h"
-#include "panels/PanelWidgets.h"
+#include "panels/PanelControls.h"
 
 namespace rondelo::testing {
 namespace {
@@ -75,6 +75,14 @@ QString Misfit(const QString& text, const QFont& font, const Place& place) {
     return InkOutside(text, font, place);
 }
 
+// One of the controls the panels show, rather than the window's own.
+bool IsPanelControl(const QWidget& widget) {
+    const std::span<const ControlDeclaration> declared = PanelControlDeclarations();
+    return std::ranges::any_of(declared, [&](const ControlDeclaration& declaration) {
+        return widget.objectName() == QLatin1String(declaration.name);
+    });
+}
+
 // A label lays out its text in its contents, by its alignment and wrapping, and cuts it off at
 // its edges.
 QString Misfit(const QLabel& label) {
@@ -114,7 +122,7 @@ protected:
     void ExpectShownLabelsFit(const QString& where, bool panelControls) {
         for (const QLabel* label : form().findChildren<QLabel*>()) {
             if (label->isVisible() && !label->text().isEmpty() &&
-                label->property(PanelControlProperty).toBool() == panelControls)
+                IsPanelControl(*label) == panelControls)
                 ExpectFits(label, where);
         }
     }
@@ -138,7 +146,7 @@ protected:
     void ExpectTooltipsFit(bool panelControls) {
         for (const QWidget* widget : form().findChildren<QWidget*>()) {
             if (!widget->toolTip().isEmpty() && widget->isVisible() &&
-                widget->property(PanelControlProperty).toBool() == panelControls)
+                IsPanelControl(*widget) == panelControls)
                 ExpectTooltipFits(widget->toolTip(), widget->objectName());
         }
     }
@@ -203,7 +211,7 @@ protected:
 
     void HidePanels() {
         for (QWidget* widget : form().findChildren<QWidget*>()) {
-            if (widget->property(PanelControlProperty).toBool()) widget->hide();
+            if (IsPanelControl(*widget)) widget->hide();
         }
     }
 };

@@ -6,7 +6,8 @@
 #include <QString>
 #include <filesystem>
 #include <memory>
-#include <string_view>
+
+#include "Sound.h"
 
 namespace rondelo {
 
@@ -23,12 +24,16 @@ public:
     // does this by itself when needed, but then that first sound comes a little late.
     void Open();
 
-    // An unknown name plays nothing; a missing sound module, playback errors and missing devices
-    // stay silent.
-    void Play(std::string_view name);
+    // Whether sounds play: the player's option, as the game has it in play.
+    bool On() const { return on_; }
+    void SetOn(bool on) { on_ = on; }
+
+    // Plays nothing while off. A missing sound module, playback errors and missing devices stay
+    // silent.
+    void Play(Sound sound);
 
 signals:
-    void played(const QString& name);
+    void played(rondelo::Sound sound);
 
 private:
     SoundBackend* Backend();
@@ -36,6 +41,7 @@ private:
     std::unique_ptr<SoundBackend> backend_;
     QString modulePath_;
     bool backendTried_ = false;
+    bool on_ = true;
 };
 
 }  // namespace rondelo
