@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every shipped language is complete: a UTF-8 file with one line for every text of the table, the
-// values of each text in the places the game fills, and a help page with every section.
+// values of each text in the places the game fills, the code of its language, and a help page
+// with every section.
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -9,6 +10,7 @@
 #include "ShippedLanguages.h"
 #include "TextEncoding.h"
 #include "TextLines.h"
+#include "access/SpokenTexts.h"
 #include "text/TextLookup.h"
 
 namespace rondelo::testing {
@@ -43,6 +45,12 @@ TEST(ShippedLanguages, EveryFileHasEveryTextAndAHelpPageWithEverySection) {
                 EXPECT_EQ(values, Count(english[n], "%s"));
             }
         }
+        // Screen readers are told the language the file's name names, not a copied "en".
+        TextTable unnamed = TextsFromBytes(bytes);
+        const std::string code = LanguageCode(unnamed, {}).toStdString();
+        unnamed[LanguageCodeEntry].clear();
+        EXPECT_EQ(code, LanguageCode(unnamed, QString::fromStdString(language)).toStdString());
+        EXPECT_FALSE(code.empty());
         // English's page is the one every language falls back to.
         const fs::path page = HelpPage(data, language);
         EXPECT_EQ(page == englishPage, language == "English");
