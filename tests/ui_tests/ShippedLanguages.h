@@ -10,7 +10,7 @@
 
 namespace rondelo::testing {
 
-inline const std::filesystem::path ShippedLanguageFolder(RONDELO_LANG_DIR);
+inline const std::filesystem::path ShippedLanguageFolder(RONDELO_SOURCE_LANG);
 
 inline std::string FileBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

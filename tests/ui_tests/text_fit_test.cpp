@@ -7,8 +7,10 @@
 #include <QRawFont>
 
 #include "ShippedLanguages.h"
+#include "board/BoardInvitation.h"
 #include "options_fixture.h"
 #include "panels/PanelControls.h"
+#include "window/TrayMenu.h"
 
 namespace rondelo::testing {
 namespace {
@@ -63,16 +65,22 @@ QString InkOutside(const QString& text, const QFont& font, const Place& place) {
     return {};
 }
 
-// What is wrong with `text` in its place, in `font`, or "" when nothing is.
-QString Misfit(const QString& text, const QFont& font, const Place& place) {
-    const QFontInfo resolved(font);
-    if (resolved.family() != PackageFont) return QStringLiteral("drawn in ") + resolved.family();
+// The first character of `text` that `font` has no glyph for, or "".
+QString MissingGlyph(const QString& text, const QFont& font) {
     const QRawFont raw = QRawFont::fromFont(font);
     for (const char32_t c : text.toUcs4()) {
         if (Drawn(c) && !raw.supportsCharacter(c))
             return QStringLiteral("no glyph for U+%1").arg(uint(c), 4, 16, QLatin1Char('0'));
     }
-    return InkOutside(text, font, place);
+    return {};
+}
+
+// What is wrong with `text` in its place, in `font`, or "" when nothing is.
+QString Misfit(const QString& text, const QFont& font, const Place& place) {
+    const QFontInfo resolved(font);
+    if (resolved.family() != PackageFont) return QStringLiteral("drawn in ") + resolved.family();
+    const QString missing = MissingGlyph(text, font);
+    return missing.isEmpty() ? InkOutside(text, font, place) : missing;
 }
 
 // One of the controls the panels show, rather than the window's own.
@@ -84,8 +92,14 @@ bool IsPanelControl(const QWidget& widget) {
 }
 
 // A label lays out its text in its contents, by its alignment and wrapping, and cuts it off at
-// its edges.
+// its edges. The invitation sets its text on a plaque it sizes to the text; it must stay on the
+// board the invitation covers.
 QString Misfit(const QLabel& label) {
+    if (const auto* invitation = qobject_cast<const BoardInvitation*>(&label)) {
+        return Misfit(label.text(), label.font(),
+                      {invitation->Plaque(), label.rect(), Qt::AlignCenter | Qt::TextWordWrap,
+                       label.devicePixelRatioF()});
+    }
     const int margin = label.margin();
     const int flags = int(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
     const Place place{label.contentsRect().adjusted(margin, margin, -margin, -margin), label.rect(),
@@ -148,6 +162,17 @@ protected:
             if (!widget->toolTip().isEmpty() && widget->isVisible() &&
                 IsPanelControl(*widget) == panelControls)
                 ExpectTooltipFits(widget->toolTip(), widget->objectName());
+        }
+    }
+
+    // The tray's menu sizes itself to its texts, in the desktop's font: every letter must be in it.
+    void ExpectTrayMenuTextsDrawn() {
+        const TrayMenu menu(form());
+        for (const QAction* action : menu.actions()) {
+            const QString missing = MissingGlyph(action->text(), menu.font());
+            EXPECT_TRUE(missing.isEmpty())
+                << language_ << ", tray menu \"" << action->text().toStdString()
+                << "\": " << missing.toStdString();
         }
     }
 
@@ -222,8 +247,9 @@ TEST_F(TextFit, EveryShippedTextFitsItsPlace) {
     for (const std::string& language : languages) {
         Start(language);
         ASSERT_EQ(game().Language, language);
-        ExpectShownLabelsFit(QStringLiteral("window"), false);
+        ExpectShownLabelsFit(QStringLiteral("window"), false);  // the invitation among them
         ExpectTooltipsFit(false);
+        ExpectTrayMenuTextsDrawn();
         ExpectPanelTextsFit();
     }
 }

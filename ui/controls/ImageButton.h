@@ -26,6 +26,9 @@ public:
     void setPicture(const QImage& picture, bool transparent = false);
     const QImage& picture() const { return picture_; }
     int tag() const { return tag_; }
+    // The key that clicks the button, as the desktop writes it; empty when none does.
+    const QString& shortcutText() const { return shortcutText_; }
+    void setShortcutText(const QString& text) { shortcutText_ = text; }
     // What a left click does, for the keyboard: only an enabled, visible button acts.
     void click();
     // Boxes and arrows leave Enter to the panel they lie in (its OK); Space still presses them.
@@ -56,6 +59,7 @@ protected:
 private:
     QImage picture_;
     QImage shown_;  // picture_ with the key colour made transparent, built once per picture
+    QString shortcutText_;
     int tag_;
     bool pressed_ = false;
     bool enterClicks_ = true;

@@ -25,6 +25,7 @@ class QLabel;
 namespace rondelo {
 
 class AnimationTimers;
+class BoardInvitation;
 class BoardPainter;
 class ImageButton;
 class PanelManager;
@@ -35,6 +36,7 @@ class TooltipFilter;
 enum class TextId : int;
 class TrayHider;
 class Toolbar;
+class WindowPlacement;
 
 struct WindowOptions {
     GameFolders folders;                   // from ChooseGameFolders at start, or the tests'
@@ -76,6 +78,12 @@ public:
     // Another start of the game asked for this one: back from the notification area or the task
     // bar, in front and focused.
     void BringToFront();
+    // The notification-area menu's New Game: the window back in front, then New Game as the
+    // toolbar's.
+    void NewGameFromTray();
+    // The notification-area menu's Quit: the score table is written (a failure is shown) and the
+    // game ends unasked.
+    void QuitFromTray();
     // Logout or a termination signal: the score table is written and the game ends unasked.
     void EndSession();
     // The session manager's call to keep the data: nobody is there to read an error box, so a
@@ -137,6 +145,8 @@ private:
     void AfterFirstFrame();
     // How the player's files tell the player: message boxes over the window.
     PlayerFiles::Notices FileNotices();
+    // The invitation goes for good once a game is started or loaded.
+    void EndInvitation();
     void CreateControls();
     void ConnectToolbar();
     void FormCreate();
@@ -149,7 +159,6 @@ private:
     void Quit();
     void OpenPanel(PanelState state);
     QString Text(TextId id) const;
-    void CentreOnScreen();
     void ShapeWindow(const QImage& background);
 
     PlayerFiles files_;
@@ -163,8 +172,10 @@ private:
 
     ImageButton* image1_ = nullptr;
     std::unique_ptr<Toolbar> toolbar_;
+    std::unique_ptr<WindowPlacement> placement_;
     PictureView* plansza_ = nullptr;
     PictureView* nastepne_ = nullptr;
+    BoardInvitation* invitation_ = nullptr;  // null once the first game runs
     std::array<QLabel*, 4> labels_{};
 
     std::unique_ptr<BoardPainter> painter_;
