@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FigureTable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace rondelo::bench {
+
+namespace {
+
+double Median(std::vector<double> values) {
+    std::erase_if(values, [](double v) { return std::isnan(v); });
+    if (values.empty()) return NAN;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double MedianOf(const Figure& figure, int column) {
+    std::vector<double> values;
+    for (const auto& round : figure.rounds) values.push_back(round[column]);
+    return Median(values);
+}
+
+double Ratio(const Figure& figure) {
+    std::vector<double> ratios;
+    for (const auto& round : figure.rounds)
+        ratios.push_back(round[GameColumn] / round[YardstickColumn]);
+    return Median(ratios);
+}
+
+std::string Value(double value, const std::string& unit) {
+    if (std::isnan(value)) return "-";
+    char text[32];
+    const bool whole = unit.empty();
+    std::snprintf(text, sizeof text, whole ? "%.0f" : "%.1f %s", value, unit.c_str());
+    return text;
+}
+
+}  // namespace
+
+void PrintTable(const std::string& heading, const std::vector<Figure>& figures) {
+    std::printf("%s\n", heading.c_str());
+    std::printf("  %-38s %11s %11s %11s %7s  %s\n", "figure", "bare", "with text", "game",
+                "ratio", "goal");
+    for (const Figure& figure : figures) {
+        const double game = MedianOf(figure, GameColumn);
+        const double yardstick = MedianOf(figure, YardstickColumn);
+        std::string ratio = "", goal;
+        bool met;
+        if (figure.goal.kind == Goal::RatioAtMost) {
+            const double r = Ratio(figure);
+            char text[16];
+            std::snprintf(text, sizeof text, "%.2f", r);
+            ratio = std::isnan(r) ? "-" : text;
+            std::snprintf(text, sizeof text, "<= %.2f", figure.goal.limit);
+            goal = text;
+            met = r <= figure.goal.limit;
+        } else {
+            goal = "<= with text";
+            met = game <= yardstick;
+        }
+        std::printf("  %-38s %11s %11s %11s %7s  %-12s%s\n", figure.name.c_str(),
+                    Value(MedianOf(figure, BareColumn), figure.unit).c_str(),
+                    Value(yardstick, figure.unit).c_str(), Value(game, figure.unit).c_str(),
+                    ratio.c_str(), goal.c_str(), met ? "" : "  MISSES");
+    }
+}
+
+}  // namespace rondelo::bench
