@@ -71,10 +71,10 @@ void AddButtons(std::vector<BitmapAsset>& assets) {
 
 std::vector<BitmapAsset> BitmapAssets() {
     std::vector<BitmapAsset> assets{
-        {"PLANSZA", WindowBackground},
+        {"PLANSZA", WindowBackground, true, true},
         {"SIATKA", EmptyBoard},
-        {"OKIENKO", LargePanelFrame},
-        {"OKIENKO2", SmallPanelFrame},
+        {"OKIENKO", LargePanelFrame, true, true},
+        {"OKIENKO2", SmallPanelFrame, true, true},
     };
     AddBoardPieces(assets);
     AddBalls(assets, false);

@@ -54,6 +54,8 @@ public:
     HighScoreTable Load();
     // ZapiszWyniki, or nothing once the file was found unreadable. Throws FileError.
     void Save(const HighScoreTable& table) const;
+    // Whether anything is at the file's place; before the first start nothing is.
+    bool Found() const;
 
 private:
     std::filesystem::path playerDir_;

@@ -5,9 +5,11 @@
 
 #include <QResource>
 #include <QString>
+#include <algorithm>
 #include <vector>
 
 #include "Assets.h"
+#include "ResourcePaths.h"
 
 namespace rondelo {
 namespace {
@@ -76,29 +78,57 @@ TEST(AssetCatalog, EveryBitmapHasItsSizeAndFormat) {
     }
 }
 
-// The 1x pictures of the start and the board are shown straight from the program's data; the
-// panels' frames and the 2x set are stored compressed, to keep the program small, and unpacked
-// when asked for. Each stored file must still be an
-// ordinary BMP that any reader decodes to the same pixels.
+bool Banded(const QString& name) {
+    return name == "PLANSZA" || name.startsWith("OKIENKO");
+}
+
+// The 1x pictures of the start and the board are shown straight from the program's data; the 2x
+// set is stored compressed, to keep the program small, and unpacked when asked for. Each stored
+// file must still be an ordinary BMP that any reader decodes to the same pixels.
 TEST(AssetCatalog, PicturesShownInPlaceAreOrdinaryBmpFiles) {
     for (int scale : {1, DoubleScale}) {
         const QString folder =
             scale == 1 ? QStringLiteral(":/assets/") : QStringLiteral(":/assets2x/");
         for (const Expected& expected : AllBitmaps()) {
-            if (scale != 1 && !HasDoubleSize(expected.name)) continue;
+            if ((scale != 1 && !HasDoubleSize(expected.name)) || Banded(expected.name)) continue;
             SCOPED_TRACE(testing::Message() << expected.name.toStdString() << " scale " << scale);
             const QImage inPlace = LoadBitmapAsset(expected.name, scale);
             const QImage decoded(folder + expected.name + QStringLiteral(".bmp"), "BMP");
             ASSERT_FALSE(decoded.isNull());
             EXPECT_EQ(decoded.convertToFormat(inPlace.format()), inPlace);
             const QResource stored(folder + expected.name + QStringLiteral(".bmp"));
-            if (scale == 1 && !expected.name.startsWith("OKIENKO")) {
+            if (scale == 1) {
                 ASSERT_EQ(stored.compressionAlgorithm(), QResource::NoCompression);
                 const uchar* data = stored.data();
                 EXPECT_TRUE(inPlace.constBits() > data &&
                             inPlace.constBits() < data + stored.size());
             } else {
                 EXPECT_NE(stored.compressionAlgorithm(), QResource::NoCompression);
+            }
+        }
+    }
+}
+
+// The window's background and the panels' frames are stored as compressed bands of BandRows rows
+// from the top, each an ordinary BMP, which together make the whole picture.
+TEST(AssetCatalog, LargePicturesAreStoredInCompressedBands) {
+    for (int scale : {1, DoubleScale}) {
+        for (const Expected& expected : AllBitmaps()) {
+            if (!Banded(expected.name)) continue;
+            SCOPED_TRACE(testing::Message() << expected.name.toStdString() << " scale " << scale);
+            const QImage whole = LoadBitmapAsset(expected.name, scale);
+            const int bands = (expected.size.height() + BandRows - 1) / BandRows;
+            EXPECT_TRUE(QResource(BandPath(expected.name, scale, bands - 1)).isValid());
+            EXPECT_FALSE(QResource(BandPath(expected.name, scale, bands)).isValid());
+            for (int band = 0; band < bands; ++band) {
+                const QString path = BandPath(expected.name, scale, band);
+                EXPECT_NE(QResource(path).compressionAlgorithm(), QResource::NoCompression);
+                const QImage decoded(path, "BMP");
+                const int top = band * BandRows * scale;
+                EXPECT_EQ(decoded.convertToFormat(whole.format()),
+                          whole.copy(0, top, whole.width(),
+                                     std::min(BandRows * scale, whole.height() - top)))
+                    << band;
             }
         }
     }

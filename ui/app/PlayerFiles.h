@@ -27,8 +27,10 @@ public:
 
     const GameFolders& Folders() const { return folders_; }
 
-    // A game killed while writing leaves its temporary files; only this game writes here now.
-    void RemoveStrayFiles();
+    // The files' work the window's first frame need not wait for, once it is up: the temporary
+    // files a game killed while writing left (only this game writes here now), the score table
+    // of a first start, and the report of a table that could not be read (see LoadScores).
+    void FinishStart();
 
     // The options kept from the last run, or the defaults.
     GameOptions LoadSettings() const;
@@ -36,11 +38,10 @@ public:
     // False when the file could not be written: the player has seen why, and it is unchanged.
     bool SaveSettings(const GameOptions& options);
 
-    // An unreadable table is reported once the window is up (ShowStartError), over the game
+    // An unreadable table is reported once the window is up (FinishStart), over the game
     // rather than alone on an empty screen; the game goes on with the default rows in memory,
-    // and the file stays as it is.
+    // and the file stays as it is. A missing table is written by FinishStart.
     void LoadScores();
-    void ShowStartError();
     const HighScoreTable& Scores() const { return scores_; }
     // The rows in memory, for a change written later: at the end of the game or the session.
     HighScoreTable& Scores() { return scores_; }
@@ -63,11 +64,16 @@ private:
     bool Reported(const std::function<void()>& fileWork);
     void ShowError(const QString& message);
 
+    void RemoveStrayFiles();
+    void ReadScores();  // creates a missing table
+    void ShowStartError();
+
     GameFolders folders_;
     QWidget& window_;
     HighScoreStore scoreFile_;
     HighScoreTable scores_;
-    QString startError_;  // met while the window was being made, shown once it is up
+    QString startError_;          // met while the window was being made, shown once it is up
+    bool scoresMissing_ = false;  // no table yet: FinishStart writes the default one
 };
 
 }  // namespace rondelo

@@ -7,7 +7,7 @@
 #include "controls/FocusFrame.h"
 #include "controls/ImageButton.h"
 #include "controls/LinkLabel.h"
-#include "sprites/Assets.h"
+#include "sprites/BandedPicture.h"
 
 namespace rondelo {
 namespace {
@@ -44,7 +44,7 @@ ImageButton* MakeFrame(QWidget* window, const char* name, QStringView asset,
                        const QRect& geometry) {
     auto* frame = Hidden(new ImageButton(window), name, geometry);
     frame->setKind(ImageButton::Kind::Picture);
-    frame->setPicture(LoadScreenPicture(asset, frame->devicePixelRatioF()), true);
+    frame->setPicture(BandedPicture(asset, frame->devicePixelRatioF()), true);
     return frame;
 }
 

@@ -24,6 +24,7 @@ class QLabel;
 namespace rondelo {
 
 class AnimationTimers;
+class BandedPicture;
 class BoardPainter;
 class ImageButton;
 class PanelManager;
@@ -140,7 +141,7 @@ private:
     void OpenPanel(PanelState state);
     QString Text(TextId id) const;
     void CentreOnScreen();
-    void ShapeWindow(const QImage& background);
+    void ShapeWindow(const BandedPicture& background);
 
     PlayerFiles files_;
     qreal ratio_;
@@ -164,6 +165,8 @@ private:
     TrayHider* tray_ = nullptr;
     std::unique_ptr<PanelManager> panels_;
     bool ending_ = false;  // the game is ending: a close goes through unasked
+    bool firstFrameShown_ = false;
+    bool playerArrived_ = false;  // the pointer moved in the window, or a key or button went down
 };
 
 }  // namespace rondelo
