@@ -26,7 +26,19 @@ bool Banded(const BitmapAsset& asset) {
     return asset.banded;
 }
 
+// The pointer, the tooltips' icon and the application icon are copied as they are loaded, for
+// the display server and the hint window, so nothing gains by showing them from the program's
+// data: they are packed.
+bool WindowIcon(const BitmapAsset& asset) {
+    return asset.name == "KURSOR" || asset.name == "HINT" || asset.name.startsWith("MAINICON");
+}
+
 bool OtherPicture(const BitmapAsset& asset) {
+    return !asset.banded && !InFirstFrame(asset) && !WindowIcon(asset);
+}
+
+// The 2x pictures are all packed: only a screen of double density unpacks them.
+bool OtherDoublePicture(const BitmapAsset& asset) {
     return !asset.banded && !InFirstFrame(asset);
 }
 
@@ -42,9 +54,10 @@ struct Group {
 const Group Groups[] = {
     {"first_frame", "/assets", "", false, false, InFirstFrame},
     {"pictures", "/assets", "", false, false, OtherPicture},
+    {"window_icons", "/assets", "", false, false, WindowIcon},
     {"bands", "/bands", "", false, false, Banded},
     {"first_frame2x", "/assets2x", "2x/", true, false, InFirstFrame},
-    {"pictures2x", "/assets2x", "2x/", true, false, OtherPicture},
+    {"pictures2x", "/assets2x", "2x/", true, false, OtherDoublePicture},
     {"bands2x", "/bands2x", "2x/", true, false, Banded},
     {"symbols", "/symbols", "symbols/", false, true, [](const BitmapAsset&) { return true; }},
     {"symbols2x", "/symbols2x", "symbols/2x/", true, true, [](const BitmapAsset&) { return true; }},

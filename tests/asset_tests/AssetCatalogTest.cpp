@@ -82,9 +82,14 @@ bool Banded(const QString& name) {
     return name == "PLANSZA" || name.startsWith("OKIENKO");
 }
 
-// The 1x pictures of the start and the board are shown straight from the program's data; the 2x
-// set is stored compressed, to keep the program small, and unpacked when asked for. Each stored
-// file must still be an ordinary BMP that any reader decodes to the same pixels.
+// Copied as they are loaded, so stored compressed at every scale.
+bool Icon(const QString& name) {
+    return name == "HINT" || name == "KURSOR" || name.startsWith("MAINICON");
+}
+
+// The 1x pictures of the toolbar and the board are shown straight from the program's data; the
+// icons and the 2x set are stored compressed, to keep the program small, and unpacked when asked
+// for. Each stored file must still be an ordinary BMP that any reader decodes to the same pixels.
 TEST(AssetCatalog, PicturesShownInPlaceAreOrdinaryBmpFiles) {
     for (int scale : {1, DoubleScale}) {
         const QString folder =
@@ -97,7 +102,7 @@ TEST(AssetCatalog, PicturesShownInPlaceAreOrdinaryBmpFiles) {
             ASSERT_FALSE(decoded.isNull());
             EXPECT_EQ(decoded.convertToFormat(inPlace.format()), inPlace);
             const QResource stored(folder + expected.name + QStringLiteral(".bmp"));
-            if (scale == 1) {
+            if (scale == 1 && !Icon(expected.name)) {
                 ASSERT_EQ(stored.compressionAlgorithm(), QResource::NoCompression);
                 const uchar* data = stored.data();
                 EXPECT_TRUE(inPlace.constBits() > data &&

@@ -2,7 +2,6 @@
 #include "Assets.h"
 
 #include <QFile>
-#include <QHash>
 #include <QPixmap>
 #include <QResource>
 
@@ -17,20 +16,13 @@ namespace {
 constexpr QRgb Magenta = qRgb(255, 0, 255);
 
 // A plain-stored picture is shown straight from the program's data: no decoding, no copy. A
-// packed one is unpacked once and kept, as the plain ones stay in the program's data: a button's
-// pictures, for one, are asked for again and again. Anything else is left to the image reader.
+// packed one is unpacked into memory of its own, which goes with the last image that uses it:
+// each holder keeps what it shows (the sprite set its sprites, the window its icon), so no picture
+// is unpacked twice for one use, and none stays unpacked for nobody. Anything else is left to the
+// image reader.
 QImage PictureInPlace(const QResource& resource) {
     if (resource.compressionAlgorithm() != QResource::NoCompression) {
-        static QHash<QString, QImage> unpacked;
-        QImage& kept = unpacked[resource.absoluteFilePath()];
-        if (kept.isNull()) kept = UnpackedPicture(resource);
-        if (kept.isNull()) return {};
-        // Each caller gets an image of its own over the kept pixels: a shared one would copy
-        // them all at the first change of its metadata, such as its device pixel ratio.
-        auto* owner = new QImage(kept);
-        return QImage(
-            owner->constBits(), owner->width(), owner->height(), owner->bytesPerLine(),
-            owner->format(), [](void* image) { delete static_cast<QImage*>(image); }, owner);
+        return UnpackedPicture(resource);
     }
     return PictureOver(resource.data(), resource.size());
 }

@@ -10,6 +10,7 @@
 static void InitAssetResources() {
     Q_INIT_RESOURCE(first_frame);
     Q_INIT_RESOURCE(pictures);
+    Q_INIT_RESOURCE(window_icons);
     Q_INIT_RESOURCE(assets);
 }
 
