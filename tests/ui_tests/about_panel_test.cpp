@@ -7,6 +7,7 @@
 #include "app/ProgramName.h"
 #include "options_fixture.h"
 #include "panels/AboutFacts.h"
+#include "sprites/Assets.h"
 
 namespace rondelo::testing {
 namespace {
@@ -68,6 +69,7 @@ TEST_F(AboutPanelTest, OkAndEscapeCloseThePanelAndResume) {
         ASSERT_EQ(panels().State(), psAbout);
         EXPECT_EQ(shownAbout(), AboutControls);
         EXPECT_EQ(button("infook")->picture(), sprites().Ok(ButtonState::Normal));
+        EXPECT_EQ(button("InfoKulka")->picture(), LoadBitmapAsset(u"MAINICON"));
         EXPECT_FALSE(toolbarEnabled());
         if (byKey) {
             escape();

@@ -15,6 +15,22 @@ TEST_F(LargePictures, ShowAsDrawn) {
     ExpectLargePicturesAsDrawn(form());
 }
 
+// The score label paints its own background, which must be what the window's background shows
+// there: the flat silver inside of the score box.
+TEST_F(LargePictures, TheScoreLabelCoversOnlyItsBoxsSilver) {
+    const QImage background = LoadBitmapAsset(u"plansza");
+    const QRect label = form().Label(4)->geometry();
+    for (int y = label.top(); y <= label.bottom(); ++y) {
+        for (int x = label.left(); x <= label.right(); ++x) {
+            ASSERT_EQ(background.pixel(x, y), qRgb(192, 192, 192)) << x << "," << y;
+        }
+    }
+    form().Label(4)->setText(QStringLiteral("12345"));
+    const QImage shown = Rendered(*form().Label(4));
+    EXPECT_EQ(shown.pixel(0, 0), qRgb(192, 192, 192));
+    EXPECT_EQ(shown.pixel(shown.width() - 1, shown.height() - 1), qRgb(192, 192, 192));
+}
+
 // While the board shows the empty grid it holds no pixels of its own: its control paints the
 // background there. The first ball drawn gives it its own, and clearing the board gives them back.
 TEST(BoardPixels, HeldOnlyOnceABallIsDrawn) {

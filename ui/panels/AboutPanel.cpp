@@ -24,7 +24,7 @@ constexpr QColor LinkGreen(0, 128, 0);
 
 void AboutPanel::Build() {
     QWidget* w = frames_.Window();
-    InfoKulka = MakeFrame(w, "InfoKulka", u"MAINICON", geo::InfoKulka);
+    InfoKulka = MakePicture(w, "InfoKulka", u"MAINICON", geo::InfoKulka);
     InfoAppName = MakeLabel(w, "InfoAppName", geo::InfoAppName, ArialPixels(33, false, true),
                             Qt::AlignHCenter | Qt::AlignTop);
     InfoAppName->setWordWrap(true);

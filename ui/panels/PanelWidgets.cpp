@@ -7,6 +7,7 @@
 #include "controls/FocusFrame.h"
 #include "controls/ImageButton.h"
 #include "controls/LinkLabel.h"
+#include "sprites/Assets.h"
 #include "sprites/BandedPicture.h"
 
 namespace rondelo {
@@ -29,6 +30,12 @@ Label* Styled(Label* label, const QFont& font, Qt::Alignment alignment) {
     return label;
 }
 
+ImageButton* MakeHiddenPicture(QWidget* window, const char* name, const QRect& geometry) {
+    auto* picture = Hidden(new ImageButton(window), name, geometry);
+    picture->setKind(ImageButton::Kind::Picture);
+    return picture;
+}
+
 }  // namespace
 
 QFont ArialPixels(int pixelSize, bool bold, bool italic) {
@@ -42,10 +49,16 @@ QFont ArialPixels(int pixelSize, bool bold, bool italic) {
 
 ImageButton* MakeFrame(QWidget* window, const char* name, QStringView asset,
                        const QRect& geometry) {
-    auto* frame = Hidden(new ImageButton(window), name, geometry);
-    frame->setKind(ImageButton::Kind::Picture);
+    auto* frame = MakeHiddenPicture(window, name, geometry);
     frame->setPicture(BandedPicture(asset, frame->devicePixelRatioF()), true);
     return frame;
+}
+
+ImageButton* MakePicture(QWidget* window, const char* name, QStringView asset,
+                         const QRect& geometry) {
+    auto* picture = MakeHiddenPicture(window, name, geometry);
+    picture->setPicture(LoadScreenPicture(asset, picture->devicePixelRatioF()), true);
+    return picture;
 }
 
 // Buttons take the keyboard only from Tab, so a mouse click never moves it.

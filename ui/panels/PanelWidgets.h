@@ -23,7 +23,11 @@ inline constexpr char PanelControlProperty[] = "rondeloPanelControl";
 // Arial at a size in pixels, drawn antialiased.
 QFont ArialPixels(int pixelSize, bool bold, bool italic);
 
+// A panel's frame, drawn from the bands of a large picture; and a small picture, both with the
+// colour of their bottom-left pixel left out.
 ImageButton* MakeFrame(QWidget* window, const char* name, QStringView asset, const QRect& geometry);
+ImageButton* MakePicture(QWidget* window, const char* name, QStringView asset,
+                         const QRect& geometry);
 ImageButton* MakeButton(QWidget* window, const char* name, const QRect& geometry);
 QLabel* MakeLabel(QWidget* window, const char* name, const QRect& geometry, const QFont& font,
                   Qt::Alignment alignment);

@@ -38,6 +38,16 @@ namespace geo = window_geometry;
 namespace {
 
 constexpr QColor LabelBlue(0, 0, 255);
+constexpr QColor BoxSilver(192, 192, 192);  // inside the score and preview boxes
+
+// The score changes as the game goes. Its label covers just the silver inside of its box, so it
+// paints that silver itself, and the window's background is not unpacked under every new score.
+void FillWithBoxSilver(QLabel& label) {
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::Window, BoxSilver);
+    label.setPalette(palette);
+    label.setAutoFillBackground(true);
+}
 
 // The window's labels: blue Arial, centred, drawn antialiased whatever the desktop's smoothing
 // setting.
@@ -151,6 +161,7 @@ void TForm1::CreateControls() {
     labels_[3] = MakeLabel(this, "Label4", geo::Labels[3], 27, false, true);
     labels_[0]->setText(QString::fromLatin1(ProgramName));
     labels_[3]->setText(QStringLiteral("0"));
+    FillWithBoxSilver(*labels_[3]);
     nastepne_ = new PictureView(this, painter_->SharedPreview());
     nastepne_->setObjectName(QStringLiteral("Nastepne"));
     nastepne_->setGeometry(geo::Nastepne);
