@@ -20,6 +20,9 @@ enum class PanelState : uint8_t {
     psLoadGame = 10,
     psSaveGame = 11,
     psConfirmOverwrite = 12,
+    psConfirmColourChange = 13,  // over the options panel: a new count ends the running game
+    psConfirmDeleteSave = 14,    // over the load panel
+    psBadSaveName = 15,          // over the save panel: the name has a character no file may have
 };
 using enum PanelState;
 

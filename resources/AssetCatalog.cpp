@@ -53,6 +53,8 @@ void AddButtons(std::vector<BitmapAsset>& assets) {
         assets.push_back({OkAssetName(look), [=](int scale) { return OkButton(look, scale); }});
         assets.push_back(
             {CancelAssetName(look), [=](int scale) { return CancelButton(look, scale); }});
+        assets.push_back(
+            {DeleteAssetName(look), [=](int scale) { return DeleteButton(look, scale); }});
     }
     assets.push_back({"CHECK0", [](int scale) { return CheckBox(false, scale); }});
     assets.push_back({"CHECK1", [](int scale) { return CheckBox(true, scale); }});

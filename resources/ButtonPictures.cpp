@@ -123,6 +123,30 @@ void NoEntryIcon(QPainter& painter, ButtonState look) {
               QColor(110, 20, 20), 0.8);
 }
 
+// A waste bin: a tapering body with three ribs under a lid with a handle.
+void BinIcon(QPainter& painter, ButtonState look) {
+    QPainterPath bin;
+    bin.addPolygon(QPolygonF({{14, 17}, {34, 17}, {31.5, 39}, {16.5, 39}}));
+    bin.closeSubpath();
+    QPainterPath lid = RoundedPath(QRectF(11, 11.5, 26, 4.5), 1.5);
+    lid.addPath(RoundedPath(QRectF(19.5, 8, 9, 4.5), 1.5));
+    lid = lid.simplified();
+    for (const QPainterPath* shape : {&bin, &lid}) {
+        FillShape(painter, shape->translated(1.2, 1.6), QColor(0, 0, 0, 50), QColor(0, 0, 0, 70),
+                  Qt::transparent);
+    }
+    const QColor outline(28, 40, 70);
+    FillShape(painter, bin, Tone(QColor(150, 176, 226), look), Tone(QColor(52, 78, 140), look),
+              outline, 1.2);
+    FillShape(painter, lid, Tone(QColor(170, 194, 236), look), Tone(QColor(70, 96, 160), look),
+              outline, 1.2);
+    painter.setPen(QPen(QColor(24, 36, 66, 200), 1.6, Qt::SolidLine, Qt::RoundCap));
+    for (const double x : {19.5, 24.0, 28.5}) {
+        const double spread = (x - 24.0) * 0.12;  // the ribs follow the taper
+        painter.drawLine(QPointF(x, 21), QPointF(x - spread, 35));
+    }
+}
+
 }  // namespace
 
 QImage ToolbarButton(int number, ButtonState look, int scale) {
@@ -141,6 +165,10 @@ QImage OkButton(ButtonState look, int scale) {
 
 QImage CancelButton(ButtonState look, int scale) {
     return IconButton(look, scale, NoEntryIcon);
+}
+
+QImage DeleteButton(ButtonState look, int scale) {
+    return IconButton(look, scale, BinIcon);
 }
 
 QImage CheckBox(bool ticked, int scale) {

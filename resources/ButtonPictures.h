@@ -15,6 +15,8 @@ QImage ToolbarButton(int number, ButtonState look, int scale);
 // The OK tick and the Cancel no-entry sign on silver, 48 x 48.
 QImage OkButton(ButtonState look, int scale);
 QImage CancelButton(ButtonState look, int scale);
+// The waste bin that deletes a saved game, on silver, 48 x 48.
+QImage DeleteButton(ButtonState look, int scale);
 
 // The option box, 30 x 30.
 QImage CheckBox(bool ticked, int scale);

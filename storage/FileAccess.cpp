@@ -49,6 +49,14 @@ std::error_code Errno() {
     throw FileError("Cannot create file \"" + path.string() + "\". " + reason.message());
 }
 
+}  // namespace
+
+[[noreturn]] void FailDelete(const fs::path& path, std::error_code reason) {
+    throw FileError("Cannot delete file \"" + path.string() + "\". " + reason.message());
+}
+
+namespace {
+
 void RefuseUnlessRegular(const fs::path& path, const struct stat& status) {
     if (S_ISDIR(status.st_mode)) {
         FailOpen(path, std::make_error_code(std::errc::is_a_directory).message());
@@ -187,6 +195,16 @@ void WriteFileReplacing(const fs::path& path, std::string_view bytes,
     if (!WriteAll(out.get(), bytes) || ::fsync(out.get()) != 0 || !out.Close()) fail(Errno());
     if (::rename(temporary.c_str(), path.c_str()) != 0) fail(Errno());
     FlushFolder(path.parent_path());
+}
+
+// A write-protected entry or folder keeps its files, as it does against a write.
+void RemoveFile(const fs::path& path) {
+    if (IsWriteProtected(path) || IsWriteProtected(path.parent_path())) {
+        FailDelete(path, std::make_error_code(std::errc::permission_denied));
+    }
+    std::error_code ec;
+    fs::remove(path, ec);
+    if (ec) FailDelete(path, ec);
 }
 
 void CreateFolderFor(const fs::path& path) {

@@ -49,6 +49,12 @@ void WriteFileReplacing(const std::filesystem::path& path, std::string_view byte
 // The temporary name beside `path` that the number `draw` gives.
 std::filesystem::path TemporaryName(const std::filesystem::path& path, std::uint64_t draw);
 
+// Removes the entry at `path` (a link itself, not what it points to); one that is gone already is
+// no error. A file or folder without owner write permission is refused, as by the writes above.
+// Throws FileError "Cannot delete file "PATH". REASON" (also for a folder with files in it).
+void RemoveFile(const std::filesystem::path& path);
+[[noreturn]] void FailDelete(const std::filesystem::path& path, std::error_code reason);
+
 // Creates the missing folders on the way to `path` ahead of writing it, so that a failure names
 // its own reason (a read-only disk, a write-protected folder) rather than the folder it leaves
 // missing. Throws FileError "Cannot create file "PATH". REASON".

@@ -2,6 +2,8 @@
 #include "HighScores.h"
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 
 #include "FileError.h"
 #include "IntegerText.h"
@@ -81,6 +83,10 @@ HighScoreTable HighScoresFromLines(const LineList& lines) {
     for (std::size_t i = 0; i < table.Rows.size() && i < lines.size(); ++i) {
         table.Rows[i] = RowFromLine(lines[i], i);
     }
+    // Every row read has integer points by now.
+    std::ranges::stable_sort(table.Rows, std::greater<>(), [](const HighScoreRow& row) {
+        return ParseSettingsInteger(row.Points).value_or(std::numeric_limits<int32_t>::min());
+    });
     return table;
 }
 

@@ -33,7 +33,8 @@ public:
 
 // The table held by the lines of the file: line i is row i, Name;Points, split at the last ";".
 // A missing row, or one whose Points is not an integer, reads as the default row of its place.
-// Lines after the tenth are ignored.
+// Lines after the tenth are ignored. The rows are then sorted best first, those of equal points
+// in the file's order, so a default row that stood in for a damaged one takes its rank.
 HighScoreTable HighScoresFromLines(const LineList& lines);
 // The lines of the file for the table, one row a line as Name;Points. Bytes that would break a
 // row (CR, LF, NUL) are left out.
@@ -56,6 +57,8 @@ public:
     void Save(const HighScoreTable& table) const;
     // Whether anything is at the file's place; before the first start nothing is.
     bool Found() const;
+    // The file was found unreadable: changes to the table last only for this run.
+    bool KeptUntouched() const { return keepUntouched_; }
 
 private:
     std::filesystem::path playerDir_;

@@ -94,6 +94,19 @@ const TextTable& BuiltInTexts() {
         "Rank",
         "Name",
         "Points",
+        "Changing the number of colours starts a new game. Continue?",
+        "Delete the saved game \"%s\"?",
+        "Delete the saved game",
+        "A name cannot contain / \\ or :",
+        "Saved: %s",
+        "Move undone",
+        "Game %s loaded, score %s",
+        "\"%s\"",
+        "Rondelo is already running but does not respond.",
+        "The highscores are not saved: the file could not be read when the game started, and it "
+        "is kept as it is. New scores and deletions last until the game is closed.",
+        "Changes are not saved: the file could not be read.",
+        "Rondelo cannot go on: there is not enough memory.",
     };
     return texts;
 }

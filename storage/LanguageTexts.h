@@ -9,7 +9,7 @@
 
 namespace rondelo {
 
-inline constexpr int TextCount = 64;
+inline constexpr int TextCount = 76;
 
 // Entries indexed from 0, UTF-8. A loaded table always has at least TextCount entries.
 using TextTable = std::vector<std::string>;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SavedGames.h"
 
+#include "FileAccess.h"
 #include "FileError.h"
 #include "FolderListing.h"
 #include "GameFolders.h"
@@ -23,11 +24,14 @@ fs::path SaveFolder(const fs::path& playerDir) {
     return playerDir / "save";
 }
 
+bool HasForbiddenCharacter(std::string_view name) {
+    return name.find_first_of(std::string_view("/\\:\0", 4)) != name.npos;
+}
+
 // "." and ".." name the folder and its parent, never a game, even though the extension would
 // keep them inside.
 bool IsValidSaveName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." &&
-           name.find_first_of(std::string_view("/\\:\0", 4)) == name.npos;
+    return !name.empty() && name != "." && name != ".." && !HasForbiddenCharacter(name);
 }
 
 std::vector<std::string> ListSavedGames(const fs::path& saveFolder) {
@@ -63,6 +67,26 @@ LoadedGame WczytajGre(const fs::path& saveFolder, std::string_view name) {
     const auto game = lines ? ParseSavedGame(*lines) : std::nullopt;
     if (!game) return {LoadOutcome::NotASaveFile, {}};
     return {LoadOutcome::Loaded, *game};
+}
+
+std::optional<SaveSummary> DescribeSavedGame(const fs::path& saveFolder, std::string_view name) {
+    if (!IsValidSaveName(name)) return std::nullopt;
+    const fs::path path = SaveFilePath(saveFolder, name);
+    try {
+        const LoadedGame loaded = WczytajGre(saveFolder, name);
+        std::error_code ec;
+        const fs::file_time_type written = fs::last_write_time(path, ec);
+        if (loaded.Outcome != LoadOutcome::Loaded || ec) return std::nullopt;
+        return SaveSummary{loaded.Game.Score, std::chrono::file_clock::to_sys(written)};
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+
+void DeleteSavedGame(const fs::path& saveFolder, std::string_view name) {
+    const fs::path path = SaveFilePath(saveFolder, name);
+    if (!IsValidSaveName(name)) FailDelete(path, std::make_error_code(std::errc::invalid_argument));
+    RemoveFile(path);
 }
 
 }  // namespace rondelo

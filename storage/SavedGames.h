@@ -2,7 +2,9 @@
 // Saved games: one scrambled file NAME.rlo per game in one folder, "save" of the player's folder.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,8 +15,11 @@ namespace rondelo {
 
 std::filesystem::path SaveFolder(const std::filesystem::path& playerDir);
 
-// Empty names, "." and "..", and names with "/", "\" or ":" (or a NUL) are refused. The name is
-// not trimmed.
+// Whether the name holds "/", "\\", ":" or a NUL, none of which a saved game's name may hold.
+bool HasForbiddenCharacter(std::string_view name);
+
+// Empty names, "." and "..", and names with a forbidden character are refused. The name is not
+// trimmed.
 bool IsValidSaveName(std::string_view name);
 
 // The names shown in the load and save panels (SaveNames), in folder order. Creates the folder
@@ -43,5 +48,20 @@ struct LoadedGame {
 // Reads and checks NAME.rlo completely. Throws FileError "Cannot open file ..." when the
 // file exists but cannot be read.
 LoadedGame WczytajGre(const std::filesystem::path& saveFolder, std::string_view name);
+
+// What a list shows of a saved game beside its name.
+struct SaveSummary {
+    int32_t Score = 0;
+    std::chrono::system_clock::time_point SavedAt;  // when the file was last written
+};
+// The summary of NAME.rlo; nothing for a file that is missing, unreadable or no saved game.
+// Never throws: a list only shows less.
+std::optional<SaveSummary> DescribeSavedGame(const std::filesystem::path& saveFolder,
+                                             std::string_view name);
+
+// Removes NAME.rlo and nothing else. Throws FileError "Cannot delete file ..." when the name is
+// refused or the entry cannot be removed (a write-protected file or folder, a folder with files
+// in it); an entry that has gone already is no error.
+void DeleteSavedGame(const std::filesystem::path& saveFolder, std::string_view name);
 
 }  // namespace rondelo

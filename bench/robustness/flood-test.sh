@@ -16,10 +16,10 @@ make_game_tree "$work/game" "$game" "$lang"
 (ulimit -n 1024 && exec "$work/game/bin/rondelo") >/dev/null 2>&1 &
 pid=$!
 for _ in $(seq 100); do
-  socket=$(find "$XDG_RUNTIME_DIR/rondelo" "$player" -type s 2>/dev/null | head -n 1)
-  [ -n "$socket" ] && [ -e "$player/wyniki.dat" ] && break
+  [ -e "$player/wyniki.dat" ] && break
   sleep 0.05
 done
+socket=$(instance_socket "$player")
 sleep 0.5
 rm -f "$player/wyniki.dat"
 
@@ -28,7 +28,7 @@ ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 # game has been asked to end.
 (ulimit -n 4096 && exec python3 - "$socket" $((seconds + 4)) >"$work/opened" <<'PY'
 import socket, sys, time
-path, seconds = sys.argv[1], float(sys.argv[2])
+path, seconds = "\0" + sys.argv[1], float(sys.argv[2])
 held, opened, end = [], 0, time.monotonic() + seconds
 while time.monotonic() < end:
     s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)

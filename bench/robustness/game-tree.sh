@@ -13,6 +13,12 @@ make_game_tree() {
   player=$XDG_DATA_HOME/rondelo
 }
 
+# The name of the socket the game of player folder $1 listens at, in the abstract namespace (a
+# caller puts a NUL byte before it).
+instance_socket() {
+  printf 'io.github.rondelo.Rondelo/%x-%x' $(stat -L -c '%d %i' "$1")
+}
+
 # Temporary files of the game's writes in the player's folders.
 count_strays() {
   find "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" -regextype posix-extended \

@@ -44,6 +44,10 @@ inline QString CancelAssetName(ButtonState state) {
     return QStringLiteral("AN") + ButtonStateLetter(state);
 }
 
+inline QString DeleteAssetName(ButtonState state) {
+    return QStringLiteral("DE") + ButtonStateLetter(state);
+}
+
 // The direction's letter, then "U" normal, "D" pressed or "G" grey, e.g. "LG".
 inline QString ArrowAssetName(ArrowDirection direction, ArrowState state) {
     static const char directions[] = {'D', 'U', 'L', 'R'};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Assets.h"
+#include "MemoryShortage.h"
 #include "ResourcePaths.h"
 
 namespace rondelo {
@@ -46,7 +47,7 @@ std::vector<Expected> AllBitmaps() {
             all.push_back({state + QString::number(number), {48, 48}, false});
         }
     }
-    for (const char* button : {"OKL", "OKE", "OKD", "ANL", "ANE", "AND"}) {
+    for (const char* button : {"OKL", "OKE", "OKD", "ANL", "ANE", "AND", "DEL", "DEE", "DED"}) {
         all.push_back({button, {48, 48}, false});
     }
     for (const char* arrow :
@@ -189,6 +190,14 @@ TEST(AssetCatalog, UnknownOrMalformedNamesFindNothing) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(SoundAsset(QString(name)).isEmpty());
     }
+}
+
+// A picture that is there but gives no image (the memory to unpack it was refused, or here a
+// test's picture that is no picture) is a shortage to report, never an empty picture to show.
+TEST(AssetCatalog, APictureThatDoesNotUnpackIsAShortage) {
+    ASSERT_TRUE(QResource(":/assets/BROKEN.bmp").isValid());
+    EXPECT_THROW(LoadBitmapAsset(u"broken"), MemoryShortage);
+    EXPECT_THROW(LoadScreenPicture(u"broken", 1), MemoryShortage);
 }
 
 TEST(AssetCatalog, PointerHotSpotIsTheArrowTip) {

@@ -41,6 +41,9 @@ TEST_F(SpriteSetTest, EveryLookUpFindsItsAsset) {
         table.push_back(
             {[state = state](const SpriteSet& s) -> const QImage& { return s.Cancel(state); },
              "AN" + letter});
+        table.push_back(
+            {[state = state](const SpriteSet& s) -> const QImage& { return s.Delete(state); },
+             "DE" + letter});
         for (int number = 1; number <= 11; ++number) {
             table.push_back({[number, state = state](const SpriteSet& s) -> const QImage& {
                                  return s.Toolbar(number, state);

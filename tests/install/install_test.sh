@@ -69,25 +69,11 @@ done
 timeout 20 "$prefix/bin/rondelo" >"$work/second.log" 2>&1 || { cat "$work/second.log"; fail "second start"; }
 kill -0 "$game_pid" 2>/dev/null || fail "the second start ended the first"
 
-# Lock and socket are in the run-time folder, not among the player's files.
-socket=$(find "$XDG_RUNTIME_DIR/rondelo" -type s)
-[ -n "$socket" ] || fail "no socket in XDG_RUNTIME_DIR"
+# The lock is the player folder itself and the socket has no file: nothing of the game's own
+# lies among the player's files or in the run-time folder.
 [ ! -e "$XDG_DATA_HOME/rondelo/rondelo.lock" ] && [ ! -e "$XDG_DATA_HOME/rondelo/.instance" ] \
   || fail "lock or socket among the player's files"
-
-# A start that finds the game but cannot reach it says so and fails, rather than run a second
-# copy or wait. Once the game runs again it makes its socket anew and is reached again.
-kill -STOP "$game_pid"
-rm "$socket"
-if timeout 5 "$prefix/bin/rondelo" >"$work/third.log" 2>&1; then
-  kill -CONT "$game_pid"
-  fail "an unreachable game let another start run"
-fi
-kill -CONT "$game_pid"
-grep -q "does not answer" "$work/third.log" || fail "no word why: $(cat "$work/third.log")"
-for _ in $(seq 1 50); do [ -S "$socket" ] && break; sleep 0.1; done
-timeout 20 "$prefix/bin/rondelo" >"$work/fourth.log" 2>&1 \
-  || { cat "$work/fourth.log"; fail "the socket was not made again"; }
+[ ! -e "$XDG_RUNTIME_DIR/rondelo" ] || fail "the game's files in the run-time folder"
 
 rm "$XDG_DATA_HOME/rondelo/wyniki.dat"
 kill -TERM "$game_pid"

@@ -103,7 +103,9 @@ TEST_F(HighScoreFile, NamesSurviveTheRoundTrip) {
     }
 }
 
-TEST_F(HighScoreFile, DamagedRowsReadAsTheDefaultRowOfTheirPlace) {
+// A default row standing in for a damaged one takes the rank of its points, so the table always
+// reads best first.
+TEST_F(HighScoreFile, DamagedRowsReadAsTheDefaultRowOfTheirPlaceSortedByPoints) {
     WritePlainLines(dir_,
                     "  Ann;500 \r\n"  // blanks and controls at both ends are dropped
                     "Bob;lots\r\n"
@@ -113,8 +115,8 @@ TEST_F(HighScoreFile, DamagedRowsReadAsTheDefaultRowOfTheirPlace) {
                     "Eve;-4\r\n");
     const HighScoreTable table = WczytajWyniki(dir_);
     const HighScoreRow expected[] = {
-        {"Ann", "500"}, {"Tarvik", "90"}, {"", "777"},      {"Tarvik", "70"}, {"Tarvik", "60"},
-        {"Eve", "-4"},  {"Tarvik", "40"}, {"Tarvik", "30"}, {"Tarvik", "20"}, {"Tarvik", "10"}};
+        {"", "777"},      {"Ann", "500"},   {"Tarvik", "90"}, {"Tarvik", "70"}, {"Tarvik", "60"},
+        {"Tarvik", "40"}, {"Tarvik", "30"}, {"Tarvik", "20"}, {"Tarvik", "10"}, {"Eve", "-4"}};
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(table.Rows[i].Name, expected[i].Name) << i;
         EXPECT_EQ(table.Rows[i].Points, expected[i].Points) << i;
@@ -187,9 +189,11 @@ TEST_F(HighScoreFile, NamesAreReadAsUtf8ElseWindows1250FilteredAndCutToTheEntryL
 TEST_F(HighScoreFile, PointsFollowTheSettingsIntegerRules) {
     WritePlainLines(dir_, "A;+7\r\nB;$10\r\nC;0x0A\r\nD; 7\r\nE;7.0\r\n");
     const HighScoreTable table = WczytajWyniki(dir_);
+    // Sorted by their values, those of equal points in the file's order.
     const HighScoreRow expected[] = {
-        {"A", "+7"}, {"B", "$10"}, {"C", "0x0A"}, {"Tarvik", "70"}, {"Tarvik", "60"}};
-    for (int i = 0; i < 5; ++i) {
+        {"Tarvik", "70"}, {"Tarvik", "60"}, {"Tarvik", "50"}, {"Tarvik", "40"}, {"Tarvik", "30"},
+        {"Tarvik", "20"}, {"B", "$10"},     {"C", "0x0A"},    {"Tarvik", "10"}, {"A", "+7"}};
+    for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(table.Rows[i].Name, expected[i].Name) << i;
         EXPECT_EQ(table.Rows[i].Points, expected[i].Points) << i;
     }

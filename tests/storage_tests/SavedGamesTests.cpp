@@ -68,17 +68,81 @@ TEST_F(SavedGameFile, NameIsUsedUntrimmed) {
     EXPECT_EQ(WczytajGre(SaveFolder(dir_), "spaced").Outcome, LoadOutcome::FileMissing);
 }
 
+// Refused names reach no file in any way: not written, read, described or deleted. Only the
+// characters no file name may hold are forbidden characters; the other refusals are no names.
 TEST_F(SavedGameFile, RefusedNamesWriteNothing) {
     fs::create_directories(dir_ / "save" / "sub");
+    ZapiszGre(SaveFolder(dir_), "x", SampleGame());
+    WriteBytes(dir_ / "save" / ".rlo", "kept");
     using namespace std::string_literals;
-    for (const std::string& name : {""s, "."s, ".."s, "a/b"s, "sub/x"s, "a\\b"s, "c:d"s, "n\0x"s}) {
+    const struct {
+        std::string name;
+        bool forbiddenCharacter;
+    } cases[] = {{""s, false},     {"."s, false},      {".."s, false}, {"a/b"s, true},
+                 {"sub/x"s, true}, {"a\\b"s, true},    {"c:d"s, true}, {"n\0x"s, true},
+                 {"../x"s, true},  {"sub/../x"s, true}};
+    for (const auto& [name, forbidden] : cases) {
         EXPECT_FALSE(IsValidSaveName(name)) << name;
+        EXPECT_EQ(HasForbiddenCharacter(name), forbidden) << name;
         EXPECT_THROW(ZapiszGre(SaveFolder(dir_), name, SampleGame()), FileError) << name;
         EXPECT_FALSE(SaveExists(SaveFolder(dir_), name)) << name;
         EXPECT_EQ(WczytajGre(SaveFolder(dir_), name).Outcome, LoadOutcome::NotASaveFile) << name;
+        EXPECT_FALSE(DescribeSavedGame(SaveFolder(dir_), name)) << name;
+        EXPECT_THROW(DeleteSavedGame(SaveFolder(dir_), name), FileError) << name;
     }
     EXPECT_TRUE(fs::is_empty(dir_ / "save" / "sub"));
-    EXPECT_FALSE(fs::exists(dir_ / "save" / ".rlo"));
+    EXPECT_EQ(ReadBytes(dir_ / "save" / ".rlo"), "kept");
+    EXPECT_TRUE(fs::exists(dir_ / "save" / "x.rlo"));
+}
+
+// Only the named game's file goes, also when another name holds it as a part; an entry that is
+// gone already is no error, one that cannot go is reported and stays.
+TEST_F(SavedGameFile, DeletingTakesOnlyTheNamedFile) {
+    const fs::path save = SaveFolder(dir_);
+    for (const char* name : {"game", "game.rlo", "game 2", "Game"})
+        ZapiszGre(save, name, SampleGame());
+    DeleteSavedGame(save, "game");
+    std::vector<std::string> left = ListSavedGames(save);
+    std::ranges::sort(left);
+    EXPECT_EQ(left, (std::vector<std::string>{"Game", "game 2", "game.rlo"}));
+    EXPECT_NO_THROW(DeleteSavedGame(save, "game"));
+
+    WriteBytes(save / "full.rlo" / "inside", "x");
+    EXPECT_THROW(DeleteSavedGame(save, "full"), FileError);
+    EXPECT_TRUE(fs::exists(save / "full.rlo" / "inside"));
+    // Write-protected, as against a write.
+    fs::permissions(save / "Game.rlo", fs::perms::owner_read);
+    EXPECT_THROW(DeleteSavedGame(save, "Game"), FileError);
+    fs::permissions(save / "Game.rlo", fs::perms::owner_all);
+    fs::permissions(save, fs::perms::owner_read | fs::perms::owner_exec);
+    try {
+        DeleteSavedGame(save, "Game");
+        ADD_FAILURE() << "a write-protected folder keeps its files";
+    } catch (const FileError& error) {
+        EXPECT_EQ(std::string(error.what()).rfind("Cannot delete file \"", 0), 0u) << error.what();
+    }
+    fs::permissions(save, fs::perms::owner_all);
+    EXPECT_TRUE(SaveExists(save, "Game"));
+}
+
+// A list shows the score and when the file was last written; anything that is no saved game
+// shows nothing more than its name.
+TEST_F(SavedGameFile, ASummaryTellsTheScoreAndWhenTheGameWasSaved) {
+    const fs::path save = SaveFolder(dir_);
+    ZapiszGre(save, "mine", SampleGame());
+    const std::chrono::sys_seconds written =
+        std::chrono::sys_days{std::chrono::year{2021} / 3 / 4} + std::chrono::hours{5} +
+        std::chrono::minutes{6};
+    fs::last_write_time(save / "mine.rlo", std::chrono::file_clock::from_sys(written));
+    const std::optional<SaveSummary> summary = DescribeSavedGame(save, "mine");
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->Score, 1234);
+    EXPECT_EQ(std::chrono::floor<std::chrono::seconds>(summary->SavedAt), written);
+
+    WriteBytes(save / "foreign.rlo", "just some text\r\n");
+    fs::create_directory(save / "folder.rlo");
+    for (const char* name : {"foreign", "folder", "missing"})
+        EXPECT_FALSE(DescribeSavedGame(save, name)) << name;
 }
 
 TEST_F(SavedGameFile, EmptyBoardIsNotSaved) {

@@ -356,6 +356,22 @@ TEST_F(AccessibilityTest, AnUnreachableCellIsTold) {
     EXPECT_EQ(told(), "No way to this cell") << "after the selection, in one go";
 }
 
+// Undo is told once it took a move back; an undo with nothing to take back tells nothing.
+TEST_F(AccessibilityTest, UndoIsTold) {
+    window();
+    startNewGame();
+    play();
+    click(toolbar(8));
+    EXPECT_NE(told(), "Move undone") << "no move to take back yet";
+    const QPoint ball = firstBall();
+    const QPoint target = freeNeighbour(ball);
+    pressCell(ball.x(), ball.y());
+    pressCell(target.x(), target.y());
+    play();
+    click(toolbar(8));
+    EXPECT_EQ(told(), "Move undone");
+}
+
 TEST_F(AccessibilityTest, ThePreviewListsTheNextColoursOrSaysHidden) {
     QAccessibleInterface* preview = Iface(form().Nastepne());
     EXPECT_EQ(preview->role(), QAccessible::List);
@@ -374,13 +390,17 @@ TEST_F(AccessibilityTest, ThePreviewListsTheNextColoursOrSaysHidden) {
 
 class AccessibleSaveRows : public SaveLoadFixture {};
 
-// A row of saved games is named by its game and picked by Press, as by Space.
+// A row of saved games is named by its game and picked by Press, as by Space; the loaded game is
+// told.
 TEST_F(AccessibleSaveRows, ARowIsPressedToLoadItsGame) {
     writeSaves(2);
+    SavedGameState scored = WczytajGre(saveFolder(), "game01").Game;
+    scored.Score = 77;
+    writeSave("game01", scored);
     click(toolbar(3));
     ASSERT_EQ(panels().State(), psLoadGame);
     QAccessibleInterface* first = Iface(row(1));
-    EXPECT_TRUE(Name(first).startsWith("game")) << "the folder's order";
+    EXPECT_EQ(Name(first), "game01");
     EXPECT_EQ(Name(first), row(1)->text());
     EXPECT_EQ(first->parent(), Iface(control("Okno1")));
     EXPECT_EQ(Name(Iface(control("OSUp"))), "Scroll up");
@@ -389,6 +409,8 @@ TEST_F(AccessibleSaveRows, ARowIsPressedToLoadItsGame) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(panels().Frames().FrameVisible());
     EXPECT_EQ(game().Board[4][4], 1);
+    const auto* window = dynamic_cast<AccessibleWindow*>(Iface(&form()));
+    EXPECT_EQ(window->Notification().Message(), "Game game01 loaded, score 77");
 }
 
 TEST(SpokenTexts, CellsColoursAndMessagesInTheTableLanguage) {

@@ -20,13 +20,10 @@ class KeyboardPlay : public PanelFixture {
 protected:
     void SetUp() override {
         PanelFixture::SetUp();
-        form().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+        activate();
     }
-
-    // A key as the window system delivers it: to the focused control, shortcuts first.
     void key(Qt::Key code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(form().windowHandle(), code, modifiers);
+        windowKey(code, modifiers);
     }
 
     BoardView& board() { return static_cast<BoardView&>(*form().Plansza()); }

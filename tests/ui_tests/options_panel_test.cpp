@@ -201,10 +201,13 @@ TEST_P(SettingsWriteFails, TheErrorIsShownAndNothingChanges) {
     openOptions();
     click(button("Check1"));
     click(button("ilek2"));
+    click(button("ScoreOK"));
+    ASSERT_EQ(panels().State(), psConfirmColourChange);
 
-    const QString message = fileErrorOf([&] { click(button("ScoreOK")); });
+    const QString message = fileErrorOf([&] { click(button("okno2ok")); });
 
     EXPECT_EQ(message.toStdString(), "Unable to write to " + settings.string());
+    EXPECT_EQ(panels().State(), psOptions);
     EXPECT_EQ(shownOptions(), OptionsControls);  // still open, the choices still made
     EXPECT_EQ(picture("Check1"), check(false));
     EXPECT_EQ(picture("ilek2"), check(true));
@@ -235,7 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   }}),
     RowName);
 
-// Colour changes with and without balls on the board, and the preview switched at once.
+// Colour changes with and without balls on the board, and the preview switched at once. A new
+// count that would end the game in progress is asked about first.
 TEST_F(OptionsPanelTest, AChangedColourCountStartsANewGameOnlyWhenTheBoardHoldsBalls) {
     openOptions();
     click(button("ilek2"));
@@ -258,9 +262,51 @@ TEST_F(OptionsPanelTest, AChangedColourCountStartsANewGameOnlyWhenTheBoardHoldsB
     click(button("Check2"));  // preview on again: the same next colours
     click(button("Ilek3"));
     click(button("ScoreOK"));
+    ASSERT_EQ(panels().State(), psConfirmColourChange);
+    click(button("okno2ok"));
     EXPECT_EQ(game().ColorCount, 9);
     EXPECT_EQ(game().Score, 0);
     EXPECT_TRUE(engine().TimerOn(Timer::PokazNowe));
+    EXPECT_EQ(shownOptions(), Names{});
+}
+
+// The question's Cancel goes back to the panel with every choice still made; nothing reaches the
+// file or the game before its OK. A game that is over is no game in progress: no question.
+TEST_F(OptionsPanelTest, TheColourQuestionComesBeforeAnythingIsWritten) {
+    startNewGame();
+    loadPosition([](SavedGameState& position) { position.Score = 12; });
+    const SavedGameState running = engine().Snapshot();
+    openOptions();
+    click(button("Check1"));
+    click(button("Ilek3"));
+    click(button("ScoreOK"));
+    ASSERT_EQ(panels().State(), psConfirmColourChange);
+    // This folder's language file numbers its entries.
+    EXPECT_EQ(labelText("okno2caption"), TextAt(form().Texts(), TextId::Confirmation));
+    EXPECT_EQ(labelText("okno2tekst"), TextAt(form().Texts(), TextId::ColourChangeQuestion));
+    EXPECT_EQ(shownOptions(),
+              Joined({"Okno1", "oknocaption", "ScoreOK", "ScoreDelete"}, QuestionControls));
+    EXPECT_FALSE(fs::exists(SettingsPath(configDir())));
+
+    click(button("okno2anuluj"));
+    EXPECT_EQ(panels().State(), psOptions);
+    EXPECT_EQ(shownOptions(), OptionsControls);
+    for (const char* name : {"ScoreOK", "ScoreDelete", "Check1", "Ilek1"})
+        EXPECT_TRUE(control(name)->isEnabled()) << name;
+    EXPECT_EQ(picture("Check1"), check(!game().Sound));
+    EXPECT_EQ(picture("Ilek3"), check(true));
+    EXPECT_FALSE(fs::exists(SettingsPath(configDir())));
+    EXPECT_EQ(engine().Snapshot(), running);
+
+    click(button("ScoreDelete"));
+    endGame(0);
+    click(button("okno2anuluj"));  // the game-over prompt: the final position stays on view
+    ASSERT_TRUE(game().GameOver);
+    openOptions();
+    click(button("Ilek3"));
+    click(button("ScoreOK"));
+    EXPECT_EQ(shownOptions(), Names{});
+    EXPECT_EQ(game().ColorCount, 9);
 }
 
 // A count from a hand-edited file ticks no choice; OK keeps it in play until the player picks one,

@@ -41,7 +41,7 @@ protected:
             "NewScoreOK",  "okno2ok",     "okno2anuluj", "NewScoreText", "NewScoreEdit",
             "OS1",         "OS2",         "OS3",         "OS4",          "OS5",
             "OS6",         "OS7",         "OS8",         "OS9",          "OSUp",
-            "OSDown",      "SaveAs",      "SaveName"};
+            "OSDown",      "SaveAs",      "SaveName",    "DeleteSave",   "ScoresNotKept"};
         Names shown;
         for (const char* name : all) addIfShown(shown, name);
         return shown;
@@ -59,6 +59,16 @@ protected:
     }
     ImageButton* button(const char* name) { return control<ImageButton>(name); }
     bool toolbarEnabled() { return toolbar(2)->isEnabled() && toolbar(12)->isEnabled(); }
+
+    // Keys reach the active window only.
+    void activate() {
+        form().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    }
+    // A key as the window system delivers it: to the focused control, shortcuts first.
+    void windowKey(Qt::Key code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(form().windowHandle(), code, modifiers);
+    }
 
     // What a toolbar button that opens a panel does: pause, then open.
     void open(PanelState state) {

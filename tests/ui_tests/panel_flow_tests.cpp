@@ -82,6 +82,7 @@ TEST_F(PanelFlow, CloseConfirmedEndsTheProgramAndStatesWithoutARowOnlyClick) {
         void SetToolbarEnabled(bool) override {}
         void CloseGame() override { ++closes; }
         void ShowActiveOptions(bool) override {}
+        void GameLoaded(std::string_view) override {}
     } host;
     const std::vector<std::string>& sounds = host.sounds;
     const int& closes = host.closes;
@@ -94,7 +95,7 @@ TEST_F(PanelFlow, CloseConfirmedEndsTheProgramAndStatesWithoutARowOnlyClick) {
         return count;
     };
 
-    const PanelState noPanel{13};
+    const PanelState noPanel{200};
     manager.SetState(noPanel);
     manager.PokazOkno();
     EXPECT_EQ(shown(), 0);

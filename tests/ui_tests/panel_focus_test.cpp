@@ -15,13 +15,10 @@ class PanelFocusTest : public SaveLoadFixture {
 protected:
     void SetUp() override {
         SaveLoadFixture::SetUp();
-        form().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+        activate();
     }
-
-    // A key as the window system delivers it: to the focused control.
     void key(Qt::Key code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(form().windowHandle(), code, modifiers);
+        windowKey(code, modifiers);
     }
     static std::string focusName() {
         QWidget* focus = QApplication::focusWidget();
@@ -93,14 +90,18 @@ INSTANTIATE_TEST_SUITE_P(
                                 "ScoreDelete"}},
                       ChainRow{"Highscores", 5, nullptr, {"ScoreOK", "ScoreDelete"}},
                       ChainRow{"Save", 4, nullptr, {"SaveName", "OS1", "ScoreOK", "ScoreDelete"}},
-                      ChainRow{"Load", 3, nullptr, {"OS1", "infook"}},
+                      ChainRow{"Load", 3, nullptr, {"OS1", "infook", "DeleteSave"}},
                       ChainRow{"About", 9, nullptr, {"infook", "InfoMail", "Infowww"}},
-                      ChainRow{"OverwriteQuestion", 4, "game01", {"okno2ok", "okno2anuluj"}},
-                      ChainRow{"DeleteQuestion", 5, "ScoreDelete", {"okno2ok", "okno2anuluj"}}),
+                      ChainRow{"NewGameQuestion", 2, nullptr, {"okno2ok", "okno2anuluj"}},
+                      // A question that destroys something starts on Cancel.
+                      ChainRow{"OverwriteQuestion", 4, "game01", {"okno2anuluj", "okno2ok"}},
+                      ChainRow{"DeleteQuestion", 5, "ScoreDelete", {"okno2anuluj", "okno2ok"}},
+                      ChainRow{"DeleteSaveQuestion", 3, "DeleteSave", {"okno2anuluj", "okno2ok"}}),
     RowName);
 
-// Tab to the options button, Space, then the boxes with Space and Tab, and Enter for OK: the
-// choices are made active and the keyboard is back on the button.
+// Tab to the options button, Space, then the boxes with Space and Tab, and Enter for OK and for
+// the new game the colours bring: the choices are made active and the keyboard is back on the
+// button.
 TEST_F(PanelFocusTest, AnOptionsRoundTripWithTabSpaceAndEnter) {
     playAWhile();
     const TGra before = game();
@@ -113,6 +114,8 @@ TEST_F(PanelFocusTest, AnOptionsRoundTripWithTabSpaceAndEnter) {
     const int choice = before.ColorCount == 9 ? 1 : 3;
     for (int i = 0; i < choice; ++i) key(Qt::Key_Tab);
     key(Qt::Key_Space);
+    key(Qt::Key_Return);
+    ASSERT_EQ(panels().State(), psConfirmColourChange);  // the game in progress would end
     key(Qt::Key_Return);
     EXPECT_FALSE(panels().Frames().FrameVisible());
     EXPECT_EQ(game().Sound, !before.Sound);

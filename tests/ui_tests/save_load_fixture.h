@@ -18,8 +18,10 @@ protected:
         for (int k = 1; k <= count; ++k) rows.insert("OS" + std::to_string(k));
         return rows;
     }
-    inline static const Names LoadPanel =
+    // The load panel with no saved game, and with games to delete.
+    inline static const Names EmptyLoadPanel =
         Joined(Rows(9), {"Okno1", "oknocaption", "infook", "OSUp", "OSDown"});
+    inline static const Names LoadPanel = Joined(EmptyLoadPanel, {"DeleteSave"});
     inline static const Names SavePanel = Joined(
         Rows(8),
         {"Okno1", "oknocaption", "ScoreOK", "ScoreDelete", "OSUp", "OSDown", "SaveAs", "SaveName"});

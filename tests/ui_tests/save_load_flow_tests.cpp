@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The load and save panels as a state machine, their refusals and failures, and their keys.
 #include <algorithm>
+#include <fstream>
 #include <functional>
 
 #include "NamedRows.h"
@@ -14,6 +15,17 @@ using rondelo::testing::PrintTo;
 
 class SaveLoadFlow : public SaveLoadFixture {
 protected:
+    // Loads the saved game `name` by a double click, checks it is `saved`, and plays a move;
+    // the game as it then is.
+    SavedGameState loadAndMove(const char* name, const SavedGameState& saved) {
+        click(toolbar(3));
+        doubleClick(rowOf(name));
+        EXPECT_EQ(engine().Snapshot(), saved);
+        EXPECT_TRUE(startRoll());
+        settle();
+        return engine().Snapshot();
+    }
+
     struct Step {
         const char* what;
         std::function<void()> act;
@@ -85,7 +97,8 @@ TEST_F(SaveLoadFlow, SmallFramesOverThePanelsAndTheirLook) {
     click(toolbar(4));
     doubleClick(rowOf("game01"));
     EXPECT_EQ(labelText("okno2caption"), "Error");
-    EXPECT_EQ(labelText("okno2tekst"), "File already exist. Do you want to replace it?");
+    EXPECT_EQ(labelText("okno2tekst"),
+              "File already exist. Do you want to replace it?\n\"game01\"");
     for (const char* disabled : {"ScoreOK", "ScoreDelete", "OSUp", "OSDown"})
         EXPECT_FALSE(control(disabled)->isEnabled()) << disabled;
     click(button("okno2anuluj"));
@@ -128,12 +141,7 @@ TEST_P(OverwriteAfterLoad, WritesTheDoubleClickedGame) {
         return names;
     };
     const auto namesBefore = sortedNames();
-    click(toolbar(3));
-    doubleClick(rowOf("alpha"));
-    ASSERT_EQ(engine().Snapshot(), other);
-    ASSERT_TRUE(startRoll());
-    settle();
-    const SavedGameState moved = engine().Snapshot();
+    const SavedGameState moved = loadAndMove("alpha", other);
 
     click(toolbar(4));
     doubleClick(rowOf("beta"));
@@ -155,6 +163,48 @@ TEST_P(OverwriteAfterLoad, WritesTheDoubleClickedGame) {
 INSTANTIATE_TEST_SUITE_P(SaveLoad, OverwriteAfterLoad, ::testing::Bool(), [](const auto& info) {
     return std::string(info.param ? "AfterSavingAsMine" : "FromAFreshStart");
 });
+
+// A load names the save box after the loaded game, so Save writes that game back: after Ctrl+S,
+// Enter and Enter, the question has named the loaded game and its Cancel has answered; no saved
+// game has changed. Only the question's own OK replaces the loaded game's file, and no other.
+TEST_F(SaveLoadFlow, SaveAfterALoadOffersTheLoadedGameAndEnterReplacesNothing) {
+    playAWhile();
+    activate();
+    SavedGameState other = engine().Snapshot();
+    other.Score = 5;
+    for (const char* name : {"alpha", "beta"}) writeSave(name, other);
+    click(toolbar(4));
+    saveName()->setText("afterundo");
+    click(button("ScoreOK"));
+    const auto bytes = [&](const char* name) {
+        std::ifstream in(saveFolder() / (std::string(name) + ".rlo"), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string afterundo = bytes("afterundo"), alpha = bytes("alpha"), beta = bytes("beta");
+
+    const SavedGameState moved = loadAndMove("alpha", other);
+    windowKey(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(panels().State(), psSaveGame);
+    EXPECT_EQ(saveName()->text(), "alpha");
+    windowKey(Qt::Key_Return);
+    ASSERT_EQ(panels().State(), psConfirmOverwrite);
+    EXPECT_TRUE(labelText("okno2tekst").endsWith("\n\"alpha\""))
+        << labelText("okno2tekst").toStdString();
+    EXPECT_TRUE(button("okno2anuluj")->hasFocus());
+    windowKey(Qt::Key_Return);
+    EXPECT_EQ(panels().State(), psSaveGame);
+    EXPECT_EQ(shownPanelControls(), SavePanel);
+    EXPECT_EQ(bytes("afterundo"), afterundo);
+    EXPECT_EQ(bytes("alpha"), alpha);
+    EXPECT_EQ(bytes("beta"), beta);
+
+    windowKey(Qt::Key_Return);
+    click(button("okno2ok"));
+    EXPECT_EQ(shownPanelControls(), Names{});
+    EXPECT_EQ(bytes("afterundo"), afterundo);
+    EXPECT_EQ(bytes("beta"), beta);
+    EXPECT_EQ(WczytajGre(saveFolder(), "alpha").Game, moved);
+}
 
 // Refused files leave the running game exactly as it was; a vanished one leaves even the panel.
 TEST_F(SaveLoadFlow, FilesThatAreNoGameAreRefused) {
@@ -228,11 +278,25 @@ TEST_F(SaveLoadFlow, FailedWritesKeepThePanelAndTheOldFile) {
     EXPECT_FALSE(SaveExists(saveFolder(), "new"));
 }
 
+// A name with a character no file name may hold gets a note and goes back to the box for editing;
+// an empty name, "." and ".." are no names at all and leave the panel as it is.
 TEST_F(SaveLoadFlow, NamesThatLeaveTheFolderSaveNothing) {
     playAWhile();
     std::filesystem::create_directories(saveFolder() / "sub");
     click(toolbar(4));
-    for (const char* name : {"a/b", "sub/x", "a\\b", "c:d", "", ".", ".."}) {
+    for (const char* name : {"a/b", "sub/x", "a\\b", "c:d"}) {
+        saveName()->setText(name);
+        EXPECT_EQ(fileErrorOf([&] { click(button("ScoreOK")); }), QString()) << name;
+        EXPECT_EQ(panels().State(), psBadSaveName) << name;
+        EXPECT_EQ(labelText("okno2tekst"), "A name cannot contain / \\ or :");
+        EXPECT_EQ(shownPanelControls(), Joined(SavePanelUnderQuestion, NoteControls)) << name;
+        click(button("NewScoreOK"));
+        EXPECT_EQ(panels().State(), psSaveGame) << name;
+        EXPECT_EQ(shownPanelControls(), SavePanel) << name;
+        EXPECT_EQ(saveName()->text(), name);
+        EXPECT_EQ(form().focusWidget(), saveName()) << name;
+    }
+    for (const char* name : {"", ".", ".."}) {
         saveName()->setText(name);
         EXPECT_EQ(fileErrorOf([&] { click(button("ScoreOK")); }), QString()) << name;
         EXPECT_EQ(panels().State(), psSaveGame) << name;

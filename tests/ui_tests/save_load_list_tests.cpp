@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The saved-game lists: scrolling, picking a name, the row highlight, and a game that goes to a
 // file and comes back.
+#include <QDateTime>
 #include <QFile>
+#include <QWheelEvent>
+#include <chrono>
 
 #include "BoardCells.h"
 #include "NamedRows.h"
 #include "PixelChecks.h"
 #include "WindowProbe.h"
+#include "controls/FocusFrame.h"
 #include "save_load_fixture.h"
 
 namespace rondelo::testing {
@@ -50,6 +54,7 @@ TEST_P(SaveLoadScroll, ArrowsMoveByOneNameAndStopAtTheEnds) {
     QStringList all;
     for (const std::string& name : ListSavedGames(saveFolder()))
         all << QString::fromStdString(name);
+    all.sort();  // game01, game02, ...: in the list's order too
     ASSERT_EQ(all.size(), count);
     const auto expectFrom = [&](int first) {
         QStringList shown = all.mid(first - 1, rows);
@@ -164,6 +169,144 @@ TEST_F(SaveLoadList, RowsLightUpOnlyWithANameAndNoSmallFrame) {
     ASSERT_EQ(panels().State(), psNotASaveFile);
     hover(named, true);
     EXPECT_EQ(named->palette().color(QPalette::Window), silver);
+}
+
+// Natural order without regard to case, in both panels, whatever order the folder lists them in.
+TEST_F(SaveLoadList, NamesComeInNaturalOrderWithoutRegardToCase) {
+    playAWhile();
+    for (const char* name : {"b10", "game 10", "B2", "c", "a1", "game 2"})
+        writeSave(name, engine().Snapshot());
+    const QStringList expected{"a1", "B2", "b10", "c", "game 2", "game 10"};
+    click(toolbar(3));
+    EXPECT_EQ(rowTexts(6), expected);
+    click(button("infook"));
+    click(toolbar(4));
+    EXPECT_EQ(rowTexts(6), expected);
+}
+
+// A notch of the wheel over the rows or the arrows moves the list by a name, as an arrow does,
+// and stops at either end; a question over the list keeps it still.
+TEST_F(SaveLoadList, TheWheelScrollsTheList) {
+    writeSaves(20);
+    click(toolbar(3));
+    const auto turn = [&](QWidget* over, int notches) {
+        const QPointF at = over->rect().center();
+        QWheelEvent wheel(at, over->mapToGlobal(at), {}, {0, 120 * notches}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(over, &wheel);
+    };
+    const auto first = [&] { return row(1)->text(); };
+    turn(row(5), -1);
+    EXPECT_EQ(first(), "game02");
+    EXPECT_TRUE(arrowShows("OSUp", ArrowState::Normal));
+    turn(button("OSDown"), -2);
+    EXPECT_EQ(first(), "game04");
+    turn(row(9), -100);
+    EXPECT_EQ(first(), "game12");
+    EXPECT_TRUE(arrowShows("OSDown", ArrowState::Grey));
+    turn(row(1), 1);
+    EXPECT_EQ(first(), "game11");
+    turn(row(1), 100);
+    EXPECT_EQ(first(), "game01");
+    EXPECT_TRUE(arrowShows("OSUp", ArrowState::Grey));
+
+    click(button("DeleteSave"));
+    ASSERT_EQ(panels().State(), psConfirmDeleteSave);
+    turn(row(1), -1);
+    EXPECT_EQ(first(), "game01");
+}
+
+struct MoveKey {
+    const char* name;
+    Qt::Key key;
+    int fromName;    // the name (from 1) that has the keyboard first
+    int toName;      // the name that has it afterwards
+    int firstShown;  // the name in the first row afterwards
+};
+
+class SaveLoadKeys : public SaveLoadList, public ::testing::WithParamInterface<MoveKey> {};
+
+// The arrow keys, the page keys, Home and End move the keyboard through the names, scrolling
+// the list as little as shows the name; the row with the keyboard shows it.
+TEST_P(SaveLoadKeys, MoveTheKeyboardThroughTheNames) {
+    const MoveKey& k = GetParam();
+    writeSaves(20);
+    click(toolbar(3));
+    for (int name = 1; name < k.fromName; ++name)
+        QTest::keyClick(form().focusWidget(), Qt::Key_Down);
+    ASSERT_EQ(form().focusWidget(), row(std::min(k.fromName, 9)));
+    QTest::keyClick(form().focusWidget(), k.key);
+    EXPECT_EQ(row(1)->text(), QString::asprintf("game%02d", k.firstShown));
+    auto* focused = qobject_cast<QLabel*>(form().focusWidget());
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->text(), QString::asprintf("game%02d", k.toName));
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedGames, SaveLoadKeys,
+                         ::testing::Values(MoveKey{"DownInside", Qt::Key_Down, 1, 2, 1},
+                                           MoveKey{"DownPastTheLastRow", Qt::Key_Down, 9, 10, 2},
+                                           MoveKey{"UpAtTheTop", Qt::Key_Up, 1, 1, 1},
+                                           MoveKey{"UpPastTheFirstRow", Qt::Key_Up, 12, 11, 4},
+                                           MoveKey{"PageDown", Qt::Key_PageDown, 1, 10, 2},
+                                           MoveKey{"PageDownAtTheEnd", Qt::Key_PageDown, 15, 20,
+                                                   12},
+                                           MoveKey{"PageUp", Qt::Key_PageUp, 15, 6, 6},
+                                           MoveKey{"End", Qt::Key_End, 1, 20, 12},
+                                           MoveKey{"Home", Qt::Key_Home, 15, 1, 1}),
+                         RowName);
+
+// The row with the keyboard is framed, the row under the pointer lit: Enter's row always shows,
+// apart from the pointer's.
+TEST_F(SaveLoadList, TheFocusedRowIsFramedAndTheRowUnderThePointerLit) {
+    activate();
+    writeSaves(3);
+    click(toolbar(3));
+    ASSERT_TRUE(row(1)->hasFocus());
+    hover(row(2), true);
+    const auto look = [](QLabel* label) {
+        const QImage image = label->grab().toImage();
+        return std::pair{image.pixelColor(0, image.height() / 2),
+                         image.pixelColor(image.width() / 2, image.height() / 2 - 6)};
+    };
+    const auto [focusedEdge, focusedInside] = look(row(1));
+    const auto [litEdge, litInside] = look(row(2));
+    const auto [plainEdge, plainInside] = look(row(3));
+    EXPECT_EQ(focusedEdge, FocusFrameColour);
+    EXPECT_EQ(focusedInside, QColor(Qt::lightGray));
+    EXPECT_FALSE(row(1)->font().italic());
+    EXPECT_EQ(litEdge, QColor(163, 209, 166));
+    EXPECT_TRUE(row(2)->font().italic());
+    EXPECT_EQ(plainEdge, QColor(Qt::lightGray));
+    EXPECT_EQ(plainInside, QColor(Qt::lightGray));
+}
+
+// The tooltip of a row tells the whole name, when the game was saved and its score; a file that
+// is no saved game, only its name. The row that takes the keyboard shows its tip at once.
+TEST_F(SaveLoadList, ARowTellsItsWholeNameWhenItWasSavedAndItsScore) {
+    playAWhile();
+    const std::string longName = "Start" + std::string(60, 'W');
+    SavedGameState saved = engine().Snapshot();
+    saved.Score = 4321;
+    writeSave(longName, saved);
+    writeSave("second", saved);
+    const QDateTime savedAt(QDate(2021, 3, 4), QTime(5, 6));
+    std::filesystem::last_write_time(saveFolder() / (longName + ".rlo"),
+                                     std::chrono::file_clock::from_sys(std::chrono::sys_seconds(
+                                         std::chrono::seconds(savedAt.toSecsSinceEpoch()))));
+    writeBytes("foreign.rlo", "x");
+    click(toolbar(3));
+    ASSERT_EQ(rowTexts(2).last(), "second");
+    EXPECT_EQ(row(3)->toolTip(),
+              QString::fromStdString(longName) + "\nSaved: 2021-03-04 05:06\nScore: 4321");
+    EXPECT_EQ(row(1)->toolTip(), "foreign");
+
+    activate();
+    QTest::keyClick(row(1), Qt::Key_Down);
+    const TGraphicHintWindow& hint = HintWindowOf(form());
+    EXPECT_TRUE(hint.isVisible());
+    EXPECT_EQ(hint.Caption(), row(2)->toolTip());
+    QTest::keyClick(row(2), Qt::Key_Down);
+    EXPECT_EQ(hint.Caption(), row(3)->toolTip());
 }
 
 struct RoundTrip {

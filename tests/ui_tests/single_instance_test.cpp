@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One game per player: the lock decides, later starts reach the first one, and nothing found at
-// the lock's or the socket's place, nor any number of callers, lets a second copy run or keeps
-// a start waiting.
+// One game per player folder: the folder's lock decides, whatever path leads to the folder; later
+// starts reach the first one, and hear nothing from a first one that cannot answer; nothing found
+// at the stand-in lock file's place, nor any number or kind of callers, lets a second copy run or
+// keeps a start waiting. Every test works in folders of its own, so runs beside it never meet it.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -13,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,9 +22,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "ChildProcess.h"
+#include "app/FolderLock.h"
 #include "app/InstanceLock.h"
 #include "app/InstanceSocket.h"
 #include "app/ShowRequestServer.h"
@@ -42,37 +47,67 @@ fs::path PlayerDir(const QTemporaryDir& dir) {
     return Folder(dir) / "player";
 }
 
-Start Begin(const fs::path& player, const std::string& runtime = {}) {
-    return SingleInstance(player, runtime).Begin();
+Start Begin(const fs::path& player) {
+    return SingleInstance(player).Begin();
 }
 
-// Runs `steps` in a child process, which must finish within a few seconds: a start that blocks
-// shows up as a failure rather than as a hung suite. The child's exit code is the number of the
-// first step that failed.
+// A later start in a child process of its own: the first game answers from this process's event
+// loop, which runs meanwhile.
+Start LaterStart(const fs::path& player) {
+    const pid_t child = fork();
+    if (child == 0) _exit(static_cast<int>(SingleInstance(player).Begin()));
+    const std::optional<int> status = WaitForChild(child);
+    return status && WIFEXITED(*status) ? static_cast<Start>(WEXITSTATUS(*status))
+                                        : static_cast<Start>(-1);
+}
+
+// A first game that listens, with its signal watched.
+struct FirstGame {
+    explicit FirstGame(const fs::path& player) : game(player) {
+        EXPECT_EQ(game.Begin(), Start::Run);
+        game.Listen();
+    }
+    SingleInstance game;
+    QSignalSpy shown{&game, &SingleInstance::showRequested};
+};
+
+// Runs `steps` in a child process; its exit code is the number of the first step that failed.
 void ExpectChildPasses(const std::function<int()>& steps, const std::string& what) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) _exit(steps());
-    int status = 0;
-    const bool ended =
-        QTest::qWaitFor([&] { return waitpid(child, &status, WNOHANG) == child; }, 10000);
-    if (!ended) {
-        kill(child, SIGKILL);
-        waitpid(child, &status, 0);
-    }
-    EXPECT_TRUE(ended) << what << ": the start blocked";
-    EXPECT_TRUE(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << what << ": step " << WEXITSTATUS(status) << " failed";
+    const std::optional<int> status = WaitForChild(child);
+    ASSERT_TRUE(status) << what << ": the start blocked";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
+        << what << ": step " << WEXITSTATUS(*status) << " failed";
 }
 
-// Connects to the socket at `path` and sends `bytes` without waiting; -1 when nobody listens or
+// A first game in a child process that stops itself (as SIGSTOP or a hang would) once it
+// listens; -1 when it could not be set up.
+pid_t StoppedFirstGame(const fs::path& player, bool listens) {
+    const pid_t child = fork();
+    if (child != 0) return child;
+    SingleInstance first(player);
+    if (first.Begin() != Start::Run) _exit(1);
+    if (listens) first.Listen();
+    raise(SIGSTOP);
+    _exit(0);
+}
+
+void EndChild(pid_t child) {
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+}
+
+// Connects to the socket `name` and sends `bytes` without waiting; -1 when nobody listens or
 // its queue is full.
-int Call(const fs::path& path, const std::string& bytes) {
+int Call(const std::string& name, const std::string& bytes) {
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
-    if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+    std::memcpy(address.sun_path + 1, name.data(), name.size());
+    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+    if (connect(fd, reinterpret_cast<const sockaddr*>(&address), length) != 0) {
         close(fd);
         return -1;
     }
@@ -87,29 +122,55 @@ std::size_t OpenDescriptors() {
 
 TEST(SingleInstance, LaterStartsAreRefusedAndReachTheFirst) {
     QTemporaryDir dir;
-    SingleInstance first(PlayerDir(dir), {});
-    ASSERT_EQ(first.Begin(), Start::Run);
-    first.Listen();
-    QSignalSpy shown(&first, &SingleInstance::showRequested);
+    FirstGame first(PlayerDir(dir));
 
-    EXPECT_EQ(Begin(PlayerDir(dir)), Start::OtherShown);
-    EXPECT_TRUE(shown.wait(2000));
+    EXPECT_EQ(LaterStart(PlayerDir(dir)), Start::OtherShown);
+    EXPECT_EQ(first.shown.count(), 1);  // answered once it had come to the front
 
     // Another player's folder is another game.
     QTemporaryDir otherDir;
     EXPECT_EQ(Begin(PlayerDir(otherDir)), Start::Run);
 }
 
+// The lock is the folder itself: every way of reaching it meets the same lock and the same game,
+// and the game leaves nothing in it.
+TEST(SingleInstance, EveryPathToTheFolderMeetsTheOneGame) {
+    QTemporaryDir dir;
+    const fs::path player = PlayerDir(dir);
+    FirstGame first(player);
+    const fs::path deep = Folder(dir) / std::string(100, 'd') / std::string(100, 'e');
+    fs::create_directories(deep);
+    fs::create_directory_symlink(player, deep / "link");
+    const fs::path mount = Folder(dir) / "mount";
+    fs::create_directory(mount);
+    const bool mounted = ::mount(player.c_str(), mount.c_str(), nullptr, MS_BIND, nullptr) == 0;
+
+    const struct {
+        const char* name;
+        fs::path path;
+    } paths[] = {
+        {"through a link", deep / "link"},
+        {"relative", fs::relative(player)},
+        {"with a trailing slash and dots", Folder(dir) / "mount" / ".." / "player/"},
+        {"through a bind mount", mount},
+    };
+    for (const auto& p : paths) {
+        if (p.path == mount && !mounted) continue;  // needs privileges
+        EXPECT_EQ(LaterStart(p.path), Start::OtherShown) << p.name;
+    }
+    if (mounted) ::umount(mount.c_str());
+    EXPECT_TRUE(fs::is_empty(player));
+}
+
 TEST(SingleInstance, ALockLeftByACrashedGameDoesNotBlock) {
     QTemporaryDir dir;
     const fs::path player = PlayerDir(dir);
-    const fs::path lock = ChooseInstancePlace(player, {}).lock;
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         // Takes the lock and dies without giving it back.
-        InstanceLock held(lock);
-        _exit(held.Take() == InstanceLock::Result::Taken ? 0 : 1);
+        FolderLock held(player);
+        _exit(held.Take() == FolderLock::Result::Taken ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -118,10 +179,35 @@ TEST(SingleInstance, ALockLeftByACrashedGameDoesNotBlock) {
     EXPECT_EQ(Begin(player), Start::Run);
 }
 
-// Whatever lies where the lock belongs, a start neither blocks nor gives up, and a second start
-// still finds the first. Only a folder with something in it stays; the game then runs without
-// the lock, and later starts find it through its socket.
-TEST(SingleInstance, NothingAtTheLocksPlaceBlocksAStartOrLetsTwoRun) {
+// A first game that holds the folder but does not answer (stopped, hung, or not listening) is
+// reported by the next start within its patience, instead of being waited for or run beside.
+TEST(SingleInstance, AGameThatDoesNotAnswerIsReported) {
+    for (const bool listens : {true, false}) {
+        SCOPED_TRACE(listens ? "stopped while listening" : "not listening");
+        QTemporaryDir dir;
+        const fs::path player = PlayerDir(dir);
+        const pid_t first = StoppedFirstGame(player, listens);
+        ASSERT_GT(first, 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(first, &status, WUNTRACED), first);
+        ASSERT_TRUE(WIFSTOPPED(status));
+
+        QElapsedTimer clock;
+        clock.start();
+        SingleInstance second(player);
+        EXPECT_EQ(second.Begin(), Start::OtherSilent);
+        EXPECT_LT(clock.elapsed(), SingleInstance::AnswerPatienceMs + 500);
+        EXPECT_NE(second.Problem().find(player.string()), std::string::npos) << second.Problem();
+        EndChild(first);
+        // Once it is gone, the next start is the game.
+        EXPECT_EQ(Begin(player), Start::Run);
+    }
+}
+
+// Where the folder itself cannot be locked (network file systems), the lock file in it stands
+// in. Whatever lies at its place, a start neither blocks nor gives up, and a second lock on it is
+// refused. Only a folder with something in it stays, and the lock is then unusable.
+TEST(SingleInstance, NothingAtTheLockFilesPlaceBlocksOrLetsTwoRun) {
     const struct {
         const char* name;
         std::function<void(const fs::path&)> plant;
@@ -151,201 +237,52 @@ TEST(SingleInstance, NothingAtTheLocksPlaceBlocksAStartOrLetsTwoRun) {
     };
     for (const auto& c : cases) {
         QTemporaryDir dir;
-        const fs::path player = PlayerDir(dir);
-        const fs::path lock = ChooseInstancePlace(player, {}).lock;
+        const fs::path lock = Folder(dir) / FolderLock::LockFileName;
         c.plant(lock);
         if (!fs::exists(fs::symlink_status(lock))) continue;  // a device needs privileges
         ExpectChildPasses(
             [&] {
-                SingleInstance first(player, {});
-                if (first.Begin() != Start::Run) return 1;
-                first.Listen();
-                if (Begin(player) != Start::OtherShown) return 2;
-                if (fs::is_directory(fs::symlink_status(lock)) != c.stays) return 3;
+                InstanceLock first(lock);
+                const auto expected =
+                    c.stays ? InstanceLock::Result::Unusable : InstanceLock::Result::Taken;
+                if (first.Take() != expected) return 1;
+                if (c.stays) return fs::is_directory(fs::symlink_status(lock)) ? 0 : 2;
+                if (!fs::is_regular_file(fs::symlink_status(lock))) return 3;
+                InstanceLock second(lock);
+                if (second.Take() != InstanceLock::Result::HeldByAnother) return 4;
                 return 0;
             },
             c.name);
     }
 }
 
-// A game that holds the lock but cannot be reached (it hangs, or something else sits where its
-// socket belongs) is reported by the next start instead of being waited for.
-TEST(SingleInstance, AGameThatDoesNotAnswerIsReported) {
-    const struct {
-        const char* name;
-        bool listens;
-        std::function<void(const fs::path&)> plant;
-    } cases[] = {
-        {"not listening", false, [](const fs::path&) {}},
-        {"pipe at the socket", true, [](const fs::path& at) { mkfifo(at.c_str(), 0600); }},
-        {"folder at the socket", true, [](const fs::path& at) { fs::create_directory(at); }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        QTemporaryDir dir;
-        const fs::path player = PlayerDir(dir);
-        const InstancePlace place = ChooseInstancePlace(player, {});
-        fs::create_directories(place.socket.parent_path());
-        c.plant(place.socket);
-        SingleInstance holder(player, {});
-        ASSERT_EQ(holder.Begin(), Start::Run);
-        if (c.listens) holder.Listen();
-        ExpectChildPasses(
-            [&] {
-                SingleInstance second(player, {});
-                if (second.Begin() != Start::OtherSilent) return 1;
-                return second.Problem().find(place.lock.string()) == std::string::npos ? 2 : 0;
-            },
-            c.name);
-        EXPECT_FALSE(fs::is_socket(place.socket));
-    }
-}
-
-// A lock (or its whole folder) removed under the running game is made again, and a start in
-// between is handed to the running game rather than run beside it.
-TEST(SingleInstance, ARemovedLockIsTakenAgain) {
-    QTemporaryDir dir;
-    const fs::path player = PlayerDir(dir);
-    const InstancePlace place = ChooseInstancePlace(player, {});
-    SingleInstance first(player, {});
-    ASSERT_EQ(first.Begin(), Start::Run);
-    first.Listen();
-    QSignalSpy shown(&first, &SingleInstance::showRequested);
-
-    fs::remove(place.lock);
-    EXPECT_EQ(Begin(player), Start::OtherShown);
-    EXPECT_TRUE(shown.wait(2000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return fs::exists(place.lock); }, 3000));
-    InstanceLock probe(place.lock);
-    EXPECT_EQ(probe.Take(), InstanceLock::Result::HeldByAnother);
-
-    fs::remove(place.lock);
-    fs::remove_all(place.socket.parent_path());
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return fs::exists(place.lock) && fs::is_socket(place.socket); }, 3000));
-    EXPECT_EQ(Begin(player), Start::OtherShown);
-    EXPECT_EQ(probe.Take(), InstanceLock::Result::HeldByAnother);
-}
-
-// At its end the game removes its own lock and socket, and nothing that has since taken their
-// place.
-TEST(SingleInstance, OnlyItsOwnLockAndSocketAreRemoved) {
-    QTemporaryDir dir;
-    const fs::path player = PlayerDir(dir);
-    const InstancePlace place = ChooseInstancePlace(player, {});
-    {
-        SingleInstance first(player, {});
-        ASSERT_EQ(first.Begin(), Start::Run);
-        first.Listen();
-    }
-    EXPECT_FALSE(fs::exists(fs::symlink_status(place.lock)));
-    EXPECT_FALSE(fs::exists(fs::symlink_status(place.socket)));
-
-    auto first = std::make_unique<SingleInstance>(player, std::string());
-    ASSERT_EQ(first->Begin(), Start::Run);
-    first->Listen();
-    fs::rename(place.lock, Folder(dir) / "moved.lock");
-    fs::rename(place.socket, Folder(dir) / "moved.socket");
-    std::ofstream(place.lock) << "another game's";
-    ShowRequestServer other(place.socket);
-    ASSERT_TRUE(other.Listen(false));
-    first.reset();
-    EXPECT_TRUE(fs::is_regular_file(place.lock));
-    EXPECT_TRUE(other.StillListening());
-}
-
-// The socket's address cannot hold a long path; the game is guarded all the same.
-TEST(SingleInstance, ALongPlayerFolderStillHoldsOneCopy) {
-    QTemporaryDir dir;
-    const fs::path player = PlayerDir(dir) / std::string(60, 'p') / std::string(60, 'q');
-    ASSERT_GT(ChooseInstancePlace(player, {}).socket.native().size(),
-              sizeof(sockaddr_un::sun_path));
-    SingleInstance first(player, {});
-    ASSERT_EQ(first.Begin(), Start::Run);
-    first.Listen();
-    QSignalSpy shown(&first, &SingleInstance::showRequested);
-    EXPECT_TRUE(fs::is_socket(first.Place().socket));
-
-    EXPECT_EQ(Begin(player), Start::OtherShown);
-    EXPECT_TRUE(shown.wait(2000));
-}
-
-fs::path FolderWithMode(const fs::path& at, mode_t mode) {
-    fs::create_directory(at);
-    chmod(at.c_str(), mode);
-    return at;
-}
-
-// Lock and socket go to the player's run-time folder only when it and the game's folder in it
-// are private to the player; otherwise they stay in the player folder.
-TEST(SingleInstance, TheRuntimeFolderIsUsedOnlyWhenPrivate) {
-    const struct {
-        const char* name;
-        std::function<std::string(const fs::path&)> prepare;  // gives XDG_RUNTIME_DIR
-        bool used;
-    } cases[] = {
-        {"private", [](const fs::path& at) { return FolderWithMode(at, 0700).string(); }, true},
-        {"open to others", [](const fs::path& at) { return FolderWithMode(at, 0755).string(); },
-         false},
-        {"its rondelo folder open to others",
-         [](const fs::path& at) {
-             FolderWithMode(FolderWithMode(at, 0700) / "rondelo", 0777);
-             return at.string();
-         },
-         false},
-        {"its rondelo folder a link",
-         [](const fs::path& at) {
-             fs::create_directory_symlink(FolderWithMode(at.parent_path() / "elsewhere", 0700),
-                                          FolderWithMode(at, 0700) / "rondelo");
-             return at.string();
-         },
-         false},
-        {"relative", [](const fs::path&) { return std::string("run"); }, false},
-        {"missing", [](const fs::path& at) { return at.string(); }, false},
-        {"unset", [](const fs::path&) { return std::string(); }, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        QTemporaryDir dir;
-        const fs::path player = PlayerDir(dir);
-        const std::string runtime = c.prepare(Folder(dir) / "run");
-        SingleInstance first(player, runtime);
-        ASSERT_EQ(first.Begin(), Start::Run);
-        first.Listen();
-        const fs::path folder = c.used ? Folder(dir) / "run" / "rondelo" : player;
-        EXPECT_EQ(first.Place().lock.parent_path(), folder);
-        EXPECT_TRUE(fs::is_regular_file(first.Place().lock));
-        EXPECT_TRUE(fs::is_socket(first.Place().socket));
-        EXPECT_EQ(fs::exists(player / "rondelo.lock"), !c.used);
-        EXPECT_EQ(Begin(player, runtime), Start::OtherShown);
-        // Each player folder has its own game there too.
-        QTemporaryDir otherDir;
-        EXPECT_EQ(Begin(PlayerDir(otherDir), runtime), Start::Run);
-    }
-}
-
-// Callers that send nothing, rubbish, half a request or a flood neither raise the game nor keep
-// a real request from getting through.
+// Callers that send nothing, rubbish, half a request or a flood, and callers of another user,
+// neither raise the game nor keep a real request from getting through.
 TEST(SingleInstance, StrayCallersAreIgnored) {
     QTemporaryDir dir;
     const fs::path player = PlayerDir(dir);
-    SingleInstance first(player, {});
-    ASSERT_EQ(first.Begin(), Start::Run);
-    first.Listen();
-    QSignalSpy shown(&first, &SingleInstance::showRequested);
+    FirstGame first(player);
+    const std::string name = first.game.SocketName();
 
     std::vector<int> callers;
     for (const std::string& bytes : {std::string(), std::string("sh"), std::string("SHOW\n"),
                                      std::string("\0show\n", 6), std::string(1 << 20, 'x')}) {
-        callers.push_back(Call(first.Place().socket, bytes));
+        callers.push_back(Call(name, bytes));
         ASSERT_GE(callers.back(), 0);
     }
-    close(Call(first.Place().socket, "show"));
-    EXPECT_FALSE(shown.wait(300));
+    close(Call(name, "show"));
+    if (geteuid() == 0) {
+        ExpectChildPasses(
+            [&] {
+                if (setgid(65534) != 0 || setuid(65534) != 0) return 1;
+                return AskToShow(name, 300) ? 2 : 0;
+            },
+            "another user's start");
+    }
+    EXPECT_FALSE(first.shown.wait(300));
 
-    EXPECT_EQ(Begin(player), Start::OtherShown);
-    EXPECT_TRUE(shown.wait(2000));
-    EXPECT_EQ(shown.count(), 1);
+    EXPECT_EQ(LaterStart(player), Start::OtherShown);
+    EXPECT_EQ(first.shown.count(), 1);
 
     // The silent ones are hung up on before long.
     char byte = 0;
@@ -359,16 +296,13 @@ TEST(SingleInstance, StrayCallersAreIgnored) {
 TEST(SingleInstance, AFloodOfCallersHoldsOnlyAFewConnections) {
     QTemporaryDir dir;
     const fs::path player = PlayerDir(dir);
-    SingleInstance first(player, {});
-    ASSERT_EQ(first.Begin(), Start::Run);
-    first.Listen();
-    QSignalSpy shown(&first, &SingleInstance::showRequested);
+    FirstGame first(player);
     const std::size_t before = OpenDescriptors();
 
     std::vector<int> flood;
     QDeadlineTimer deadline(5000);
     while (flood.size() < 100 && !deadline.hasExpired()) {
-        const int fd = Call(first.Place().socket, {});
+        const int fd = Call(first.game.SocketName(), {});
         if (fd >= 0) {
             flood.push_back(fd);
         } else {
@@ -379,26 +313,9 @@ TEST(SingleInstance, AFloodOfCallersHoldsOnlyAFewConnections) {
     ASSERT_GT(flood.size(), 2 * ShowRequestServer::MaxCallers);
     EXPECT_LE(OpenDescriptors() - before - flood.size(), ShowRequestServer::MaxCallers);
 
-    EXPECT_EQ(Begin(player), Start::OtherShown);
-    EXPECT_TRUE(shown.wait(2000));
+    EXPECT_EQ(LaterStart(player), Start::OtherShown);
+    EXPECT_EQ(first.shown.count(), 1);
     for (const int fd : flood) close(fd);
-}
-
-// Another file where the socket belongs is left alone; the game starts anyway.
-TEST(SingleInstance, AFileInTheSocketsPlaceIsKept) {
-    QTemporaryDir dir;
-    const fs::path player = PlayerDir(dir);
-    const fs::path socketPath = ChooseInstancePlace(player, {}).socket;
-    fs::create_directories(socketPath.parent_path());
-    std::ofstream(socketPath) << "precious";
-
-    SingleInstance first(player, {});
-    ASSERT_EQ(first.Begin(), Start::Run);
-    first.Listen();
-
-    std::ifstream kept(socketPath);
-    const std::string content((std::istreambuf_iterator<char>(kept)), {});
-    EXPECT_EQ(content, "precious");
 }
 
 }  // namespace

@@ -97,7 +97,8 @@ TEST_F(WindowFilesTest, WithoutFilesTheDefaultsApplyAndTheScoreFileIsCreatedOnce
 
 TEST_F(WindowFilesTest, TheStoredTableDecidesQualificationAndClosingWritesIt) {
     HighScoreTable stored;
-    stored.Rows[9] = {"Ada", "500"};
+    for (HighScoreRow& row : stored.Rows) row.Points = "500";
+    stored.Rows[9].Name = "Ada";
     ZapiszWyniki(dir(), stored);
 
     TForm1& form = open();

@@ -76,6 +76,30 @@ TEST_F(TooltipTest, TheProposalSitsBelowThePointerAndFitsTheText) {
     EXPECT_GT(longText.width(), shortText.width());
 }
 
+// Each line of a tip has a line of its own; a line too wide wraps at the widest a tip grows.
+TEST_F(TooltipTest, LinesStackAndALineTooWideWraps) {
+    TGraphicHintWindow& hint = HintWindowOf(form());
+    const int lineHeight = hint.fontMetrics().height();
+    const QRect one = hint.ProposedBounds({200, 200}, "Score: 5");
+    const QRect three = hint.ProposedBounds({200, 200}, "alpha\nSaved: 2021-03-04 05:06\nScore: 5");
+    EXPECT_GE(three.height() - one.height(), 2 * lineHeight);
+    const QRect wide = hint.ProposedBounds({200, 200}, QString(300, u'W'));
+    EXPECT_LE(wide.width(), TGraphicHintWindow::MaxTextWidth + 10);
+    EXPECT_GE(wide.height() - one.height(), 2 * lineHeight);
+
+    hint.ActivateHint(three, "alpha\nSaved: 2021-03-04 05:06\nScore: 5");
+    const QImage shot = hint.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Text in the top, middle and bottom third of the text's rows.
+    const int top = (shot.height() - 3 * lineHeight) / 2;
+    for (int line = 0; line < 3; ++line) {
+        bool dark = false;
+        for (int y = top + line * lineHeight; y < top + (line + 1) * lineHeight; ++y)
+            for (int x = TGraphicHintWindow::IconColumn; x < shot.width(); ++x)
+                dark = dark || qGray(shot.pixel(x, y)) < 64;
+        EXPECT_TRUE(dark) << "line " << line;
+    }
+}
+
 TEST_F(TooltipTest, NearTheBottomEdgeATipNeverCoversThePointer) {
     // Pulled up over the pointer, the tip would take it from the button, which would see the
     // pointer leave and hide the tip at once.

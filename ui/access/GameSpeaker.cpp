@@ -9,6 +9,7 @@
 #include "Announcer.h"
 #include "SpokenTexts.h"
 #include "board/PictureView.h"
+#include "text/TextLookup.h"
 #include "window/Unit1.h"
 
 namespace rondelo {
@@ -32,6 +33,12 @@ GameSpeaker::GameSpeaker(TForm1& form) : QObject(&form), form_(form), last_(Look
     connect(&form_, &TForm1::moveRefused, this, [this] {
         refused_ = true;
         Schedule();
+    });
+    connect(&form_, &TForm1::moveUndone, this,
+            [this] { Announce(Text(static_cast<int>(TextId::MoveUndone))); });
+    connect(&form_, &TForm1::gameLoaded, this, [this](const QString& name) {
+        Announce(FillIn(Text(static_cast<int>(TextId::GameLoaded)),
+                        {name, QString::number(form_.Engine().Game().Score)}));
     });
 }
 

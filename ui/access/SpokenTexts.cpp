@@ -26,17 +26,4 @@ QString CellName(const TextTable& texts, int column, int row, int colour, bool s
     return parts.join(QStringLiteral(", "));
 }
 
-// Only "%s" is a place for a value; a language file's other "%" signs stay as they are.
-QString FillIn(const QString& pattern, const QStringList& values) {
-    QString result;
-    qsizetype from = 0;
-    for (const QString& value : values) {
-        const qsizetype at = pattern.indexOf(QStringLiteral("%s"), from);
-        if (at < 0) break;
-        result += pattern.mid(from, at - from) + value;
-        from = at + 2;
-    }
-    return result + pattern.mid(from);
-}
-
 }  // namespace rondelo

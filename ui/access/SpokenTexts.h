@@ -16,7 +16,5 @@ QString CellPosition(int column, int row);
 QString ColourName(const TextTable& texts, int colour);
 // "C5, red ball", "C5, red ball, selected", "C5, empty".
 QString CellName(const TextTable& texts, int column, int row, int colour, bool selected);
-// A text with "%s" in it, each filled in turn with the next of `values`.
-QString FillIn(const QString& pattern, const QStringList& values);
 
 }  // namespace rondelo

@@ -20,7 +20,8 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 
 int OpenLockFile(const char* path) {
     // A plain file only: no link is followed, and nothing that could block or act on opening.
-    return ::open(path, O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    // Open for writing, as network file systems lock nothing else.
+    return ::open(path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
 }
 
 }  // namespace
@@ -67,7 +68,7 @@ InstanceLock::Result InstanceLock::TakeFresh() {
         if (!ClearNonFile()) return Result::Unusable;
         int fd = OpenLockFile(path_.c_str());
         if (fd < 0 && errno == EACCES) {
-            // A lock file of ours that we may not read: its mode, not its holder, is in the way.
+            // A lock file of ours that we may not open: its mode, not its holder, is in the way.
             struct stat entry {};
             if (::lstat(path_.c_str(), &entry) == 0 && S_ISREG(entry.st_mode) &&
                 entry.st_uid == ::geteuid() && ::chmod(path_.c_str(), 0600) == 0) {

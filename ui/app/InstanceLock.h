@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The lock that makes one game the running one. The kernel holds it for the open file and lets
-// go of it however the game ends, so neither the file's content nor its age ever matters: a lock
-// file nobody holds is free, whatever it says.
+// A lock file, where a folder cannot be locked itself (see FolderLock). The kernel holds it for
+// the open file and lets go of it however the game ends, so neither the file's content nor its
+// age ever matters: a lock file nobody holds is free, whatever it says.
 #pragma once
 
 #include <sys/types.h>

@@ -7,26 +7,29 @@
 
 #include "FileAccess.h"
 #include "FileError.h"
+#include "text/TextLookup.h"
 
 namespace rondelo {
 
-PlayerFiles::PlayerFiles(GameFolders folders, QWidget& window)
-    : folders_(std::move(folders)), window_(window), scoreFile_(folders_.player) {}
+namespace {
+
+// The messages name files, whose names are the player's and never markup.
+void ShowBox(QWidget& window, QMessageBox::Icon icon, const QString& text) {
+    QMessageBox box(icon, window.windowTitle(), text, QMessageBox::Ok, &window);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+}  // namespace
+
+PlayerFiles::PlayerFiles(GameFolders folders, QWidget& window, const TextTable& texts)
+    : folders_(std::move(folders)), window_(window), texts_(texts), scoreFile_(folders_.player) {}
 
 void PlayerFiles::RemoveStrayFiles() {
     const auto startedAt = std::filesystem::file_time_type::clock::now();
     for (const auto& folder : {folders_.config, folders_.player, SaveFolder(folders_.player)}) {
         RemoveStrayTemporaries(folder, startedAt);
     }
-}
-
-GameOptions PlayerFiles::LoadSettings() const {
-    return rondelo::LoadSettings(folders_.config);
-}
-
-bool PlayerFiles::FirstStart() const {
-    std::error_code error;
-    return !std::filesystem::exists(SettingsPath(folders_.config), error);
 }
 
 bool PlayerFiles::SaveSettings(const GameOptions& options) {
@@ -44,6 +47,7 @@ void PlayerFiles::ReadScores() {
         scores_ = scoreFile_.Load();
     } catch (const FileError& error) {
         startError_ = QString::fromStdString(error.what());
+        if (scoreFile_.KeptUntouched()) unreadScores_ = startError_;
     }
 }
 
@@ -59,12 +63,22 @@ void PlayerFiles::ShowStartError() {
 
 bool PlayerFiles::InsertScore(const std::string& name, int32_t points) {
     scores_.Insert(name, points);
-    return SaveScores();
+    return KeepScoreChange();
 }
 
 bool PlayerFiles::ResetScores() {
     scores_.KasujWyniki();
-    return SaveScores();
+    return KeepScoreChange();
+}
+
+// A change that cannot be written would otherwise vanish without a word at the end of the game.
+bool PlayerFiles::KeepScoreChange() {
+    if (!ScoresKeptUnread()) return SaveScores();
+    if (!std::exchange(unkeptTold_, true)) {
+        ShowBox(window_, QMessageBox::Warning,
+                TextAt(texts_, TextId::ScoresNotKept) + QStringLiteral("\n\n") + unreadScores_);
+    }
+    return false;
 }
 
 bool PlayerFiles::SaveScores() {
@@ -97,6 +111,14 @@ std::optional<LoadedGame> PlayerFiles::LoadGame(std::string_view name) {
     return loaded;
 }
 
+std::optional<SaveSummary> PlayerFiles::DescribeSave(std::string_view name) const {
+    return DescribeSavedGame(SaveFolder(folders_.player), name);
+}
+
+bool PlayerFiles::DeleteSave(std::string_view name) {
+    return Reported([&] { DeleteSavedGame(SaveFolder(folders_.player), name); });
+}
+
 bool PlayerFiles::Reported(const std::function<void()>& fileWork) {
     try {
         fileWork();
@@ -107,12 +129,8 @@ bool PlayerFiles::Reported(const std::function<void()>& fileWork) {
     }
 }
 
-// The message names a file, whose name is the player's and never markup.
 void PlayerFiles::ShowError(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, window_.windowTitle(), message, QMessageBox::Ok,
-                    &window_);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ShowBox(window_, QMessageBox::Critical, message);
 }
 
 }  // namespace rondelo

@@ -13,6 +13,7 @@
 
 #include "GameFolders.h"
 #include "HighScores.h"
+#include "LanguageTexts.h"
 #include "SavedGames.h"
 #include "Settings.h"
 
@@ -22,8 +23,8 @@ namespace rondelo {
 
 class PlayerFiles {
 public:
-    // `window` is where file errors are shown.
-    PlayerFiles(GameFolders folders, QWidget& window);
+    // `window` is where file errors are shown; `texts` are the game's, for the notes of its own.
+    PlayerFiles(GameFolders folders, QWidget& window, const TextTable& texts);
 
     const GameFolders& Folders() const { return folders_; }
 
@@ -32,9 +33,6 @@ public:
     // of a first start, and the report of a table that could not be read (see LoadScores).
     void FinishStart();
 
-    // The options kept from the last run, or the defaults.
-    GameOptions LoadSettings() const;
-    bool FirstStart() const;  // no settings file yet
     // False when the file could not be written: the player has seen why, and it is unchanged.
     bool SaveSettings(const GameOptions& options);
 
@@ -45,9 +43,14 @@ public:
     const HighScoreTable& Scores() const { return scores_; }
     // The rows in memory, for a change written later: at the end of the game or the session.
     HighScoreTable& Scores() { return scores_; }
-    // Each changes the table and writes it; false when the write failed (the player has seen why).
+    // Each changes the table and writes it; false when the change was not written: the write
+    // failed, or the table stands in for one that could not be read (ScoresKeptUnread). The player
+    // has seen why; of the latter, at the first change.
     bool InsertScore(const std::string& name, int32_t points);
     bool ResetScores();
+    // The score file was there but could not be read: it is left as it is, and changes to the
+    // table last only until the game ends.
+    bool ScoresKeptUnread() const { return scoreFile_.KeptUntouched(); }
     bool SaveScores();
     // For the session manager: nobody is there to read an error box, so a failure is dropped.
     void SaveScoresQuietly();
@@ -58,8 +61,13 @@ public:
     bool SaveGame(std::string_view name, const SavedGame& game);
     // Nothing when the file could not be read: the player has seen why.
     std::optional<LoadedGame> LoadGame(std::string_view name);
+    // Nothing for a file that cannot be read or is no saved game; no error is shown.
+    std::optional<SaveSummary> DescribeSave(std::string_view name) const;
+    // False when the file could not be removed: the player has seen why.
+    bool DeleteSave(std::string_view name);
 
 private:
+    bool KeepScoreChange();
     // Runs file work; a failure is shown to the player and reported as false.
     bool Reported(const std::function<void()>& fileWork);
     void ShowError(const QString& message);
@@ -70,9 +78,12 @@ private:
 
     GameFolders folders_;
     QWidget& window_;
+    const TextTable& texts_;
     HighScoreStore scoreFile_;
     HighScoreTable scores_;
     QString startError_;          // met while the window was being made, shown once it is up
+    QString unreadScores_;        // why the score file could not be read
+    bool unkeptTold_ = false;     // the player has heard that changes are not kept
     bool scoresMissing_ = false;  // no table yet: FinishStart writes the default one
 };
 

@@ -26,7 +26,8 @@ constexpr int PauseWhenOutOfDescriptorsMs = 200;
 
 }  // namespace
 
-// One accepted connection: reads at most the request's few bytes, then hangs up.
+// One accepted connection: reads at most the request's few bytes, answers once the game is in
+// front, then hangs up.
 class ShowRequestServer::Caller : public QObject {
 public:
     Caller(int fd, ShowRequestServer* server)
@@ -47,7 +48,10 @@ public:
         const std::string_view sofar(received_.data(), size_);
         const bool complete = sofar == ShowRequest;
         if (count > 0 && !complete && ShowRequest.starts_with(sofar)) return true;
-        if (complete) emit server_->showRequested();
+        if (complete) {
+            emit server_->showRequested();
+            send(fd_, ShownAnswer.data(), ShownAnswer.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        }
         notifier_.setEnabled(false);
         // Last: hanging up deletes this caller.
         server_->HungUp(this);
@@ -62,19 +66,17 @@ private:
     size_t size_ = 0;
 };
 
-ShowRequestServer::ShowRequestServer(const std::filesystem::path& socketPath, QObject* parent)
-    : QObject(parent), place_(socketPath) {}
+ShowRequestServer::ShowRequestServer(QObject* parent) : QObject(parent) {}
 
 ShowRequestServer::~ShowRequestServer() {
     callers_.clear();
     if (fd_ < 0) return;
     delete notifier_;
     close(fd_);
-    place_.RemoveOurs();
 }
 
-bool ShowRequestServer::Listen(bool makeFolder) {
-    fd_ = place_.Listen(makeFolder);
+bool ShowRequestServer::Listen(const std::string& name) {
+    fd_ = ListenAt(name);
     if (fd_ < 0) return false;
     notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &ShowRequestServer::AcceptCallers);
@@ -106,6 +108,10 @@ void ShowRequestServer::PauseAccepting(int milliseconds) {
 }
 
 void ShowRequestServer::Admit(int fd) {
+    if (!PeerIsThisUser(fd)) {
+        close(fd);
+        return;
+    }
     auto caller = std::make_unique<Caller>(fd, this);
     Caller* raw = caller.get();
     callers_.push_back(std::move(caller));

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The running game's end of the instance socket, watched on the user-interface thread. Callers
-// are served without ever blocking: one that sends nothing or rubbish is dropped, and only a few
-// are held at once, so a flood of them costs the game neither its descriptors nor its time.
+// are served without ever blocking: one of another user, or one that sends nothing or rubbish, is
+// dropped, and only a few are held at once, so a flood of them costs the game neither its
+// descriptors nor its time.
 #pragma once
 
 #include <QObject>
-#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "InstanceSocket.h"
@@ -18,14 +19,12 @@ namespace rondelo {
 class ShowRequestServer : public QObject {
     Q_OBJECT
 public:
-    explicit ShowRequestServer(const std::filesystem::path& socketPath, QObject* parent = nullptr);
+    explicit ShowRequestServer(QObject* parent = nullptr);
     ~ShowRequestServer() override;
 
-    // False when no socket could be set up; the game then runs unreachable. `makeFolder` makes
-    // the socket's folder, private to the player, first.
-    bool Listen(bool makeFolder);
-    // The socket at the path is still this server's.
-    bool StillListening() const { return fd_ >= 0 && place_.StillOurs(); }
+    // False when no socket could be set up under `name` (InstanceSocketName); the game then
+    // runs unreachable.
+    bool Listen(const std::string& name);
 
     // Callers held at once; a new one beyond them drops the oldest.
     static constexpr std::size_t MaxCallers = 8;
@@ -40,7 +39,6 @@ private:
     void Admit(int fd);
     void HungUp(Caller* caller);
 
-    SocketPlace place_;
     int fd_ = -1;
     QSocketNotifier* notifier_ = nullptr;
     std::vector<std::unique_ptr<Caller>> callers_;  // oldest first

@@ -7,6 +7,8 @@
 #include "CommandLine.h"
 #include "DataFolders.h"
 #include "DisplayGuard.h"
+#include "ProgramMessages.h"
+#include "ShortageReport.h"
 #include "SingleInstance.h"
 #include "TerminationSignals.h"
 #include "window/Unit1.h"
@@ -16,6 +18,7 @@ int main(int argc, char* argv[]) {
         rondelo::ReadCommandLine(rondelo::ArgumentList(argc, argv));
     if (!answer.startGame) return rondelo::PrintAnswer(answer);
 
+    rondelo::ShortageReport shortage;
     auto displayGuard = std::make_unique<rondelo::DisplayGuard>();
     QApplication app(argc, argv);
     displayGuard.reset();
@@ -29,13 +32,14 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "rondelo: %s\n", error.what());
         return 1;
     }
-    rondelo::SingleInstance instance(folders.player,
-                                     qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString());
+    shortage.TextsFrom(folders);
+    rondelo::SingleInstance instance(folders.player);
     switch (instance.Begin()) {
         case rondelo::SingleInstance::Start::OtherShown:
             return 0;
         case rondelo::SingleInstance::Start::OtherSilent:
             std::fprintf(stderr, "rondelo: %s\n", instance.Problem().c_str());
+            rondelo::ShowProgramMessage(PlayerText(folders, rondelo::TextId::NotResponding));
             return 1;
         case rondelo::SingleInstance::Start::Run:
             if (!instance.Problem().empty()) {

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QRegion>
 
+#include "sprites/MemoryShortage.h"
+
 namespace rondelo {
 
 class BandedPicture;
@@ -21,7 +23,10 @@ inline bool OnWholeDevicePixels(const QPaintDevice& device) {
     return ratio == static_cast<int>(ratio);
 }
 
+// A painter that cannot start on the window (its backing store was refused memory) would leave
+// it black.
 inline void PaintExposed(QPainter& painter, const QImage& picture, const QRegion& exposed) {
+    if (!painter.isActive()) throw MemoryShortage("cannot paint the window");
     const qreal pictureRatio = picture.devicePixelRatio();
     const qreal screenRatio = painter.device()->devicePixelRatioF();
     for (const QRect& area : exposed) {

@@ -14,11 +14,11 @@ namespace rondelo {
 namespace {
 constexpr QColor Silver(192, 192, 192);
 constexpr QColor Grey(128, 128, 128);
-constexpr int PointerHeight = 20;  // the tip opens below the pointer's arrow
-constexpr int PointerGap = 4;      // between a tip above the pointer and the arrow's tip
-constexpr int TextMarginX = 6;     // the platform's room around a tooltip's text
+constexpr int PointerGap = 4;   // between a tip above the pointer and the arrow's tip
+constexpr int TextMarginX = 6;  // the platform's room around a tooltip's text
 constexpr int TextMarginY = 2;
 constexpr int IconSize = 20;
+constexpr int TextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWrapAnywhere;
 }  // namespace
 
 TGraphicHintWindow::TGraphicHintWindow(QWidget* parent)
@@ -35,7 +35,8 @@ TGraphicHintWindow::TGraphicHintWindow(QWidget* parent)
 }
 
 QRect TGraphicHintWindow::ProposedBounds(QPoint pointer, const QString& text) const {
-    const QSize textSize = fontMetrics().size(Qt::TextSingleLine, text);
+    const QSize textSize =
+        fontMetrics().boundingRect(QRect(0, 0, MaxTextWidth, 0), TextFlags, text).size();
     return QRect(pointer + QPoint(0, PointerHeight), textSize + QSize(TextMarginX, TextMarginY));
 }
 
@@ -78,9 +79,7 @@ void TGraphicHintWindow::paintEvent(QPaintEvent*) {
     painter.drawLine(23, 0, 23, h);
     painter.drawImage(2, h / 2 - IconSize / 2, icon_);
     painter.setPen(Qt::black);
-    const int textHeight = fontMetrics().height();
-    painter.drawText(QRect(IconColumn, h / 2 - textHeight / 2, width() - IconColumn, textHeight),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption_);
+    painter.drawText(QRect(IconColumn, 0, width() - IconColumn, h), TextFlags, caption_);
 }
 
 }  // namespace rondelo

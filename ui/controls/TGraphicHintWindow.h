@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every tooltip of the game: a silver column with the hint icon, then the text in bold black Arial
-// on white. Shown without taking the focus and kept whole on the screen.
+// on white, a line for each line of the text (a line too wide for the screen wraps). Shown
+// without taking the focus and kept whole on the screen.
 #pragma once
 
 #include <QFont>
@@ -15,6 +16,8 @@ class TGraphicHintWindow : public QWidget {
 public:
     static constexpr int IconColumn = 26;  // extra width for the icon column
     static constexpr int ExtraHeight = 14;
+    static constexpr int PointerHeight = 20;  // the tip opens this far below the pointer
+    static constexpr int MaxTextWidth = 600;  // a longer line wraps
 
     explicit TGraphicHintWindow(QWidget* parent = nullptr);
 

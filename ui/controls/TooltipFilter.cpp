@@ -39,10 +39,12 @@ bool TooltipFilter::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::Leave:
         case QEvent::Hide:
+        case QEvent::FocusOut:  // a tip shown for the keyboard goes with it
             if (watched == owner_) HideHint();
             return false;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:  // what lies under the pointer may scroll away
             if (hint_.isVisible()) HideHint();
             return false;
         default:

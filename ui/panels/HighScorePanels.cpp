@@ -45,6 +45,9 @@ void HighScorePanels::BuildList() {
     ScoreList = MakeLabel(w, "ScoreList", geo::ScoreList, listFont, Qt::AlignLeft | Qt::AlignTop);
     ScorePoints =
         MakeLabel(w, "ScorePoints", geo::ScorePoints, listFont, Qt::AlignRight | Qt::AlignTop);
+    ScoresNotKept = MakeLabel(w, "ScoresNotKept", geo::ScoresNotKept, ArialPixels(13, true, false),
+                              Qt::AlignCenter);
+    ScoresNotKept->setWordWrap(true);
 }
 
 void HighScorePanels::BuildNameText() {
@@ -73,6 +76,8 @@ void HighScorePanels::OpenList() {
     SetDeleteHint(true);
     ScoreList->show();
     ScorePoints->show();
+    // Said for as long as it lasts: the list then differs from the file, which stays as it was.
+    if (files_.ScoresKeptUnread()) frames_.ShowText(ScoresNotKept, TextId::ScoresNotKeptLine);
     ShowScores();
 }
 
@@ -142,6 +147,7 @@ void HighScorePanels::CloseList() {
     frames_.HideLargeWithButtons();
     ScoreList->hide();
     ScorePoints->hide();
+    ScoresNotKept->hide();
     deleteHint_.clear();
     SetDeleteHint(true);
 }

@@ -18,7 +18,7 @@ public:
     HighScorePanels(PanelFrames& frames, PanelFlow& flow, PlayerFiles& files, GameEngine& engine)
         : frames_(frames), flow_(flow), files_(files), engine_(engine) {}
 
-    void BuildList();      // ScoreList, ScorePoints
+    void BuildList();      // ScoreList, ScorePoints, ScoresNotKept
     void BuildNameText();  // NewScoreText
     void BuildNameEdit();  // NewScoreEdit, a windowed control above all the others
     QLineEdit* NameEdit() const { return NewScoreEdit; }
@@ -44,6 +44,7 @@ private:
     GameEngine& engine_;
     QLabel* ScoreList = nullptr;
     QLabel* ScorePoints = nullptr;
+    QLabel* ScoresNotKept = nullptr;
     QLabel* NewScoreText = nullptr;
     QLineEdit* NewScoreEdit = nullptr;
     QString deleteHint_;  // set only while the list is open

@@ -176,18 +176,63 @@ void OptionsPanel::ShowArrows() {
         ArrowDirection::Right, index < LastLanguage() ? ArrowState::Normal : ArrowState::Grey));
 }
 
-// The file first: when it cannot be written the panel stays open and nothing changes.
-void OptionsPanel::SaveSettings() {
-    const int32_t formerCount = engine_.Game().ColorCount;
+GameOptions OptionsPanel::Chosen() const {
     GameOptions chosen = PendingOptions_;
-    // With no choice ticked the game keeps its count, and the file the count it plays with.
-    if (chosen.ColorCount == 0) chosen.ColorCount = PlayedColorCount(formerCount);
-    if (!files_.SaveSettings(chosen)) return;
-    if (PendingOptions_.ColorCount == 0) chosen.ColorCount = formerCount;
+    if (chosen.ColorCount == 0) chosen.ColorCount = engine_.Game().ColorCount;
+    return chosen;
+}
+
+// A game over is no game in progress: its board is only on view.
+bool OptionsPanel::EndsTheGame() const {
+    return Chosen().ColorCount != engine_.Game().ColorCount && engine_.BoardHasBalls() &&
+           !engine_.Game().GameOver;
+}
+
+void OptionsPanel::SaveSettings() {
+    if (EndsTheGame()) {
+        flow_.SetState(psConfirmColourChange);
+        flow_.PokazOkno();
+        return;
+    }
+    ApplyChoices();
+}
+
+// The file first: when it cannot be written the panel stays open and nothing changes.
+void OptionsPanel::ApplyChoices() {
+    const int32_t formerCount = engine_.Game().ColorCount;
+    GameOptions stored = Chosen();
+    // The file keeps the count the game plays with, never one it cannot play.
+    stored.ColorCount = PlayedColorCount(stored.ColorCount);
+    if (!files_.SaveSettings(stored)) return;
+    const GameOptions chosen = Chosen();
     engine_.ApplyOptions(chosen);
     host_.ShowActiveOptions(chosen.Symbols);
     UkryjUstawienia();
     if (engine_.Game().ColorCount != formerCount && engine_.BoardHasBalls()) engine_.NowaGra();
+}
+
+// The panel's own controls go while the question is open: the frame would leave bits of them
+// showing above and below it.
+void OptionsPanel::OpenColourQuestion() {
+    frames_.OpenQuestion(TextId::Confirmation, TextId::ColourChangeQuestion);
+    frames_.SetLargeButtonsEnabled(false);
+    for (QWidget* control : OwnControls()) control->hide();
+}
+
+void OptionsPanel::ColourChangeConfirmed() {
+    CloseColourQuestion();
+    ApplyChoices();
+}
+
+void OptionsPanel::ColourChangeCancelled() {
+    CloseColourQuestion();
+}
+
+void OptionsPanel::CloseColourQuestion() {
+    frames_.Okno2P1klik();
+    frames_.SetLargeButtonsEnabled(true);
+    for (QWidget* control : OwnControls()) control->show();
+    flow_.SetState(psOptions);
 }
 
 void OptionsPanel::UkryjUstawienia() {

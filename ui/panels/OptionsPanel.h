@@ -21,17 +21,28 @@ class OptionsPanel : public QObject {
 public:
     // The panel edits `engine`'s active options, keeps them in the settings file of `files`, and
     // has `host` show them; `languages` are the ones to choose from (never empty).
-    OptionsPanel(PanelFrames& frames, GameEngine& engine, PanelHost& host, PlayerFiles& files,
-                 const std::vector<std::string>& languages)
-        : frames_(frames), engine_(engine), host_(host), files_(files), languages_(languages) {}
+    OptionsPanel(PanelFrames& frames, PanelFlow& flow, GameEngine& engine, PanelHost& host,
+                 PlayerFiles& files, const std::vector<std::string>& languages)
+        : frames_(frames),
+          flow_(flow),
+          engine_(engine),
+          host_(host),
+          files_(files),
+          languages_(languages) {}
 
     // Creates the panel's own controls; called at their place in the stacking order, above the
     // high-score list and below the saved-game rows.
     void Build();
 
     void Open();
-    void SaveSettings();     // ScoreOK: the pending choices become the active options
+    // ScoreOK: the pending choices become the active options, after a question when a new
+    // number of colours would end the game in progress.
+    void SaveSettings();
     void UkryjUstawienia();  // ScoreDelete: the pending choices are dropped
+
+    void OpenColourQuestion();
+    void ColourChangeConfirmed();  // okno2ok: the choices are applied and a new game starts
+    void ColourChangeCancelled();  // okno2anuluj: back to the panel, the choices kept
 
     // The handlers of the panel's controls.
     void Check1Click();
@@ -44,6 +55,11 @@ public:
     void langnMouseUp();
 
 private:
+    // The choices with the colour count they would put in play (with none ticked, the active one).
+    GameOptions Chosen() const;
+    bool EndsTheGame() const;
+    void ApplyChoices();
+    void CloseColourQuestion();
     void ConnectControls();
     void TickBox(ImageButton* box, bool ticked);
     void ShowColourChoice();
@@ -53,6 +69,7 @@ private:
     std::array<QWidget*, 17> OwnControls() const;
 
     PanelFrames& frames_;
+    PanelFlow& flow_;
     GameEngine& engine_;
     PanelHost& host_;
     PlayerFiles& files_;

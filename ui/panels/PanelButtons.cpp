@@ -28,8 +28,9 @@ void PanelButtons::Attach(ImageButton* button) {
 void PanelButtons::Show(ImageButton* button) {
     const ButtonFamily family = FamilyOf(button).value_or(ButtonFamily::Cancel);
     SetPicture(button, family, ButtonState::Normal);
-    button->setAccessibleName(
-        TextAt(texts_, family == ButtonFamily::Ok ? TextId::Ok : TextId::Cancel));
+    static constexpr TextId Names[] = {TextId::Ok, TextId::Cancel, TextId::DeleteSaveHint};
+    button->setAccessibleName(TextAt(texts_, Names[static_cast<int>(family)]));
+    if (family == ButtonFamily::Delete) button->setToolTip(button->accessibleName());
     button->show();
 }
 
@@ -45,14 +46,14 @@ std::optional<ButtonFamily> PanelButtons::FamilyOf(const ImageButton* button) co
     if (button == c_.okno2ok || button == c_.ScoreOK || button == c_.NewScoreOK)
         return ButtonFamily::Ok;
     if (button == c_.okno2anuluj || button == c_.ScoreDelete) return ButtonFamily::Cancel;
+    if (button == c_.DeleteSave) return ButtonFamily::Delete;
     if (button == c_.infook) return infookFamily_();
     return std::nullopt;
 }
 
 void PanelButtons::Hover(ImageButton* button, bool entered) {
-    const std::optional<ButtonFamily> family = FamilyOf(button);
-    if (family == ButtonFamily::Ok) ChangeColorOk(button, entered);
-    if (family == ButtonFamily::Cancel) ChangeColorAnuluj(button, entered);
+    if (const std::optional<ButtonFamily> family = FamilyOf(button))
+        ChangeColor(button, *family, entered);
 }
 
 bool PanelButtons::LargeButtonsCovered() const {
@@ -67,11 +68,36 @@ void PanelButtons::ChangeColorAnuluj(ImageButton* control, bool entered) {
     ChangeColor(control, ButtonFamily::Cancel, entered);
 }
 
+// Only the look asked for is loaded.
+const QImage& PanelButtons::PictureOf(ButtonFamily family, ButtonState state) const {
+    switch (family) {
+        case ButtonFamily::Ok:
+            return sprites_.Ok(state);
+        case ButtonFamily::Cancel:
+            break;
+        case ButtonFamily::Delete:
+            return sprites_.Delete(state);
+    }
+    return sprites_.Cancel(state);
+}
+
+ImageButton* PanelButtons::CoveredButton(ButtonFamily family) const {
+    if (!LargeButtonsCovered()) return nullptr;
+    switch (family) {
+        case ButtonFamily::Ok:
+            return c_.ScoreOK;
+        case ButtonFamily::Cancel:
+            return c_.ScoreDelete;
+        case ButtonFamily::Delete:
+            break;
+    }
+    return nullptr;
+}
+
 // While the small frame covers a large panel, the large frame's button of the family stays unlit.
 void PanelButtons::ChangeColor(ImageButton* control, ButtonFamily family, bool entered) {
     if (!control) return;
-    if (LargeButtonsCovered()) {
-        ImageButton* covered = family == ButtonFamily::Ok ? c_.ScoreOK : c_.ScoreDelete;
+    if (ImageButton* covered = CoveredButton(family)) {
         SetPicture(covered, family, ButtonState::Normal);
         if (control == covered) return;
     }
@@ -81,11 +107,9 @@ void PanelButtons::ChangeColor(ImageButton* control, ButtonFamily family, bool e
 // The large frame's buttons and NewScoreOK leave out their silver background so the frame
 // shows around the picture.
 void PanelButtons::SetPicture(ImageButton* button, ButtonFamily family, ButtonState state) {
-    const QImage& picture =
-        family == ButtonFamily::Ok ? sprites_.Ok(state) : sprites_.Cancel(state);
-    const bool transparent =
-        button == c_.ScoreOK || button == c_.ScoreDelete || button == c_.NewScoreOK;
-    button->setPicture(picture, transparent);
+    const bool transparent = button == c_.ScoreOK || button == c_.ScoreDelete ||
+                             button == c_.NewScoreOK || button == c_.DeleteSave;
+    button->setPicture(PictureOf(family, state), transparent);
 }
 
 }  // namespace rondelo

@@ -16,7 +16,8 @@ namespace rondelo {
 class ImageButton;
 struct FrameControls;
 
-enum class ButtonFamily { Ok, Cancel };
+// OK, Cancel, and the load panel's Delete.
+enum class ButtonFamily { Ok, Cancel, Delete };
 
 class PanelButtons : public QObject {
     Q_OBJECT
@@ -27,7 +28,7 @@ public:
     // Press and release swap the picture, enter and leave light it.
     void Attach(ImageButton* button);
     // Opening a panel always gives its buttons the normal picture, and a name in the current
-    // language for assistive tools.
+    // language for assistive tools (Delete, which no other panel has, shows it as its hint too).
     void Show(ImageButton* button);
     // A disabled button hears no pointer leaving it, so it drops its lit picture first.
     void SetEnabled(ImageButton* button, bool enabled);
@@ -42,6 +43,9 @@ private:
     std::optional<ButtonFamily> FamilyOf(const ImageButton* button) const;
     void ChangeColor(ImageButton* control, ButtonFamily family, bool entered);
     void SetPicture(ImageButton* button, ButtonFamily family, ButtonState state);
+    const QImage& PictureOf(ButtonFamily family, ButtonState state) const;
+    // The large frame's button of `family` that the small frame covers, if any.
+    ImageButton* CoveredButton(ButtonFamily family) const;
     bool LargeButtonsCovered() const;
 
     const FrameControls& c_;

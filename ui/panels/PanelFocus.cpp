@@ -13,15 +13,16 @@ namespace rondelo {
 
 namespace {
 
-// Content first (the name box, the boxes, the saved games), then OK before Cancel or Delete.
+// Content first (the name box, the boxes, the saved games), then OK before Cancel or Delete, and
+// the buttons in the order they stand.
 // In the About panel OK comes before the links, so Enter right after opening only closes it.
 constexpr std::initializer_list<const char*> SmallFrameOrder = {"NewScoreEdit", "NewScoreOK",
                                                                 "okno2ok", "okno2anuluj"};
 constexpr std::initializer_list<const char*> LargeFrameOrder = {
-    "SaveName", "Check1",   "Check2",  "Ilek1",      "ilek2", "Ilek3",  "langb",
-    "langn",    "Check3",   "OS1",     "OS2",        "OS3",   "OS4",    "OS5",
-    "OS6",      "OS7",      "OS8",     "OS9",        "OSUp",  "OSDown", "ScoreOK",
-    "infook",   "InfoMail", "Infowww", "ScoreDelete"};
+    "SaveName", "Check1",   "Check2",  "Ilek1",       "ilek2",     "Ilek3",  "langb",
+    "langn",    "Check3",   "OS1",     "OS2",         "OS3",       "OS4",    "OS5",
+    "OS6",      "OS7",      "OS8",     "OS9",         "OSUp",      "OSDown", "ScoreOK",
+    "infook",   "InfoMail", "Infowww", "ScoreDelete", "DeleteSave"};
 
 std::vector<QWidget*> Find(const QWidget* window, std::initializer_list<const char*> names) {
     std::vector<QWidget*> found;
@@ -85,10 +86,11 @@ bool PanelFocus::Step(bool next) {
     return true;
 }
 
-void PanelFocus::Settle() {
+void PanelFocus::Settle(QWidget* start) {
     const std::vector<QWidget*> chain = Chain();
     if (chain.empty() || std::ranges::find(chain, window_->focusWidget()) != chain.end()) return;
-    chain.front()->setFocus(Qt::OtherFocusReason);
+    const bool startOffered = start && std::ranges::find(chain, start) != chain.end();
+    (startOffered ? start : chain.front())->setFocus(Qt::OtherFocusReason);
 }
 
 void PanelFocus::Park() {

@@ -25,8 +25,9 @@ public:
 
     // Tab (next) or Shift+Tab inside the open panel; false when no panel is open.
     bool Step(bool next);
-    // Puts the keyboard on the open panel's first control unless it is on one of them already.
-    void Settle();
+    // Puts the keyboard on the open panel's first control, or on `start` when it is one of them,
+    // unless it is on one of them already.
+    void Settle(QWidget* start = nullptr);
     // A pause for a panel begins: remembers where the keyboard is.
     void Park();
     // The pause is over: once no frame shows, the keyboard goes back where it was.

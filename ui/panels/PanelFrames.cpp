@@ -30,8 +30,8 @@ void PanelFrames::BuildLargeFrame() {
 void PanelFrames::BuildLargeButtons() {
     c_.ScoreDelete = MakeButton(&window_, "ScoreDelete", geo::ScoreDelete);
     c_.ScoreOK = MakeButton(&window_, "ScoreOK", geo::ScoreOK);
-    buttons_.Attach(c_.ScoreDelete);
-    buttons_.Attach(c_.ScoreOK);
+    c_.DeleteSave = MakeButton(&window_, "DeleteSave", geo::DeleteSave);
+    for (ImageButton* button : {c_.ScoreDelete, c_.ScoreOK, c_.DeleteSave}) buttons_.Attach(button);
 }
 
 void PanelFrames::BuildCaptionAndSmallFrame() {

@@ -32,6 +32,7 @@ struct FrameControls {
     ImageButton* infook = nullptr;
     ImageButton* ScoreDelete = nullptr;
     ImageButton* ScoreOK = nullptr;
+    ImageButton* DeleteSave = nullptr;  // the load panel's third button
     QLabel* oknocaption = nullptr;
     // The small frame, drawn over the large one.
     ImageButton* okno2 = nullptr;
@@ -50,7 +51,7 @@ public:
 
     // The shared controls in their three places of the stacking order (see PanelManager).
     void BuildLargeFrame();            // Okno1, infook
-    void BuildLargeButtons();          // ScoreDelete, ScoreOK
+    void BuildLargeButtons();          // ScoreDelete, ScoreOK, DeleteSave
     void BuildCaptionAndSmallFrame();  // oknocaption, okno2 and its caption, text and buttons
 
     const FrameControls& Controls() const { return c_; }

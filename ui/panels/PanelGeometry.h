@@ -14,10 +14,14 @@ inline constexpr QRect oknocaption{200, 98, 255, 30};
 inline constexpr QRect infook{303, 422, ButtonSize, ButtonSize};
 inline constexpr QRect ScoreDelete{351, 422, ButtonSize, ButtonSize};
 inline constexpr QRect ScoreOK{254, 422, ButtonSize, ButtonSize};
+// The load panel's delete button, where the save panel has its Cancel.
+inline constexpr QRect DeleteSave{351, 422, ButtonSize, ButtonSize};
 
 // The high-score list; ScoreList takes the width of its names.
 inline constexpr QRect ScoreList{190, 180, 0, 0};
 inline constexpr QRect ScorePoints{387, 180, 77, 230};
+// Between the caption and the list, while changes to the list are not kept.
+inline constexpr QRect ScoresNotKept{190, 134, 274, 40};
 
 // The small frame, drawn over the large one.
 inline constexpr QRect okno2{177, 178, 300, 219};

@@ -15,6 +15,8 @@ public:
     // The options just made active, shown: the preview as the game now has it, the balls with
     // or without their symbols, and the captions and hints in the active language.
     virtual void ShowActiveOptions(bool symbols) = 0;
+    // A saved game of this name has just replaced the running one.
+    virtual void GameLoaded(std::string_view name) = 0;
 
 protected:
     ~PanelHost() = default;

@@ -15,9 +15,9 @@ PanelManager::PanelManager(QWidget& window, PanelHost& host, GameEngine& engine,
       frames_(window, sprites, texts, engine, [this] { return InfookFamily(); }),
       messages_(frames_, engine, host),
       highScores_(frames_, *this, files, engine),
-      options_(frames_, engine, host, files, languages),
+      options_(frames_, *this, engine, host, files, languages),
       about_(frames_),
-      saveLoad_(frames_, *this, files, engine),
+      saveLoad_(frames_, *this, host, files, engine),
       focus_(
           &window, sprites, [this] { return !frames_.Controls().okno2->isHidden(); },
           [this] { return !frames_.Controls().Okno1->isHidden(); }) {
@@ -76,11 +76,13 @@ void PanelManager::Click(FrameButton button) {
     focus_.Settle();
 }
 
+// A question whose Enter is its Cancel puts the keyboard on Cancel, so Enter alone never
+// destroys anything.
 void PanelManager::PokazOkno() {
     const PanelRow* row = RowOf(PanelState_);
     if (!row) return;
     row->open(families_);
-    focus_.Settle();
+    focus_.Settle(row->enter == KeyAnswer::Cancel ? frames_.Button(row->cancel.button) : nullptr);
 }
 
 void PanelManager::ShowHelpCannotOpen(const QString& path) {

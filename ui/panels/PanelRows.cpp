@@ -27,7 +27,8 @@ using A = AboutPanel;
 using S = SaveLoadPanel;
 
 // The high-score list's second button deletes the table, so Escape closes the list as its OK.
-// infook is the About panel's OK and the load panel's Cancel.
+// infook is the About panel's OK and the load panel's Cancel. A question that destroys something
+// (the table, a saved game) answers Enter with its Cancel.
 // clang-format off
 constexpr PanelRow Rows[] = {
 //   state                  opened by                    OK                                       Cancel                                      Enter   Escape
@@ -39,11 +40,14 @@ constexpr PanelRow Rows[] = {
     {psHelpMissing,         Do<&M::OpenHelpMissing>,      {NewScoreOK, Do<&M::NoteOk>},            {},                                         Ok,     Ok},
     {psConfirmClose,        Do<&M::OpenCloseQuestion>,    {okno2ok, Do<&M::CloseConfirmed>},       {okno2anuluj, Do<&M::QuestionCancel>},      Ok,     Cancel},
     {psGameOver,            Do<&M::OpenGameOverQuestion>, {okno2ok, Do<&M::PlayAgain>},            {okno2anuluj, Do<&M::GameOverCancel>},      Ok,     Cancel},
-    {psConfirmDeleteScores, Do<&H::OpenDeleteQuestion>,   {okno2ok, Do<&H::DeleteConfirmed>},      {okno2anuluj, Do<&H::DeleteCancelled>},     Ok,     Cancel},
+    {psConfirmDeleteScores, Do<&H::OpenDeleteQuestion>,   {okno2ok, Do<&H::DeleteConfirmed>},      {okno2anuluj, Do<&H::DeleteCancelled>},     Cancel, Cancel},
     {psNotASaveFile,        Do<&S::OpenNotASaveFile>,     {NewScoreOK, Do<&S::NotASaveFileClosed>}, {},                                        Ok,     Ok},
     {psLoadGame,            Do<&S::OpenLoad>,             {},                                      {infook, Do<&S::LoadCancelled>},            PassOn, Cancel},
     {psSaveGame,            Do<&S::OpenSave>,             {ScoreOK, Do<&S::SaveOk>},               {ScoreDelete, Do<&S::UkryjZapisz>},         Ok,     Cancel},
-    {psConfirmOverwrite,    Do<&S::OpenOverwriteQuestion>, {okno2ok, Do<&S::OverwriteConfirmed>},  {okno2anuluj, Do<&S::OverwriteCancelled>},  Ok,     Cancel},
+    {psConfirmOverwrite,    Do<&S::OpenOverwriteQuestion>, {okno2ok, Do<&S::OverwriteConfirmed>},  {okno2anuluj, Do<&S::OverwriteCancelled>},  Cancel, Cancel},
+    {psConfirmColourChange, Do<&O::OpenColourQuestion>,   {okno2ok, Do<&O::ColourChangeConfirmed>}, {okno2anuluj, Do<&O::ColourChangeCancelled>}, Ok,   Cancel},
+    {psConfirmDeleteSave,   Do<&S::OpenDeleteQuestion>,   {okno2ok, Do<&S::DeleteConfirmed>},      {okno2anuluj, Do<&S::DeleteCancelled>},     Cancel, Cancel},
+    {psBadSaveName,         Do<&S::OpenBadNameNote>,      {NewScoreOK, Do<&S::BadNameNoteClosed>}, {},                                         Ok,     Ok},
 };
 // clang-format on
 

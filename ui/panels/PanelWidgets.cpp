@@ -68,10 +68,15 @@ ImageButton* MakeButton(QWidget* window, const char* name, const QRect& geometry
     return button;
 }
 
-// Every panel label shows names and texts from files, never markup.
 QLabel* MakeLabel(QWidget* window, const char* name, const QRect& geometry, const QFont& font,
                   Qt::Alignment alignment) {
-    auto* label = Styled(Hidden(new QLabel(window), name, geometry), font, alignment);
+    return SetUpLabel(new QLabel(window), name, geometry, font, alignment);
+}
+
+// Every panel label shows names and texts from files, never markup.
+QLabel* SetUpLabel(QLabel* label, const char* name, const QRect& geometry, const QFont& font,
+                   Qt::Alignment alignment) {
+    Styled(Hidden(label, name, geometry), font, alignment);
     label->setTextFormat(Qt::PlainText);
     return label;
 }

@@ -31,6 +31,9 @@ ImageButton* MakePicture(QWidget* window, const char* name, QStringView asset,
 ImageButton* MakeButton(QWidget* window, const char* name, const QRect& geometry);
 QLabel* MakeLabel(QWidget* window, const char* name, const QRect& geometry, const QFont& font,
                   Qt::Alignment alignment);
+// The same for a label of a class of its own, made by the caller as a child of the window.
+QLabel* SetUpLabel(QLabel* label, const char* name, const QRect& geometry, const QFont& font,
+                   Qt::Alignment alignment);
 // A link: underlined, as wide as its text.
 LinkLabel* MakeLink(QWidget* window, const char* name, const QRect& geometry, const QString& text);
 // A frame caption: white italic text, centred.

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SaveLoadPanel.h"
 
+#include <QCollator>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <algorithm>
 
 #include "GameEngine.h"
+#include "NamedText.h"
 #include "PanelGeometry.h"
 #include "PanelWidgets.h"
 #include "SavedGames.h"
@@ -22,18 +27,19 @@ constexpr int NameMaxLength = 32767;  // Qt's own limit: a name of any length
 
 }  // namespace
 
-SaveLoadPanel::SaveLoadPanel(PanelFrames& frames, PanelFlow& flow, PlayerFiles& files,
-                             GameEngine& engine)
+SaveLoadPanel::SaveLoadPanel(PanelFrames& frames, PanelFlow& flow, PanelHost& host,
+                             PlayerFiles& files, GameEngine& engine)
     : frames_(frames),
       flow_(flow),
+      host_(host),
       files_(files),
       engine_(engine),
-      rows_(
-          frames, [this](QLabel* row) { SaveOSClick(row); },
-          [this](QLabel* row) { SaveLoad(row); }) {}
+      rows_(frames, *this) {}
 
 void SaveLoadPanel::BuildRows() {
     rows_.Build();
+    ImageButton* deleteSave = frames_.Controls().DeleteSave;
+    QObject::connect(deleteSave, &ImageButton::clicked, deleteSave, [this] { DeleteSaveClick(); });
 }
 
 void SaveLoadPanel::BuildSaveAs() {
@@ -45,10 +51,12 @@ void SaveLoadPanel::BuildNameEdit() {
     SaveName = MakeEdit(frames_.Window(), "SaveName", geo::SaveName, NameMaxLength);
 }
 
+// The delete button shows while there is a game to delete.
 void SaveLoadPanel::OpenLoad() {
     frames_.OpenLarge(TextId::LoadGameCaption);
     frames_.Buttons().Show(frames_.Controls().infook);
     rows_.Open(ListSaveNames(), LoadRows);
+    if (!rows_.Empty()) frames_.Buttons().Show(frames_.Controls().DeleteSave);
 }
 
 void SaveLoadPanel::OpenSave() {
@@ -61,33 +69,63 @@ void SaveLoadPanel::OpenSave() {
     rows_.Open(ListSaveNames(), SaveRowCount);
 }
 
+// The question names the file it would replace, on a line of its own.
 void SaveLoadPanel::OpenOverwriteQuestion() {
     frames_.OpenQuestion(TextId::Error, TextId::OverwriteQuestion);
-    frames_.SetLargeButtonsEnabled(false);
-    SaveName->hide();
-    SaveAs->hide();
-    rows_.SetArrowsEnabled(false);
+    QLabel* body = frames_.Controls().okno2tekst;
+    const QString question =
+        frames_.Text(TextId::OverwriteQuestion) + u'\n' + frames_.Text(TextId::QuotedName);
+    body->setText(FillInName(question, overwriteName_, *body));
+    CoverSavePanel(true);
 }
 
 void SaveLoadPanel::OpenNotASaveFile() {
     frames_.OpenNote(TextId::Error, TextId::NotASaveFile);
-    frames_.Buttons().SetEnabled(frames_.Controls().infook, false);
-    rows_.SetArrowsEnabled(false);
+    CoverLoadPanel(true);
 }
 
-// Creates the folder when it is missing; names come in the order the folder lists them.
+void SaveLoadPanel::OpenDeleteQuestion() {
+    frames_.OpenQuestion(TextId::Confirmation, TextId::DeleteSaveQuestion);
+    QLabel* body = frames_.Controls().okno2tekst;
+    body->setText(FillInName(frames_.Text(TextId::DeleteSaveQuestion), deleteName_, *body));
+    CoverLoadPanel(true);
+}
+
+void SaveLoadPanel::OpenBadNameNote() {
+    frames_.OpenNote(TextId::Error, TextId::BadSaveName);
+    CoverSavePanel(true);
+}
+
+// In natural order without regard to case, "game 2" before "game 10", as the player's language
+// sorts; names that differ only in case keep one order whatever order the folder lists them in.
+// Creates the folder when missing.
 std::vector<QString> SaveLoadPanel::ListSaveNames() const {
     std::vector<QString> names;
     for (const std::string& name : files_.ListSaves())
         names.push_back(QString::fromStdString(name));
+    // The C locale compares code points and knows no numbers.
+    const QLocale system;
+    QCollator collator(system.language() == QLocale::C ? QLocale(QLocale::English) : system);
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::ranges::sort(names, [&](const QString& a, const QString& b) {
+        const int order = collator.compare(a, b);
+        return order != 0 ? order < 0 : a < b;
+    });
     return names;
 }
 
+// In the save panel a click takes the row's name; in the load panel it picks the row for the
+// delete button, as the keyboard does.
 void SaveLoadPanel::SaveOSClick(QLabel* row) {
     const QString name = rows_.NameOf(row);
-    if (flow_.State() != psSaveGame || name.isEmpty()) return;
-    SaveName->setText(name);
-    SaveName->setFocus();
+    if (name.isEmpty()) return;
+    if (flow_.State() == psLoadGame) {
+        row->setFocus(Qt::MouseFocusReason);
+    } else if (flow_.State() == psSaveGame) {
+        SaveName->setText(name);
+        SaveName->setFocus();
+    }
 }
 
 // The double-clicked row names the file itself, whatever click came before it.
@@ -96,18 +134,54 @@ void SaveLoadPanel::SaveLoad(QLabel* row) {
     if (name.isEmpty()) return;
     rows_.SetNormalLook(row);
     if (flow_.State() == psLoadGame) {
-        WczytajGre(name.toStdString());
+        WczytajGre(name);
     } else if (flow_.State() == psSaveGame) {
         SaveName->setText(name);
         AskOverwrite();
     }
 }
 
-// A name with a path separator or a colon, an empty one, "." or ".." saves nothing and leaves
-// the panel open.
+void SaveLoadPanel::DeleteKey(QLabel* row) {
+    if (flow_.State() == psLoadGame) AskDelete(rows_.NameOf(row));
+}
+
+void SaveLoadPanel::DeleteSaveClick() {
+    host_.GrajDzwiek("klik");
+    AskDelete(rows_.NameOf(rows_.Picked()));
+}
+
+void SaveLoadPanel::AskDelete(const QString& name) {
+    if (name.isEmpty()) return;
+    deleteName_ = name;
+    flow_.SetState(psConfirmDeleteSave);
+    flow_.PokazOkno();
+}
+
+// The whole name, when the game was saved and its score; a file that cannot be read as a saved
+// game shows its name alone.
+QString SaveLoadPanel::TipFor(const QString& name) const {
+    const std::optional<SaveSummary> summary = files_.DescribeSave(name.toStdString());
+    if (!summary) return name;
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(summary->SavedAt.time_since_epoch());
+    const QString savedAt =
+        QDateTime::fromSecsSinceEpoch(seconds.count()).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    return name + u'\n' + FillIn(frames_.Text(TextId::SavedAt), {savedAt}) + u'\n' +
+           frames_.Text(TextId::ScoreLabel) + QStringLiteral(": ") +
+           QString::number(summary->Score);
+}
+
+// A name with a character no file name may hold is refused with a note; an empty name, "." and
+// ".." save nothing either. The panel stays open with the name for editing.
 void SaveLoadPanel::SaveOk() {
     const std::string name = SaveName->text().toStdString();
-    if (!IsValidSaveName(name)) return;
+    if (!IsValidSaveName(name)) {
+        if (HasForbiddenCharacter(name)) {
+            flow_.SetState(psBadSaveName);
+            flow_.PokazOkno();
+        }
+        return;
+    }
     if (files_.SaveExists(name)) {
         AskOverwrite();
         return;
@@ -124,7 +198,8 @@ void SaveLoadPanel::AskOverwrite() {
 
 // A failed write leaves the save panel open and the old file as it was.
 void SaveLoadPanel::OverwriteConfirmed() {
-    CloseOverwriteQuestion();
+    frames_.Okno2P1klik();
+    CoverSavePanel(false);
     flow_.SetState(psSaveGame);
     SaveName->setText(overwriteName_);
     if (ZapiszGre()) UkryjZapisz();
@@ -132,7 +207,14 @@ void SaveLoadPanel::OverwriteConfirmed() {
 
 void SaveLoadPanel::OverwriteCancelled() {
     flow_.SetState(psSaveGame);
-    CloseOverwriteQuestion();
+    frames_.Okno2P1klik();
+    CoverSavePanel(false);
+}
+
+void SaveLoadPanel::BadNameNoteClosed() {
+    frames_.CloseNote();
+    CoverSavePanel(false);
+    flow_.SetState(psSaveGame);
 }
 
 bool SaveLoadPanel::ZapiszGre() {
@@ -142,9 +224,10 @@ bool SaveLoadPanel::ZapiszGre() {
 }
 
 // Only a file that passes every check replaces the running game; a vanished one changes nothing,
-// and one that cannot be read is reported with the load panel still open.
-void SaveLoadPanel::WczytajGre(const std::string& name) {
-    const std::optional<LoadedGame> loaded = files_.LoadGame(name);
+// and one that cannot be read is reported with the load panel still open. A loaded game is saved
+// back under its own name: the name box takes it, so Save never offers another game's file.
+void SaveLoadPanel::WczytajGre(const QString& name) {
+    const std::optional<LoadedGame> loaded = files_.LoadGame(name.toStdString());
     if (!loaded) return;
     switch (loaded->Outcome) {
         case LoadOutcome::FileMissing:
@@ -156,8 +239,34 @@ void SaveLoadPanel::WczytajGre(const std::string& name) {
         case LoadOutcome::Loaded:
             CloseLoadPanel();
             engine_.LoadGame(loaded->Game);
+            SaveName->setText(name);
+            host_.GameLoaded(name.toStdString());
             break;
     }
+}
+
+// Only that file goes; the list closes up in place and the keyboard stays where it was.
+void SaveLoadPanel::DeleteConfirmed() {
+    frames_.Okno2P1klik();
+    CoverLoadPanel(false);
+    flow_.SetState(psLoadGame);
+    QLabel* next = rows_.Picked();
+    if (files_.DeleteSave(deleteName_.toStdString())) {
+        next = rows_.Remove(deleteName_);
+        if (rows_.Empty()) frames_.Controls().DeleteSave->hide();
+    }
+    ReturnToList(next);
+}
+
+void SaveLoadPanel::DeleteCancelled() {
+    frames_.Okno2P1klik();
+    CoverLoadPanel(false);
+    flow_.SetState(psLoadGame);
+    ReturnToList(rows_.Picked());
+}
+
+void SaveLoadPanel::ReturnToList(QLabel* row) {
+    if (row && !row->text().isEmpty()) row->setFocus(Qt::OtherFocusReason);
 }
 
 void SaveLoadPanel::LoadCancelled() {
@@ -167,23 +276,28 @@ void SaveLoadPanel::LoadCancelled() {
 
 void SaveLoadPanel::CloseLoadPanel() {
     frames_.HideLargeWithInfook();
+    frames_.Controls().DeleteSave->hide();
     rows_.Close();
 }
 
 void SaveLoadPanel::NotASaveFileClosed() {
     frames_.CloseNote();
-    frames_.Controls().infook->setEnabled(true);
-    rows_.SetArrowsEnabled(true);
+    CoverLoadPanel(false);
     flow_.SetState(psLoadGame);
 }
 
-void SaveLoadPanel::CloseOverwriteQuestion() {
-    frames_.Okno2P1klik();
-    frames_.SetLargeButtonsEnabled(true);
-    SaveName->show();
-    SaveName->setFocus();
-    SaveAs->show();
-    rows_.SetArrowsEnabled(true);
+void SaveLoadPanel::CoverLoadPanel(bool covered) {
+    frames_.Buttons().SetEnabled(frames_.Controls().infook, !covered);
+    frames_.Buttons().SetEnabled(frames_.Controls().DeleteSave, !covered);
+    rows_.SetArrowsEnabled(!covered);
+}
+
+void SaveLoadPanel::CoverSavePanel(bool covered) {
+    frames_.SetLargeButtonsEnabled(!covered);
+    SaveName->setVisible(!covered);
+    SaveAs->setVisible(!covered);
+    rows_.SetArrowsEnabled(!covered);
+    if (!covered) SaveName->setFocus();
 }
 
 void SaveLoadPanel::UkryjZapisz() {

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The load and save panels in the large frame, with their overwrite question and the note on a
-// file that is no saved game.
+// The load and save panels in the large frame, with their questions and notes: the overwrite
+// question, the question before a saved game is deleted, the note on a file that is no saved
+// game, and the note on a name no file may have.
 #pragma once
 
 #include <string>
 
 #include "PanelFrames.h"
+#include "PanelHost.h"
 #include "SaveRows.h"
 #include "app/PlayerFiles.h"
 
@@ -13,11 +15,12 @@ class QLineEdit;
 
 namespace rondelo {
 
-class SaveLoadPanel {
+class SaveLoadPanel : private SaveRowEvents {
 public:
     // The saved games are the player's, kept by `files`; a save takes `engine`'s snapshot and a
-    // load replaces its game.
-    SaveLoadPanel(PanelFrames& frames, PanelFlow& flow, PlayerFiles& files, GameEngine& engine);
+    // load replaces its game and is told to `host`.
+    SaveLoadPanel(PanelFrames& frames, PanelFlow& flow, PanelHost& host, PlayerFiles& files,
+                  GameEngine& engine);
 
     // The panel's own controls, each at its place in the stacking order: the rows and arrows
     // above the options controls, SaveAs above the small frame, the name box above everything.
@@ -30,6 +33,8 @@ public:
     void OpenSave();
     void OpenOverwriteQuestion();
     void OpenNotASaveFile();
+    void OpenDeleteQuestion();
+    void OpenBadNameNote();
 
     void LoadCancelled();       // infook of the load panel
     void SaveOk();              // ScoreOK of the save panel
@@ -37,27 +42,41 @@ public:
     void OverwriteConfirmed();  // okno2ok
     void OverwriteCancelled();  // okno2anuluj
     void NotASaveFileClosed();  // NewScoreOK
+    void DeleteConfirmed();     // okno2ok
+    void DeleteCancelled();     // okno2anuluj
+    void BadNameNoteClosed();   // NewScoreOK
 
 private:
-    std::vector<QString> ListSaveNames() const;
+    // What the rows report.
+    void SaveOSClick(QLabel* row) override;
+    void SaveLoad(QLabel* row) override;
+    void DeleteKey(QLabel* row) override;
+    QString TipFor(const QString& name) const override;
 
-    void SaveOSClick(QLabel* row);
-    void SaveLoad(QLabel* row);
+    std::vector<QString> ListSaveNames() const;
+    void DeleteSaveClick();  // the load panel's delete button
+    void AskDelete(const QString& name);
     void AskOverwrite();
     bool ZapiszGre();  // false when the write failed; the player has seen why
-    void WczytajGre(const std::string& name);
+    void WczytajGre(const QString& name);
 
     void CloseLoadPanel();
-    void CloseOverwriteQuestion();
+    // A small frame over a panel leaves the panel's own controls unusable: the save panel's name
+    // box and its caption also go, as they would show through the frame.
+    void CoverLoadPanel(bool covered);
+    void CoverSavePanel(bool covered);
+    void ReturnToList(QLabel* row);  // the load panel again, with the keyboard on `row`
 
     PanelFrames& frames_;
     PanelFlow& flow_;
+    PanelHost& host_;
     PlayerFiles& files_;
     GameEngine& engine_;
     SaveRows rows_;
     QLabel* SaveAs = nullptr;
     QLineEdit* SaveName = nullptr;  // keeps its text between openings
     QString overwriteName_;         // the name the overwrite question asks about
+    QString deleteName_;            // the name the delete question asks about
 };
 
 }  // namespace rondelo

@@ -1,27 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The list of saved games in the load and save panels: the rows OS1..OS9 with their highlight,
-// and the arrows OSUp and OSDown that scroll it by one name a press.
+// the arrows OSUp and OSDown that scroll it by one name a press, the wheel, and the keys that
+// move the keyboard through the names.
 #pragma once
 
+#include <QLabel>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <algorithm>
 #include <array>
-#include <functional>
 #include <vector>
 
 #include "PanelFrames.h"
 
-class QLabel;
-
 namespace rondelo {
+
+// What the rows ask of the panel they lie in.
+class SaveRowEvents {
+public:
+    virtual void SaveOSClick(QLabel* row) = 0;  // a left click on a row
+    virtual void SaveLoad(QLabel* row) = 0;     // a left double click, or Enter or Space
+    virtual void DeleteKey(QLabel* row) = 0;    // Delete on a row that shows a name
+    // What the tooltip of a row with this (whole) name tells.
+    virtual QString TipFor(const QString& name) const = 0;
+
+protected:
+    ~SaveRowEvents() = default;
+};
 
 class SaveRows : public QObject {
 public:
     static constexpr int RowCount = 9;
-    using RowHandler = std::function<void(QLabel* row)>;
 
-    // `clicked` and `doubleClicked` get the row under a left click and a left double click.
-    SaveRows(PanelFrames& frames, RowHandler clicked, RowHandler doubleClicked);
+    SaveRows(PanelFrames& frames, SaveRowEvents& events);
 
     void Build();  // OS1..OS9, OSUp, OSDown
 
@@ -33,6 +45,13 @@ public:
     void SetNormalLook(QLabel* row);
     // The whole name shown in a row (a long one shows cut); empty for a row without a name.
     QString NameOf(const QLabel* row) const;
+    bool Empty() const { return SaveNames.empty(); }
+    // The row that holds the keyboard, or else the one that held it last while the list was open
+    // (a mouse click picks it in the load panel); null when none has.
+    QLabel* Picked() const;
+    // Takes `name` out of the list, which closes up in place; returns the row to put the keyboard
+    // on: the picked row's place, or the last row with a name when the list has become shorter.
+    QLabel* Remove(const QString& name);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,11 +59,23 @@ protected:
 private:
     int NameCount() const { return static_cast<int>(SaveNames.size()); }
     int DownTag() const { return upTag_ + rowsInUse_ - 1; }
+    int LastUpTag() const { return std::max(1, NameCount() - rowsInUse_ + 1); }
+    int IndexOf(const QLabel* row) const;
     void FillSaveRows();
+    void ShowNames();  // the rows from upTag_ on, and the arrows as they can go
     void SetLook(QLabel* row, bool highlighted);
     // The pointer entering or leaving a row: a named row lights while no question covers it.
     void OSColor(QLabel* row, bool entered);
+    bool RowEvent(QLabel* row, QEvent* event);
     bool KeyPressed(QLabel* row, int key);
+    // Shows the names from number `first` (from 1) on, as far as there are names to show.
+    void ScrollTo(int first);
+    void Wheel(int delta);
+    // Puts the keyboard on name `index` (from 0), scrolling as little as shows it.
+    void MoveTo(int index);
+    // The row holds the keyboard: it is the picked one, and a keyboard player reads its tooltip.
+    void Pick(QLabel* row);
+    void ShowArrows();
     void SetArrow(ImageButton* arrow, ArrowState state);
     void OSUpMouseDown();
     void OSUpMouseUp();
@@ -52,8 +83,7 @@ private:
     void OSDownMouseUp();
 
     PanelFrames& frames_;
-    RowHandler clicked_;
-    RowHandler doubleClicked_;
+    SaveRowEvents& events_;
     std::array<QLabel*, RowCount> OS_{};
     ImageButton* OSUp = nullptr;
     ImageButton* OSDown = nullptr;
@@ -61,6 +91,8 @@ private:
     int upTag_ = 1;
     int rowsInUse_ = RowCount;
     std::vector<QString> SaveNames;  // only while a panel is open
+    QPointer<QLabel> picked_;
+    int wheelRest_ = 0;  // a wheel turned by less than a notch so far
     bool releaseEndsDoubleClick_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <QResource>
 
 #include "BandedPicture.h"
+#include "MemoryShortage.h"
 #include "PictureData.h"
 #include "ResourcePaths.h"
 
@@ -73,6 +74,8 @@ QImage LoadBitmapAsset(QStringView name, int scale, PictureSet set) {
     if (image.isNull() && image.load(bmp, "BMP") && !image.hasAlphaChannel()) {
         image.convertTo(QImage::Format_RGB32);
     }
+    // Every built-in picture is tested to unpack: one that does not was refused its memory.
+    if (image.isNull()) throw MemoryShortage("cannot unpack the picture", qPrintable(bmp));
     return image;
 }
 
@@ -82,6 +85,9 @@ QImage LoadScreenPicture(QStringView name, qreal ratio, PictureSet set) {
     if (picture.isNull()) return picture;
     if (!DrawnForRatio(ratio)) {
         picture = Resampled(picture, (QSizeF(picture.size()) * ratio / DoubleScale).toSize());
+        if (picture.isNull()) {
+            throw MemoryShortage("cannot scale the picture", qPrintable(name.toString()));
+        }
     }
     picture.setDevicePixelRatio(ratio);
     return picture;
@@ -107,6 +113,16 @@ QIcon LoadMainIcon() {
         icon.addPixmap(QPixmap::fromImage(LoadBitmapAsset(name)));
     }
     return icon;
+}
+
+std::size_t IconCopyBytes(const QIcon& icon, qreal ratio) {
+    constexpr std::size_t Copies = 4;
+    std::size_t bytes = 0;
+    for (const QSize& size : icon.availableSizes()) {
+        const QSize device = (QSizeF(size) * std::max<qreal>(ratio, 1)).toSize();
+        bytes += Copies * sizeof(QRgb) * std::size_t(device.width()) * std::size_t(device.height());
+    }
+    return bytes;
 }
 
 }  // namespace rondelo

@@ -12,7 +12,8 @@
 namespace rondelo {
 
 // The built-in pictures and sounds, found by asset name without regard to case ("b32h" finds
-// B32H). An unknown or malformed name gives a null image or an empty URL.
+// B32H). An unknown or malformed name gives a null image or an empty URL; a picture that is
+// there but cannot be unpacked throws MemoryShortage.
 
 // Where a name is looked up: among all of the game's pictures, or among the balls that carry
 // their colours' symbols (the same names as the plain balls), which are registered only at their
@@ -39,5 +40,8 @@ QCursor LoadCursorAsset(qreal ratio = 1);
 
 // The application icon in all the sizes it is drawn in.
 QIcon LoadMainIcon();
+// The memory the window system's copies of `icon` take on a screen of `ratio`: Qt makes each
+// size at the screen's ratio, converts it and gathers the results, a few copies in all.
+std::size_t IconCopyBytes(const QIcon& icon, qreal ratio);
 
 }  // namespace rondelo

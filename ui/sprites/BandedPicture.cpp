@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Assets.h"
+#include "MemoryShortage.h"
 #include "PictureData.h"
 #include "ResourcePaths.h"
 
@@ -35,8 +36,10 @@ void BandedPicture::ForEachBand(const QRect& area, const BandUser& use) const {
     const int last = std::min(bands_ - 1, area.bottom() / BandRows);
     UnpackBuffer buffer;
     for (int band = first; band <= last; ++band) {
-        QImage picture = buffer.Unpack(QResource(BandPath(name_, scale_, band)));
-        if (picture.isNull()) continue;
+        const QString path = BandPath(name_, scale_, band);
+        QImage picture = buffer.Unpack(QResource(path));
+        // Every band is tested to unpack: one that does not was refused its memory.
+        if (picture.isNull()) throw MemoryShortage("cannot unpack the picture", qPrintable(path));
         picture.setDevicePixelRatio(scale_);
         use(picture, QPoint(0, band * BandRows));
     }

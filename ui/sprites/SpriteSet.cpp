@@ -72,16 +72,23 @@ const QImage& SpriteSet::Toolbar(int number, ButtonState state) const {
                   [=] { return ToolbarAssetName(number, state); });
 }
 
-const QImage& SpriteSet::Ok(ButtonState state) const {
+const QImage& SpriteSet::FrameButton(ButtonSlots& looks, ButtonState state,
+                                     QString (*nameOf)(ButtonState)) const {
     const int index = static_cast<int>(state);
     if (!Within(index, ButtonStateCount)) return NoImage();
-    return Cached(OkSprites[index], [=] { return OkAssetName(state); });
+    return Cached(looks[index], [=] { return nameOf(state); });
+}
+
+const QImage& SpriteSet::Ok(ButtonState state) const {
+    return FrameButton(OkSprites, state, OkAssetName);
 }
 
 const QImage& SpriteSet::Cancel(ButtonState state) const {
-    const int index = static_cast<int>(state);
-    if (!Within(index, ButtonStateCount)) return NoImage();
-    return Cached(CancelSprites[index], [=] { return CancelAssetName(state); });
+    return FrameButton(CancelSprites, state, CancelAssetName);
+}
+
+const QImage& SpriteSet::Delete(ButtonState state) const {
+    return FrameButton(DeleteSprites, state, DeleteAssetName);
 }
 
 const QImage& SpriteSet::Check(bool ticked) const {

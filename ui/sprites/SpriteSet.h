@@ -34,6 +34,7 @@ public:
     const QImage& Toolbar(int number, ButtonState state) const;  // number 1..11
     const QImage& Ok(ButtonState state) const;
     const QImage& Cancel(ButtonState state) const;
+    const QImage& Delete(ButtonState state) const;
     const QImage& Check(bool ticked) const;
     const QImage& Arrow(ArrowDirection direction, ArrowState state) const;
     const QImage& Hint() const;
@@ -42,6 +43,10 @@ private:
     using Slot = std::optional<QImage>;
     template <typename NameOf>
     const QImage& Cached(Slot& slot, NameOf name, PictureSet set = PictureSet::Game) const;
+    using ButtonSlots = std::array<Slot, ButtonStateCount>;
+    // One look of a panel button, by the asset names of its kind.
+    const QImage& FrameButton(ButtonSlots& looks, ButtonState state,
+                              QString (*nameOf)(ButtonState)) const;
     PictureSet BallSet() const { return symbols_ ? PictureSet::SymbolBalls : PictureSet::Game; }
 
     qreal ratio_;
@@ -55,8 +60,9 @@ private:
     mutable std::array<Slot, 5> EmptySprites;
     mutable Slot NoNextSprite;
     mutable std::array<std::array<Slot, ButtonStateCount>, ToolbarPictureCount> ToolbarSprites;
-    mutable std::array<Slot, ButtonStateCount> OkSprites;
-    mutable std::array<Slot, ButtonStateCount> CancelSprites;
+    mutable ButtonSlots OkSprites;
+    mutable ButtonSlots CancelSprites;
+    mutable ButtonSlots DeleteSprites;
     mutable std::array<Slot, 2> CheckSprites;
     mutable std::array<std::array<Slot, ArrowStateCount>, ArrowDirectionCount> ArrowSprites;
     mutable Slot HintIcon;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "LanguageTexts.h"
 
@@ -59,6 +60,18 @@ enum class TextId : int {
     RankColumn = 61,
     NameColumn = 62,
     PointsColumn = 63,
+    ColourChangeQuestion = 64,
+    DeleteSaveQuestion = 65,  // %s stands for the saved game's name
+    DeleteSaveHint = 66,
+    BadSaveName = 67,
+    SavedAt = 68,  // %s stands for the date and time
+    MoveUndone = 69,
+    GameLoaded = 70,  // "Game %s loaded, score %s": the name and the score
+    QuotedName = 71,  // a name quoted as the language quotes it
+    NotResponding = 72,
+    ScoresNotKept = 73,
+    ScoresNotKeptLine = 74,  // under the high-score list while its changes are not kept
+    OutOfMemory = 75,
 };
 
 // A loaded table always holds every entry the game asks for; a number outside it gives "".
@@ -69,6 +82,20 @@ inline QString TextAt(const TextTable& texts, int number) {
 
 inline QString TextAt(const TextTable& texts, TextId id) {
     return TextAt(texts, static_cast<int>(id));
+}
+
+// A text with "%s" in it, each filled in turn with the next of `values`. Only "%s" is a place for
+// a value; a language file's other "%" signs stay as they are.
+inline QString FillIn(const QString& pattern, const QStringList& values) {
+    QString result;
+    qsizetype from = 0;
+    for (const QString& value : values) {
+        const qsizetype at = pattern.indexOf(QStringLiteral("%s"), from);
+        if (at < 0) break;
+        result += pattern.mid(from, at - from) + value;
+        from = at + 2;
+    }
+    return result + pattern.mid(from);
 }
 
 }  // namespace rondelo

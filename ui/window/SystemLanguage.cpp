@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SystemLanguage.h"
 
+#include "LanguageTexts.h"
+
 namespace rondelo {
 
 std::string LanguageForLocale(const QLocale& locale, const std::vector<std::string>& languages) {
@@ -12,6 +14,16 @@ std::string LanguageForLocale(const QLocale& locale, const std::vector<std::stri
         }
     }
     return "English";
+}
+
+GameOptions StartingOptions(const GameFolders& folders) {
+    GameOptions options = LoadSettings(folders.config);
+    std::error_code error;
+    if (!std::filesystem::exists(SettingsPath(folders.config), error)) {
+        options.Language =
+            LanguageForLocale(QLocale(), ListLanguages(folders.data, options.Language).Languages);
+    }
+    return options;
 }
 
 }  // namespace rondelo

@@ -6,10 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "GameFolders.h"
+#include "Settings.h"
+
 namespace rondelo {
 
 // The language file named like the locale's language in its own words ("Polski" for pl_PL),
 // letter case aside; "English" when none is.
 std::string LanguageForLocale(const QLocale& locale, const std::vector<std::string>& languages);
+
+// The options kept from the last run, or the defaults; a first start (no settings file yet)
+// speaks the system's language when there is a file for it.
+GameOptions StartingOptions(const GameFolders& folders);
 
 }  // namespace rondelo

@@ -29,6 +29,7 @@
 #include "panels/PanelManager.h"
 #include "sound/SoundPlayer.h"
 #include "sprites/Assets.h"
+#include "sprites/MemoryShortage.h"
 #include "text/TextLookup.h"
 
 namespace rondelo {
@@ -86,7 +87,7 @@ bool OutlineByAlpha() {
 
 TForm1::TForm1(WindowOptions options)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      files_(std::move(options.folders), *this),
+      files_(std::move(options.folders), *this, texts_),
       ratio_(devicePixelRatioF()),
       engine_(*this, options.random ? std::move(options.random) : MakeClockRandom()),
       sprites_(ratio_),
@@ -131,7 +132,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 // files a first start writes.
 void TForm1::AfterFirstFrame() {
     setCursor(LoadCursorAsset(ratio_));
-    setWindowIcon(LoadMainIcon());
+    const QIcon icon = LoadMainIcon();
+    RequireMemory(IconCopyBytes(icon, ratio_), "cannot give the window its icon");
+    setWindowIcon(icon);
     files_.FinishStart();
 }
 
@@ -203,12 +206,7 @@ void TForm1::InstallHintWindow() {
 }
 
 void TForm1::LoadSettings() {
-    GameOptions settings = files_.LoadSettings();
-    // A first start speaks the system's language when there is a file for it.
-    if (files_.FirstStart()) {
-        settings.Language = LanguageForLocale(
-            QLocale(), ListLanguages(files_.Folders().data, settings.Language).Languages);
-    }
+    const GameOptions settings = StartingOptions(files_.Folders());
     engine_.ApplyOptions(settings);
     // Only the choice: the balls with symbols load when the first ball is drawn.
     sprites_.ShowSymbols(settings.Symbols);

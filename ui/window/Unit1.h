@@ -84,6 +84,10 @@ signals:
     void gameChanged();
     // The picked ball cannot reach the chosen cell.
     void moveRefused();
+    // Undo took the last move back.
+    void moveUndone();
+    // The saved game `name` replaced the running one.
+    void gameLoaded(const QString& name);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -110,6 +114,7 @@ private:
     // --- PanelHost: what the panels ask of the window.
     void CloseGame() override;
     void ShowActiveOptions(bool symbols) override;
+    void GameLoaded(std::string_view name) override;
 
     // --- Toolbar handlers.
     void Image2Click();

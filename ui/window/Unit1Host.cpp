@@ -100,6 +100,10 @@ void TForm1::ShowActiveOptions(bool symbols) {
     ZmienJezyk();
 }
 
+void TForm1::GameLoaded(std::string_view name) {
+    emit gameLoaded(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+}
+
 int32_t TForm1::TenthHighScore() {
     return files_.Scores().TenthPoints();
 }

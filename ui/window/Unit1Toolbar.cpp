@@ -65,7 +65,9 @@ void TForm1::Image7Click() {
 }
 
 void TForm1::Image8Click() {
+    const bool undoable = engine_.UndoAvailable();
     engine_.Image8Click();
+    if (undoable && !engine_.UndoAvailable()) emit moveUndone();
 }
 
 void TForm1::Image9Click() {
