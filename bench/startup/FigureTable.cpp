@@ -22,11 +22,17 @@ double MedianOf(const Figure& figure, int column) {
     return Median(values);
 }
 
-double Ratio(const Figure& figure) {
+double Ratio(const Figure& figure, int over) {
     std::vector<double> ratios;
-    for (const auto& round : figure.rounds)
-        ratios.push_back(round[GameColumn] / round[YardstickColumn]);
+    for (const auto& round : figure.rounds) ratios.push_back(round[GameColumn] / round[over]);
     return Median(ratios);
+}
+
+std::string RatioText(double ratio) {
+    if (std::isnan(ratio) || std::isinf(ratio)) return "-";
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", ratio);
+    return text;
 }
 
 std::string Value(double value, const std::string& unit) {
@@ -41,29 +47,30 @@ std::string Value(double value, const std::string& unit) {
 
 void PrintTable(const std::string& heading, const std::vector<Figure>& figures) {
     std::printf("%s\n", heading.c_str());
-    std::printf("  %-38s %11s %11s %11s %7s  %s\n", "figure", "bare", "with text", "game",
-                "ratio", "goal");
+    std::printf("  %-38s %10s %10s %10s %7s  %-10s %7s\n", "figure", "bare", "with text", "game",
+                "ratio", "goal", "÷ text");
     for (const Figure& figure : figures) {
         const double game = MedianOf(figure, GameColumn);
-        const double yardstick = MedianOf(figure, YardstickColumn);
-        std::string ratio = "", goal;
+        const double bare = MedianOf(figure, BareColumn);
+        std::string ratio, goal, overText;
         bool met;
         if (figure.goal.kind == Goal::RatioAtMost) {
-            const double r = Ratio(figure);
+            const double r = Ratio(figure, BareColumn);
+            ratio = RatioText(r);
+            overText = RatioText(Ratio(figure, TextColumn));
             char text[16];
-            std::snprintf(text, sizeof text, "%.2f", r);
-            ratio = std::isnan(r) ? "-" : text;
             std::snprintf(text, sizeof text, "<= %.2f", figure.goal.limit);
             goal = text;
             met = r <= figure.goal.limit;
         } else {
-            goal = "<= with text";
-            met = game <= yardstick;
+            goal = "<= bare";
+            met = game <= bare;
         }
-        std::printf("  %-38s %11s %11s %11s %7s  %-12s%s\n", figure.name.c_str(),
-                    Value(MedianOf(figure, BareColumn), figure.unit).c_str(),
-                    Value(yardstick, figure.unit).c_str(), Value(game, figure.unit).c_str(),
-                    ratio.c_str(), goal.c_str(), met ? "" : "  MISSES");
+        std::printf("  %-38s %10s %10s %10s %7s  %-10s %7s%s\n", figure.name.c_str(),
+                    Value(bare, figure.unit).c_str(),
+                    Value(MedianOf(figure, TextColumn), figure.unit).c_str(),
+                    Value(game, figure.unit).c_str(), ratio.c_str(), goal.c_str(), overText.c_str(),
+                    met ? "" : "  MISSES");
     }
 }
 

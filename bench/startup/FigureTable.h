@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up bench's table: each figure with its value for every program measured, the game's
-// ratio to the yardstick, its goal, and a mark where the game misses the goal.
+// ratio to the bare window (the yardstick its goals name) and, to explain what text costs, to the
+// window with text; its goal, and a mark where the game misses the goal.
 #pragma once
 
 #include <array>
@@ -10,10 +11,10 @@
 namespace rondelo::bench {
 
 // The programs measured, in the table's column order.
-enum Column { BareColumn, YardstickColumn, GameColumn, ColumnCount };
+enum Column { BareColumn, TextColumn, GameColumn, ColumnCount };
 
 struct Goal {
-    enum Kind { RatioAtMost, NoMoreThanYardstick } kind;
+    enum Kind { RatioAtMost, NoMoreThanBare } kind;
     double limit = 0;  // of the ratio
 };
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Starts the installed game and two yardsticks, a bare Qt window of the game's size and the same
-// window showing its title in one line of text, the same way, in interleaved rounds at screen
-// scale 1 and 2, and prints a table of what each costs: the time until its window is mapped and
-// first drawn, warm and on a first start with a fresh home folder; its memory 2 s after the
-// start; its CPU and wake-ups over 5 idle seconds; its threads and libraries. Then the game's
-// installed size.
+// Starts the installed game, the yardstick its goals name (a bare Qt window of the game's size),
+// and the same window showing its title in one line of text, to tell what any text costs, the
+// same way, in interleaved rounds at screen scale 1 and 2, and prints a table of what each costs:
+// the time until its window is mapped and first drawn, warm and on a first start with a fresh home
+// folder; its memory 2 s after the start; its CPU and wake-ups over 5 idle seconds; its threads and
+// libraries. Then the game's installed size.
 //   startup-bench BARE_WINDOW GAME INSTALLED_FOLDER [ROUNDS]
 #include <sys/stat.h>
 
@@ -87,10 +87,10 @@ struct ScaleFigures {
     Figure drawnFirst{"start to first frame, first start", "ms", {Goal::RatioAtMost, 1.10}, {}};
     Figure resident{"resident memory 2 s after start", "MiB", {Goal::RatioAtMost, 1.10}, {}};
     Figure proportional{"proportional memory (PSS)", "MiB", {Goal::RatioAtMost, 1.10}, {}};
-    Figure idleCpu{"CPU over 5 idle seconds", "ms", {Goal::NoMoreThanYardstick}, {}};
-    Figure wakeUps{"wake-ups over 5 idle seconds", "", {Goal::NoMoreThanYardstick}, {}};
-    Figure threads{"threads", "", {Goal::NoMoreThanYardstick}, {}};
-    Figure libraries{"libraries", "", {Goal::NoMoreThanYardstick}, {}};
+    Figure idleCpu{"CPU over 5 idle seconds", "ms", {Goal::NoMoreThanBare}, {}};
+    Figure wakeUps{"wake-ups over 5 idle seconds", "", {Goal::NoMoreThanBare}, {}};
+    Figure threads{"threads", "", {Goal::NoMoreThanBare}, {}};
+    Figure libraries{"libraries", "", {Goal::NoMoreThanBare}, {}};
 };
 
 // Every program started one after the other, warm or each in a fresh session.
@@ -146,8 +146,8 @@ void MeasureScale(WindowWatch& watch, const Programs& programs, int scale, int r
     for (const Program& program : programs) TimeStart(watch, program, warm);
     ScaleFigures figures;
     for (int round = 0; round < rounds; ++round) {
-        const Order order = round % 2 ? Order{GameColumn, YardstickColumn, BareColumn}
-                                      : Order{BareColumn, YardstickColumn, GameColumn};
+        const Order order = round % 2 ? Order{GameColumn, TextColumn, BareColumn}
+                                      : Order{BareColumn, TextColumn, GameColumn};
         TimeStarts(
             watch, programs, order, [&](int) { return warm; }, figures.mappedWarm,
             figures.drawnWarm);
@@ -162,9 +162,11 @@ void MeasureScale(WindowWatch& watch, const Programs& programs, int scale, int r
         MeasureRunning(watch, programs, order, warm, figures);
     }
     char heading[128];
-    std::snprintf(heading, sizeof heading,
-                  "at screen scale %d (medians of %d interleaved rounds; ratio = game / with text)",
-                  scale, rounds);
+    std::snprintf(
+        heading, sizeof heading,
+        "at screen scale %d (medians of %d interleaved rounds; ratio = game / bare, the goal's "
+        "yardstick; ÷ text = game / with text)",
+        scale, rounds);
     PrintTable(heading, {figures.mappedWarm, figures.drawnWarm, figures.mappedFirst,
                          figures.drawnFirst, figures.resident, figures.proportional,
                          figures.idleCpu, figures.wakeUps, figures.threads, figures.libraries});
