@@ -55,7 +55,7 @@ fuzz:
 build-in:
 	@bash scripts/install-deps.sh $(GROUPS)
 	@mkdir -p $(DIR)
-	@cmake -S . -B $(DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release $(FLAGS) >$(DIR)/configure.log \
+	@cmake -S . -B $(DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DRONDELO_WERROR=$(if $(WERROR),ON,OFF) $(FLAGS) >$(DIR)/configure.log \
 	  || { cat $(DIR)/configure.log; echo "Configuring failed; the log is $(DIR)/configure.log" >&2; exit 1; }
 	@cmake --build $(DIR) --parallel $(JOBS) $(if $(TARGETS),--target $(TARGETS))
 

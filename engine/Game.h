@@ -47,15 +47,20 @@ inline constexpr int32_t PlayedColorCount(int32_t count) {
     return count >= 1 && count <= 9 ? count : 5;
 }
 
-// The live game and the active options.
-struct TGra {
-    int32_t Score = 0;
-    int32_t ColorCount = 5;
-    int32_t ToPlace = 0;
-    bool ShowNext = true;
+// The options the game runs with.
+struct GameOptions {
     bool Sound = true;
-    bool LinesFound = false;
+    bool ShowNext = true;
+    int32_t ColorCount = 5;  // kept as the settings file has it, also outside 5, 7 and 9
     std::string Language = "English";
+    bool Symbols = false;  // the balls carry their colours' symbols; only the pictures follow it
+};
+
+// The live game and the active options: the one place that holds the options in play.
+struct TGra : GameOptions {
+    int32_t Score = 0;
+    int32_t ToPlace = 0;
+    bool LinesFound = false;
     TBoard Board{};
     std::array<int32_t, 6> Next{};  // slots 1..5 are used; slot 0 stays 0
     bool GameOver = false;
@@ -71,15 +76,6 @@ struct SavedGameState {
     int32_t ColorCount = 5;
     bool ShowNext = true;
     friend bool operator==(const SavedGameState&, const SavedGameState&) = default;
-};
-
-// The options the game runs with.
-struct GameOptions {
-    bool Sound = true;
-    bool ShowNext = true;
-    int32_t ColorCount = 5;  // kept as the settings file has it, also outside 5, 7 and 9
-    std::string Language = "English";
-    bool Symbols = false;  // the balls carry their colours' symbols; the pictures' business
 };
 
 // The five animation timers, in the order the pause remembers them.

@@ -32,8 +32,7 @@ void GameEngine::NowaGra() {
     host_.WyczyscPlansze();
     Game_.GameOver = false;
     SelX = SelY = TargetX = TargetY = -1;
-    Game_.Score = 0;
-    host_.ShowScore(Game_.Score);
+    SetScore(0);
     Game_.ToPlace = FirstPlacement;
     Game_.NewHighScore = false;
     CheckList.assign(FirstPlacement, TBallCell{});
@@ -42,6 +41,7 @@ void GameEngine::NowaGra() {
     if (!Game_.ShowNext) host_.NoNextShow();
     Losuj();
     SetTimer(Timer::PokazNowe, true);
+    host_.Report(GameStarted{});
 }
 
 void GameEngine::Losuj() {
@@ -49,6 +49,7 @@ void GameEngine::Losuj() {
     const int colours = PlayedColorCount(Game_.ColorCount);
     const int slots = std::clamp<int>(Game_.ToPlace, 0, static_cast<int>(Game_.Next.size()) - 1);
     for (int k = 1; k <= slots; ++k) Game_.Next[k] = random_->Uniform(0, colours - 1) + 1;
+    host_.Report(NextDrawn{{Game_.Next.begin() + 1, Game_.Next.begin() + 1 + slots}});
 }
 
 bool GameEngine::BoardHasBalls() const {
@@ -59,18 +60,15 @@ void GameEngine::KoniecGry() {
     Game_.GameOver = true;
     SetPlanszaEnabled(false);
     UndoAvailable_ = false;
-    if (Game_.Score > host_.TenthHighScore()) {
-        Game_.NewHighScore = true;
-        Pauza(true);
-        host_.PokazOkno(psNewHighscore);
-    } else {
-        Pauza(true);
-        host_.PokazOkno(psGameOver);
-    }
+    const bool newHighScore = Game_.Score > host_.TenthHighScore();
+    if (newHighScore) Game_.NewHighScore = true;
+    Pauza(true);
+    host_.Report(GameOver{Game_.Score, newHighScore});
+    host_.PokazOkno(newHighScore ? psNewHighscore : psGameOver);
 }
 
 void GameEngine::Image2Click() {
-    host_.GrajDzwiek("klik");
+    host_.GrajDzwiek(Sound::Klik);
     Pauza(true);
     if (BoardHasBalls() && !Game_.GameOver) {
         host_.PokazOkno(psConfirmNewGame);
@@ -85,6 +83,7 @@ void GameEngine::Pauza(bool on) {
         ForEachTimer([this](Timer t) { SetTimer(t, false); });
         host_.SetToolbarEnabled(false);
         SetPlanszaEnabled(false);
+        SettleTurn();
         return;
     }
     if (!Game_.GameOver) {
@@ -103,6 +102,19 @@ void GameEngine::SetPlanszaEnabled(bool enabled) {
     host_.SetBoardEnabled(enabled);
 }
 
+void GameEngine::SetScore(int32_t score) {
+    const bool changed = score != Game_.Score;
+    Game_.Score = score;
+    host_.ShowScore(score);
+    if (changed) host_.Report(ScoreChanged{score});
+}
+
+void GameEngine::SettleTurn() {
+    if (!turnUnderWay_ || TurnAnimating()) return;
+    turnUnderWay_ = false;
+    host_.Report(TurnSettled{});
+}
+
 bool GameEngine::TurnAnimating() const {
     return TimerOn(Timer::PokazNowe) || TimerOn(Timer::Ruch) || TimerOn(Timer::PokazNastepne) ||
            TimerOn(Timer::UsunLinie);
@@ -112,6 +124,7 @@ void GameEngine::SetTimer(Timer timer, bool on) {
     bool& state = timers_[static_cast<int>(timer)];
     if (state == on) return;
     state = on;
+    if (on && timer != Timer::Podskoki) turnUnderWay_ = true;
     host_.TimerSwitched(timer, on);
 }
 
@@ -134,6 +147,7 @@ void GameEngine::Tick(Timer timer) {
             PokazNastepneTimer();
             break;
     }
+    SettleTurn();
 }
 
 }  // namespace rondelo

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Game.h"
@@ -31,8 +32,10 @@ public:
     SavedGameState Snapshot() const;  // the running game, as a save stores it
     // Replaces the running game with a checked saved one and paints it; the timers stay stopped
     // and toolbar and board are enabled, so the game waits for the player's next click.
-    void LoadGame(const SavedGameState& saved);
-    // Makes these the active options; the board and the preview are the caller's to redraw.
+    // `name` is the saved game's, told with the event.
+    void LoadGame(const SavedGameState& saved, std::string name = {});
+    // Makes these the active options; the board, the preview and the pictures are the caller's to
+    // redraw.
     void ApplyOptions(const GameOptions& options);
     void ClearNewHighScore() { Game_.NewHighScore = false; }
     void NowaGra();
@@ -71,6 +74,10 @@ private:
     void PokazNastepneTimer();
 
     void SetPlanszaEnabled(bool enabled);
+    // The score becomes `score` and shows.
+    void SetScore(int32_t score);
+    // Tells of a turn that no timer moves any more, once.
+    void SettleTurn();
     void TakeUndoCopy();
     void SelectBall(int x, int y);
     void StartMove(int x, int y);
@@ -104,6 +111,7 @@ private:
     bool UndoAvailable_ = false;
 
     std::array<bool, TimerCount> SavedTimers{};
+    bool turnUnderWay_ = false;    // a timer of the turn came on since it last settled
     bool PlanszaEnabled_ = false;  // mirrors the board control: presses count only while true
 };
 

@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "Game.h"
+#include "GameEvents.h"
 #include "PanelState.h"
+#include "Sound.h"
 
 namespace rondelo {
 
@@ -23,7 +25,7 @@ public:
     // A loaded game's Next[1..3] at rest, Next[1] leftmost, until the next regular drawing.
     virtual void ZamalujLoadedNext() = 0;
 
-    virtual void GrajDzwiek(std::string_view name) = 0;
+    virtual void GrajDzwiek(Sound sound) = 0;
     virtual void ShowScore(int32_t score) = 0;
     virtual void SetBoardEnabled(bool enabled) = 0;
     virtual void SetToolbarEnabled(bool enabled) = 0;
@@ -32,6 +34,9 @@ public:
 
     // Points of the tenth (lowest) row of the high-score table.
     virtual int32_t TenthHighScore() = 0;
+
+    // What just happened, for whoever follows the game (see GameEvents.h).
+    virtual void Report(const GameEvent& event) = 0;
 };
 
 }  // namespace rondelo

@@ -71,7 +71,7 @@ void GameEngine::SprawdzLinie() {
         }
     }
     if (Game_.LinesFound) {
-        host_.GrajDzwiek("usun");
+        host_.GrajDzwiek(Sound::Usun);
         RemoveFrame = RemovalFrames;
         SetTimer(Timer::UsunLinie, true);
     }
@@ -96,9 +96,9 @@ void GameEngine::UsunLinieTimer() {
         if (OnBoard(e.X, e.Y)) Game_.Board[e.X][e.Y] = 0;
     }
     // Saturates: a score loaded near the top of the range must not wrap round.
-    const int64_t score = int64_t{Game_.Score} + RemovalPoints(static_cast<int>(RemoveList.size()));
-    Game_.Score = static_cast<int32_t>(std::min<int64_t>(score, INT32_MAX));
-    host_.ShowScore(Game_.Score);
+    const int32_t points = RemovalPoints(static_cast<int>(RemoveList.size()));
+    SetScore(static_cast<int32_t>(std::min<int64_t>(int64_t{Game_.Score} + points, INT32_MAX)));
+    host_.Report(LinesRemoved{RemoveList, points, Game_.Score});
 }
 
 int32_t GameEngine::RemovalPoints(int n) const {

@@ -72,6 +72,7 @@ void GameEngine::Arrive() {
     const TBallCell target = Path.back();
     Game_.Board[target.X][target.Y] = Path[0].Color;
     SetTimer(Timer::Ruch, false);
+    host_.Report(BallMoved{Path.front(), target});
     CheckList = {target};
     SprawdzLinie();
     if (!Game_.LinesFound) BeginPlacing(BallsPerPlacement);

@@ -3,6 +3,8 @@
 #include "BoardCells.h"
 #include "GameEngine.h"
 
+#include <utility>
+
 namespace rondelo {
 
 namespace {
@@ -22,7 +24,7 @@ SavedGameState GameEngine::Snapshot() const {
 }
 
 // The timers were stopped by the panel's pause and stay so; the game waits for a click.
-void GameEngine::LoadGame(const SavedGameState& saved) {
+void GameEngine::LoadGame(const SavedGameState& saved, std::string name) {
     host_.WyczyscPlansze();
     host_.SetToolbarEnabled(true);
     SetPlanszaEnabled(true);
@@ -40,20 +42,18 @@ void GameEngine::LoadGame(const SavedGameState& saved) {
             if (colour > 0) host_.Zamaluj(CellPixel(x), CellPixel(y), colour, RestFrame, "");
         }
     }
-    Game_.Score = saved.Score;
-    host_.ShowScore(Game_.Score);
+    SetScore(saved.Score);
     for (int k = 1; k <= NextSlots; ++k) Game_.Next[k] = saved.Next[k];
     host_.ZamalujLoadedNext();
     Game_.ShowNext = saved.ShowNext;
     if (!Game_.ShowNext) host_.NoNextShow();
     Game_.ColorCount = saved.ColorCount;
+    host_.Report(GameLoaded{std::move(name)});
 }
 
 void GameEngine::ApplyOptions(const GameOptions& options) {
-    Game_.Sound = options.Sound;
-    Game_.ShowNext = options.ShowNext;
-    Game_.ColorCount = options.ColorCount;
-    Game_.Language = options.Language;
+    static_cast<GameOptions&>(Game_) = options;
+    host_.Report(OptionsApplied{options});
 }
 
 }  // namespace rondelo

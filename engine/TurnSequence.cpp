@@ -22,16 +22,19 @@ void GameEngine::PlanszaMouseDown(int X, int Y) {
 }
 
 void GameEngine::SelectBall(int x, int y) {
-    host_.GrajDzwiek("klik");
+    host_.GrajDzwiek(Sound::Klik);
     TakeUndoCopy();
     SetTimer(Timer::Podskoki, false);
     AnimFrame = 0;
+    TBallCell previous{-1, -1, 0};
     if (SelX != -1) {
-        host_.Zamaluj(CellPixel(SelX), CellPixel(SelY), Game_.Board[SelX][SelY], RestFrame, "");
+        previous = {SelX, SelY, Game_.Board[SelX][SelY]};
+        host_.Zamaluj(CellPixel(SelX), CellPixel(SelY), previous.Color, RestFrame, "");
     }
     SelX = x;
     SelY = y;
     SetTimer(Timer::Podskoki, true);
+    host_.Report(BallPicked{{x, y, Game_.Board[x][y]}, previous});
 }
 
 void GameEngine::StartMove(int x, int y) {
@@ -39,10 +42,11 @@ void GameEngine::StartMove(int x, int y) {
     TargetY = y;
     PathFind();
     if (!PathFound) {
-        host_.GrajDzwiek("noway");
+        host_.GrajDzwiek(Sound::Noway);
+        host_.Report(MoveRefused{{SelX, SelY, Game_.Board[SelX][SelY]}, {x, y, 0}});
         return;
     }
-    host_.GrajDzwiek("klik");
+    host_.GrajDzwiek(Sound::Klik);
     UndoAvailable_ = true;
     SetTimer(Timer::Podskoki, false);
     // The ball now travels in Path; the first move tick repaints its old cell.
@@ -50,6 +54,7 @@ void GameEngine::StartMove(int x, int y) {
     SelX = SelY = -1;
     MovePos = 0.5;
     SetTimer(Timer::Ruch, true);
+    host_.Report(BallRolling{Path});
 }
 
 void GameEngine::PodskokiTimer() {
@@ -87,6 +92,7 @@ void GameEngine::PokazNoweTimer() {
             host_.Zamaluj(CellPixel(NewX), CellPixel(NewY), colour, RestFrame, "");
             Game_.Board[NewX][NewY] = colour;
             --Game_.ToPlace;
+            host_.Report(BallPlaced{{NewX, NewY, colour}});
             break;
         default:
             break;
@@ -109,7 +115,7 @@ void GameEngine::ShowNewBallFirstFrame() {
         Game_.ToPlace = 0;
         return;
     }
-    host_.GrajDzwiek("pokaz");
+    host_.GrajDzwiek(Sound::Pokaz);
     NewIndex = random_->Uniform(0, static_cast<int>(emptyCells.size()) - 1);
     NewX = emptyCells[NewIndex].X;
     NewY = emptyCells[NewIndex].Y;

@@ -17,12 +17,11 @@ void GameEngine::TakeUndoCopy() {
 }
 
 void GameEngine::Image8Click() {
-    host_.GrajDzwiek("klik");
+    host_.GrajDzwiek(Sound::Klik);
     if (!UndoAvailable_ || TurnAnimating()) return;
 
     SetTimer(Timer::Podskoki, false);
-    Game_.Score = UndoScore;
-    host_.ShowScore(Game_.Score);
+    SetScore(UndoScore);
     for (int x = 0; x < BoardSize; ++x) {
         for (int y = 0; y < BoardSize; ++y) {
             const int32_t colour = UndoBoard[x][y];
@@ -33,6 +32,7 @@ void GameEngine::Image8Click() {
     for (int k = 1; k <= UndoSlots; ++k) Game_.Next[k] = UndoNext[k];
     host_.Zamaluj2(RestFrame);
     UndoAvailable_ = false;
+    host_.Report(MoveUndone{});
 }
 
 }  // namespace rondelo

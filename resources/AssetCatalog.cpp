@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AssetCatalog.h"
 
+#include "Sound.h"
+
 #include "BallSprites.h"
 #include "BoardPieces.h"
 #include "ButtonPictures.h"
@@ -96,12 +98,15 @@ std::vector<BitmapAsset> SymbolBallAssets() {
     return assets;
 }
 
+// Every sound of the game's table has its maker here, or the generator does not compile.
 std::vector<SoundAsset> SoundAssets() {
-    return {{"ENTER", EnterSound},
-            {"KLIK", KlikSound},
-            {"NOWAY", NowaySound},
-            {"POKAZ", PokazSound},
-            {"USUN", UsunSound}};
+    std::vector<SoundAsset> assets;
+    for (const Sound sound : AllSounds) {
+        const std::string_view name = SoundName(sound);
+        assets.push_back({QString::fromLatin1(name.data(), qsizetype(name.size())).toUpper(),
+                          [sound] { return MakeSound(sound); }});
+    }
+    return assets;
 }
 
 }  // namespace rondelo

@@ -3,8 +3,8 @@
 //   rondelo-assetgen OUTDIR              writes each asset as OUTDIR/NAME.bmp (a banded one as
 //                                        OUTDIR/NAME/N.bmp) or .wav, and the pictures drawn at
 //                                        2x as OUTDIR/2x/NAME.bmp; the balls with symbols go to
-//                                        OUTDIR/symbols and its 2x; the resource lists and the
-//                                        sound names go beside them
+//                                        OUTDIR/symbols and its 2x; the resource lists go beside
+//                                        them
 //   rondelo-assetgen --sheet FILE.png    writes one labelled contact sheet of all pictures
 //   rondelo-assetgen --icons DIR NAME    writes the desktop icons as DIR/NxN/apps/NAME.png
 

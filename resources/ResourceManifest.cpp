@@ -104,18 +104,8 @@ bool WriteResourceManifests(const QString& folder) {
     }
 
     QStringList waves;
-    QString names;
-    for (const SoundAsset& sound : SoundAssets()) {
-        waves << sound.name + ".wav";
-        names += QString("\"%1\", ").arg(sound.name.toLower());
-    }
-    names.chop(2);
-    const QString header =
-        "// Made by rondelo-assetgen: the sounds the game carries, by the names it plays them by.\n"
-        "#pragma once\n\nnamespace rondelo {\n\ninline constexpr const char* SoundNames[] = {" +
-        names + "};\n\n}  // namespace rondelo\n";
-    return WriteText(out, "assets.qrc", ResourceList("/assets", waves, QString())) &&
-           WriteText(out, "SoundNames.h", header);
+    for (const SoundAsset& sound : SoundAssets()) waves << sound.name + ".wav";
+    return WriteText(out, "assets.qrc", ResourceList("/assets", waves, QString()));
 }
 
 }  // namespace rondelo

@@ -88,8 +88,7 @@ double Buzz(double t, double start, double end, double frequency) {
     return envelope * wave;
 }
 
-}  // namespace
-
+// A soft two-note chime, stereo 22050 Hz, 0.36 s.
 QByteArray EnterSound() {
     const auto chime = [](double lead, double follow) {
         return [=](double t) {
@@ -99,6 +98,7 @@ QByteArray EnterSound() {
     return Render(22050, 0.36, {chime(1.0, 0.7), chime(0.7, 1.0)}, 0.40, 0.002, 0.03);
 }
 
+// A soft click, mono 22050 Hz, 0.03 s.
 QByteArray KlikSound() {
     const auto click = [](double t) {
         return Ping(t, 0.0, 1900.0, 0.004) + 0.6 * Ping(t, 0.0, 950.0, 0.007);
@@ -106,6 +106,7 @@ QByteArray KlikSound() {
     return Render(22050, 0.03, {click}, 0.45, 0.0008, 0.008);
 }
 
+// A low two-step buzz, stereo 11025 Hz, 0.25 s.
 QByteArray NowaySound() {
     const auto nope = [](double t) {
         return Buzz(t, 0.0, 0.11, 196.0) + Buzz(t, 0.13, 0.25, 147.0);
@@ -113,6 +114,7 @@ QByteArray NowaySound() {
     return Render(11025, 0.25, {nope, nope}, 0.45, 0.003, 0.01);
 }
 
+// A rising blip, mono 22050 Hz, 0.08 s.
 QByteArray PokazSound() {
     const auto blip = [](double t) {
         // The phase of a tone gliding exponentially from 700 Hz to 1600 Hz over 80 ms.
@@ -124,6 +126,7 @@ QByteArray PokazSound() {
     return Render(22050, 0.08, {blip}, 0.40, 0.004, 0.02);
 }
 
+// A descending sparkle, mono 11025 Hz, 0.18 s.
 QByteArray UsunSound() {
     const auto sparkle = [](double t) {
         static const double kPitches[] = {3200, 2700, 2250, 1900, 1600, 1350};
@@ -133,6 +136,24 @@ QByteArray UsunSound() {
         return sum;
     };
     return Render(11025, 0.18, {sparkle}, 0.40, 0.002, 0.02);
+}
+
+}  // namespace
+
+QByteArray MakeSound(Sound sound) {
+    switch (sound) {
+        case Sound::Enter:
+            return EnterSound();
+        case Sound::Klik:
+            return KlikSound();
+        case Sound::Noway:
+            return NowaySound();
+        case Sound::Pokaz:
+            return PokazSound();
+        case Sound::Usun:
+            return UsunSound();
+    }
+    return {};
 }
 
 }  // namespace rondelo

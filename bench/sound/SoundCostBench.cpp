@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     const double cpuBefore = CpuMs();
     QElapsedTimer firstCall;
     firstCall.start();
-    player.Play("klik");
+    player.Play(rondelo::Sound::Klik);
     const double firstCallMs = firstCall.nsecsElapsed() / 1e6;
     // Long enough for a back end that opens its output in the background to be done.
     QTest::qWait(1000);

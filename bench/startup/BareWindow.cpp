@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "WindowLayout.h"
-#include "app/ProgramName.h"
+#include "text/ProgramName.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

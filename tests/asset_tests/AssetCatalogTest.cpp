@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QResource>
 #include <QString>
 #include <algorithm>
@@ -175,8 +176,16 @@ TEST(AssetCatalog, NamesAreMatchedWithoutRegardToCase) {
         ASSERT_FALSE(lower.isNull());
         EXPECT_EQ(lower, LoadBitmapAsset(QString(name).toUpper()));
     }
-    EXPECT_EQ(SoundAsset(u"klik"), QUrl("qrc:/assets/KLIK.wav"));
-    EXPECT_EQ(SoundAsset(u"Usun"), QUrl("qrc:/assets/USUN.wav"));
+}
+
+// The generator made a wave for every sound of the game's table, under the table's name.
+TEST(AssetCatalog, EverySoundHasItsWave) {
+    EXPECT_EQ(SoundAsset(Sound::Klik), QUrl("qrc:/assets/KLIK.wav"));
+    EXPECT_EQ(SoundAsset(Sound::Usun), QUrl("qrc:/assets/USUN.wav"));
+    for (const Sound sound : AllSounds) {
+        SCOPED_TRACE(SoundName(sound).data());
+        EXPECT_TRUE(QFile::exists(QLatin1Char(':') + SoundAsset(sound).path()));
+    }
 }
 
 TEST(AssetCatalog, UnknownOrMalformedNamesFindNothing) {
@@ -185,10 +194,6 @@ TEST(AssetCatalog, UnknownOrMalformedNamesFindNothing) {
                              "KLIK", "B1 1", "ÄB11"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(LoadBitmapAsset(QString::fromUtf8(name)).isNull());
-    }
-    for (const char* name : {"", "B11", "klik.wav", "../KLIK", "nope"}) {
-        SCOPED_TRACE(name);
-        EXPECT_TRUE(SoundAsset(QString(name)).isEmpty());
     }
 }
 

@@ -57,6 +57,23 @@ TEST(BallDistinctness, Ciede2000MatchesPublishedPairs) {
     }
 }
 
+// sRGB (200, 120, 60), which no simulation takes out of the screen's range, worked out by hand
+// through Machado, Oliveira and Fernandes' matrices at full severity in linear sRGB.
+TEST(BallDistinctness, EachVisionIsSimulatedWithItsPublishedMatrix) {
+    const struct {
+        Vision vision;
+        std::array<uint8_t, 3> seen;
+    } kRows[] = {
+        {Vision::Normal, {200, 120, 60}},
+        {Vision::Protanopia, {143, 129, 54}},
+        {Vision::Deuteranopia, {162, 147, 60}},
+        {Vision::Tritanopia, {218, 103, 107}},
+    };
+    for (const auto& row : kRows) {
+        EXPECT_EQ(SimulatedRgb(200, 120, 60, row.vision), row.seen) << VisionName(row.vision);
+    }
+}
+
 TEST(BallDistinctness, SeenColoursKeepGreysAndMeasureInCielab) {
     const Lab red = SeenLab(255, 0, 0, Vision::Normal);
     EXPECT_NEAR(red.L, 53.24, 0.01);

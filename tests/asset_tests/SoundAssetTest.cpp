@@ -14,7 +14,7 @@ namespace rondelo {
 namespace {
 
 struct Format {
-    const char* name;
+    Sound sound;
     int channels;
     int rate;
     double seconds;
@@ -29,12 +29,13 @@ quint16 U16(const QByteArray& bytes, int at) {
 
 TEST(SoundAssets, HeadersAndLengthsMatchTheirFormats) {
     const Format kFormats[] = {
-        {"ENTER", 2, 22050, 0.36}, {"KLIK", 1, 22050, 0.03}, {"NOWAY", 2, 11025, 0.25},
-        {"POKAZ", 1, 22050, 0.08}, {"USUN", 1, 11025, 0.18},
+        {Sound::Enter, 2, 22050, 0.36}, {Sound::Klik, 1, 22050, 0.03},
+        {Sound::Noway, 2, 11025, 0.25}, {Sound::Pokaz, 1, 22050, 0.08},
+        {Sound::Usun, 1, 11025, 0.18},
     };
     for (const Format& format : kFormats) {
-        SCOPED_TRACE(format.name);
-        const QUrl url = SoundAsset(QString(format.name).toLower());
+        SCOPED_TRACE(SoundName(format.sound).data());
+        const QUrl url = SoundAsset(format.sound);
         QFile file(":" + url.path());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray wave = file.readAll();

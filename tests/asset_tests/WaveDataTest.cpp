@@ -11,30 +11,30 @@
 namespace rondelo {
 namespace {
 
-std::string BuiltIn(const char* name) {
-    QFile file(":" + SoundAsset(QString::fromLatin1(name)).path());
+std::string BuiltIn(Sound sound) {
+    QFile file(":" + SoundAsset(sound).path());
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll().toStdString();
 }
 
 TEST(WaveData, ReadsEveryBuiltInSound) {
-    for (const char* name : {"klik", "enter", "pokaz", "noway", "usun"}) {
-        SCOPED_TRACE(name);
-        const std::string file = BuiltIn(name);
+    for (const Sound sound : AllSounds) {
+        SCOPED_TRACE(SoundName(sound).data());
+        const std::string file = BuiltIn(sound);
         const auto wave = ReadWave(file);
         ASSERT_TRUE(wave.has_value());
         EXPECT_EQ(wave->bitsPerSample, 16);
         EXPECT_EQ(wave->samples.size(), file.size() - 44);  // the plain 44-byte header
         EXPECT_EQ(wave->samples.data(), file.data() + 44);
     }
-    const auto klik = ReadWave(BuiltIn("klik"));
+    const auto klik = ReadWave(BuiltIn(Sound::Klik));
     ASSERT_TRUE(klik.has_value());
     EXPECT_EQ(klik->channels, 1);
     EXPECT_EQ(klik->rate, 22050u);
 }
 
 TEST(WaveData, RefusesDamagedAndUnknownFiles) {
-    const std::string good = BuiltIn("klik");
+    const std::string good = BuiltIn(Sound::Klik);
     ASSERT_GT(good.size(), 44u);
     std::string compressed = good;
     compressed[20] = 3;  // format tag: floating point, not plain PCM

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A host that records every call of the engine as text and keeps a virtual clock for its timers.
+// A host that records every call of the engine as text, and its events, and keeps a virtual clock
+// for its timers.
 #pragma once
 
 #include <array>
@@ -35,6 +36,7 @@ std::string CallText(std::string_view name, const Args&... args) {
 class RecordingHost final : public GameHost {
 public:
     std::vector<std::string> Calls;
+    std::vector<GameEvent> Events;
     int32_t TenthScore = 0;
     bool BoardEnabled = false;
     bool ToolbarEnabled = true;
@@ -50,8 +52,8 @@ public:
     void WyczyscPlansze() override { Calls.push_back(CallText("WyczyscPlansze")); }
     void NoNextShow() override { Calls.push_back(CallText("NoNextShow")); }
     void ZamalujLoadedNext() override { Calls.push_back(CallText("ZamalujLoadedNext")); }
-    void GrajDzwiek(std::string_view name) override {
-        Calls.push_back(CallText("GrajDzwiek", name));
+    void GrajDzwiek(Sound sound) override {
+        Calls.push_back(CallText("GrajDzwiek", SoundName(sound)));
     }
     void ShowScore(int32_t score) override { Calls.push_back(CallText("ShowScore", score)); }
     void SetBoardEnabled(bool enabled) override {
@@ -75,6 +77,7 @@ public:
         Calls.push_back(CallText("TenthHighScore"));
         return TenthScore;
     }
+    void Report(const GameEvent& event) override { Events.push_back(event); }
 
     // Calls whose text starts with the prefix, e.g. "Zamaluj(" or "GrajDzwiek".
     std::vector<std::string> CallsStartingWith(std::string_view prefix) const {

@@ -33,7 +33,7 @@ constexpr double SpanToleranceMs = 12;
 constexpr double JitterMs = 40;  // how much later than asked a busy machine may start a sound
 
 struct Play {
-    const char* name;
+    rondelo::Sound sound;
     int atMs;
     double calledMs = -1;  // when the player was actually asked
 };
@@ -42,19 +42,20 @@ struct Play {
 // new game's balls.
 std::vector<Play> Schedule() {
     std::vector<Play> plays;
-    for (const char* name : {"klik", "enter", "pokaz", "noway", "usun", "klik"})
-        plays.push_back({name, int(plays.size()) * 600});
-    for (int k = 0; k < 10; ++k) plays.push_back({"klik", 3600 + k * 100});
-    plays.push_back({"enter", 5000});
-    plays.push_back({"klik", 5050});
-    for (int k = 0; k < 5; ++k) plays.push_back({"pokaz", 5600 + k * 200});
+    using enum rondelo::Sound;
+    for (const rondelo::Sound sound : {Klik, Enter, Pokaz, Noway, Usun, Klik})
+        plays.push_back({sound, int(plays.size()) * 600});
+    for (int k = 0; k < 10; ++k) plays.push_back({Klik, 3600 + k * 100});
+    plays.push_back({Enter, 5000});
+    plays.push_back({Klik, 5050});
+    for (int k = 0; k < 5; ++k) plays.push_back({Pokaz, 5600 + k * 200});
     return plays;
 }
 constexpr size_t CutOffIndex = 16;  // the "enter" that the next click cuts off
 
 // How long a sound stays above the threshold, measured on its own wave file.
-double LoudSpanMs(const char* name) {
-    QFile file(QLatin1Char(':') + rondelo::SoundAsset(QString::fromLatin1(name)).path());
+double LoudSpanMs(rondelo::Sound sound) {
+    QFile file(QLatin1Char(':') + rondelo::SoundAsset(sound).path());
     if (!file.open(QIODevice::ReadOnly)) return -1;
     const QByteArray wave = file.readAll();
     const int channels = wave.size() > 24 ? uchar(wave[22]) : 1;
@@ -109,7 +110,7 @@ Recorder RecordWhilePlaying(const QString& monitor, rondelo::SoundPlayer& player
             for (Play& play : plays) {
                 QTimer::singleShot(LeadInMs + play.atMs, Qt::PreciseTimer, [&] {
                     play.calledMs = clock.nsecsElapsed() / 1e6;
-                    player.Play(play.name);
+                    player.Play(play.sound);
                 });
             }
             QTimer::singleShot(LeadInMs + plays.back().atMs + 800, qApp, &QCoreApplication::quit);
@@ -144,20 +145,21 @@ bool Heard(const std::vector<Play>& plays, const Recorder& recorder) {
         if (i == CutOffIndex + 1) continue;  // heard inside the sound it cut off
         const Segment* heard = SegmentNear(segments, plays[i].calledMs);
         if (!heard) {
-            std::printf("  missing: \"%s\" played at %.0f ms\n", plays[i].name, plays[i].calledMs);
+            std::printf("  missing: \"%s\" played at %.0f ms\n", SoundName(plays[i].sound).data(),
+                        plays[i].calledMs);
             continue;
         }
         const double span = heard->endMs - heard->startMs;
-        double expected = LoudSpanMs(plays[i].name);
+        double expected = LoudSpanMs(plays[i].sound);
         if (i == CutOffIndex) {
             // Over soon after the click that cut it off ends, long before its own end.
-            expected = plays[i + 1].calledMs - plays[i].calledMs + LoudSpanMs("klik");
+            expected = plays[i + 1].calledMs - plays[i].calledMs + LoudSpanMs(rondelo::Sound::Klik);
             cutOff = span <= expected + JitterMs;
         }
         const bool whole = i == CutOffIndex ? cutOff : std::abs(span - expected) <= SpanToleranceMs;
         if (!whole) {
             std::printf("  clipped or mixed: \"%s\" at %.0f ms lasted %.0f ms, not %.0f ms\n",
-                        plays[i].name, plays[i].calledMs, span, expected);
+                        SoundName(plays[i].sound).data(), plays[i].calledMs, span, expected);
             continue;
         }
         ++found;
@@ -228,7 +230,7 @@ int main(int argc, char** argv) {
     }
     std::printf("sound check: after a restart of the sound server\n");
     // The first sound after the restart finds the new server; it is not recorded.
-    player.Play("klik");
+    player.Play(rondelo::Sound::Klik);
     QTimer::singleShot(500, qApp, &QCoreApplication::quit);
     QCoreApplication::exec();
     return CheckSchedule(monitor, player);

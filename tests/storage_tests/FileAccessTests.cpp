@@ -123,7 +123,9 @@ TEST_F(FileAccess, EntriesAtTheNamesAWriteTriesAreSkipped) {
         EXPECT_EQ(draw, 2u);
         EXPECT_EQ(ReadBytes(path), "scores");
         EXPECT_TRUE(fs::is_symlink(TemporaryName(path, 1)) || fs::exists(TemporaryName(path, 1)));
-        if (!c.left.empty()) EXPECT_EQ(ReadBytes(TemporaryName(path, 1)), c.left);
+        if (!c.left.empty()) {
+            EXPECT_EQ(ReadBytes(TemporaryName(path, 1)), c.left);
+        }
         EXPECT_EQ(EntryCount(game), 2u);
     }
     EXPECT_EQ(ReadBytes(outside / "victim"), "victim");

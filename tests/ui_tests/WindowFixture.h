@@ -51,7 +51,7 @@ protected:
     }
     // Changes the active options as the options panel's OK does, and nothing else.
     void applyOptions(const std::function<void(GameOptions&)>& change) {
-        GameOptions options{game().Sound, game().ShowNext, game().ColorCount, game().Language};
+        GameOptions options = game();
         change(options);
         engine().ApplyOptions(options);
     }

@@ -4,10 +4,10 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "app/ProgramName.h"
 #include "options_fixture.h"
 #include "panels/AboutFacts.h"
 #include "sprites/Assets.h"
+#include "text/ProgramName.h"
 
 namespace rondelo::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <QRegularExpression>
 
 #include "panels/NamedText.h"
-#include "panels/PanelGeometry.h"
+#include "panels/PanelControls.h"
 #include "panels/PanelWidgets.h"
 
 namespace rondelo::testing {
@@ -17,10 +17,8 @@ namespace {
 // The question's label as the small frame has it.
 class NamedTextTest : public ::testing::Test {
 protected:
-    NamedTextTest() {
-        label_.setGeometry(panel_geometry::okno2tekst);
-        label_.setFont(ArialPixels(21, false, false));
-        label_.setWordWrap(true);
+    static const ControlDeclaration& Question() {
+        return PanelControlDeclarations()[static_cast<size_t>(PanelControl::okno2tekst)];
     }
 
     // Whether the word that holds the cut name (with its quotes) fits a line of the label.
@@ -32,7 +30,8 @@ protected:
         return false;
     }
 
-    QLabel label_;
+    QWidget window_;
+    QLabel& label_ = *static_cast<QLabel*>(MakeControl(window_, Question(), nullptr));
 };
 
 TEST_F(NamedTextTest, ShortNamesStayWholeAndLongOnesAreCutInTheMiddleToFit) {

@@ -46,7 +46,7 @@ TEST_P(SmallQuestion, AnswerClosesTheFrameAndActs) {
     click(button(row.ok ? "okno2ok" : "okno2anuluj"));
 
     ASSERT_GE(sounds.count(), 1);
-    EXPECT_EQ(sounds.first().first().toString(), "klik");
+    EXPECT_EQ(sounds.first().first().value<Sound>(), Sound::Klik);
     EXPECT_EQ(shownPanelControls(), Names{});
     EXPECT_TRUE(toolbarEnabled());
     EXPECT_EQ(boardEnabled(), row.resumed);
@@ -76,15 +76,14 @@ INSTANTIATE_TEST_SUITE_P(
 // The close question over a manager whose window end is recorded instead of quitting.
 TEST_F(PanelFlow, CloseConfirmedEndsTheProgramAndStatesWithoutARowOnlyClick) {
     struct RecordingHost : PanelHost {
-        std::vector<std::string> sounds;
+        std::vector<Sound> sounds;
         int closes = 0;
-        void GrajDzwiek(std::string_view name) override { sounds.emplace_back(name); }
+        void GrajDzwiek(Sound sound) override { sounds.push_back(sound); }
         void SetToolbarEnabled(bool) override {}
         void CloseGame() override { ++closes; }
-        void ShowActiveOptions(bool) override {}
-        void GameLoaded(std::string_view) override {}
+        void ShowActiveOptions() override {}
     } host;
-    const std::vector<std::string>& sounds = host.sounds;
+    const std::vector<Sound>& sounds = host.sounds;
     const int& closes = host.closes;
     QWidget window;
     PanelManager manager(window, host, engine(), form().Files(), sprites(), form().Texts(),
@@ -105,7 +104,7 @@ TEST_F(PanelFlow, CloseConfirmedEndsTheProgramAndStatesWithoutARowOnlyClick) {
         EXPECT_EQ(manager.State(), noPanel);
     }
     EXPECT_EQ(shown(), 0);
-    EXPECT_EQ(sounds, std::vector<std::string>(4, "klik"));
+    EXPECT_EQ(sounds, std::vector<Sound>(4, Sound::Klik));
     EXPECT_EQ(closes, 0);
 
     manager.SetState(psConfirmClose);

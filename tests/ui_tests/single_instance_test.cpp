@@ -115,6 +115,19 @@ int Call(const std::string& name, const std::string& bytes) {
     return fd;
 }
 
+// Run by root, the rest of this process is the unprivileged "nobody", who owns `tree`: root opens
+// a file of mode 000 that a player cannot, and the game must meet what a player meets.
+bool AsPlayer(const fs::path& tree) {
+    if (geteuid() != 0) return true;
+    constexpr uid_t nobody = 65534;
+    constexpr gid_t nogroup = 65534;
+    if (lchown(tree.c_str(), nobody, nogroup) != 0) return false;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(tree)) {
+        if (lchown(entry.path().c_str(), nobody, nogroup) != 0) return false;
+    }
+    return setgid(nogroup) == 0 && setuid(nobody) == 0;
+}
+
 std::size_t OpenDescriptors() {
     return static_cast<std::size_t>(
         std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
@@ -242,6 +255,7 @@ TEST(SingleInstance, NothingAtTheLockFilesPlaceBlocksOrLetsTwoRun) {
         if (!fs::exists(fs::symlink_status(lock))) continue;  // a device needs privileges
         ExpectChildPasses(
             [&] {
+                if (!AsPlayer(Folder(dir))) return 5;
                 InstanceLock first(lock);
                 const auto expected =
                     c.stays ? InstanceLock::Result::Unusable : InstanceLock::Result::Taken;

@@ -2,7 +2,10 @@
 // A game driven through the window: starting, selecting, rolling, pausing in a roll.
 #include <QPaintEvent>
 #include <QSignalSpy>
+#include <QTimer>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "PixelChecks.h"
 #include "WindowFixture.h"
@@ -169,6 +172,28 @@ TEST_F(PlayTest, TicksRepaintOnlyTheCellsTheyChange) {
     EXPECT_LE(recorder.largest.width(), 2 * CellPixels);
     EXPECT_LE(recorder.largest.height(), 2 * CellPixels);
     EXPECT_FALSE(recorder.backgroundPainted);
+}
+
+// The pace of each phase of a turn: the bounce slowest, the removal quickest.
+TEST(WindowTimers, EachPhaseTicksAtItsOwnPreciseInterval) {
+    const std::pair<Timer, int> paces[] = {{Timer::PokazNowe, 60},
+                                           {Timer::Podskoki, 75},
+                                           {Timer::Ruch, 60},
+                                           {Timer::UsunLinie, 50},
+                                           {Timer::PokazNastepne, 60}};
+    AnimationTimers timers([](Timer) {}, true, nullptr);
+    for (const auto& [timer, milliseconds] : paces) {
+        SCOPED_TRACE(static_cast<int>(timer));
+        timers.Switch(timer, true);
+        std::vector<QTimer*> running;
+        for (QTimer* t : timers.findChildren<QTimer*>()) {
+            if (t->isActive()) running.push_back(t);
+        }
+        ASSERT_EQ(running.size(), 1u);
+        EXPECT_EQ(running.front()->interval(), milliseconds);
+        EXPECT_EQ(running.front()->timerType(), Qt::PreciseTimer);
+        timers.Switch(timer, false);
+    }
 }
 
 TEST(WindowTimers, RealTimersFollowTheEngineAndDriveIt) {

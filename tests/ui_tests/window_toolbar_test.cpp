@@ -73,7 +73,7 @@ TEST_F(ToolbarTest, EnteringAButtonLightsItWithASoundAndItsTooltipShows) {
     hover(toolbar(2), true);
     EXPECT_EQ(toolbar(2)->picture(), Picture(sprites(), 1, ButtonState::Over));
     ASSERT_EQ(sounds.count(), 1);
-    EXPECT_EQ(sounds[0][0].toString(), "enter");
+    EXPECT_EQ(sounds[0][0].value<Sound>(), Sound::Enter);
 
     AskForTooltip(toolbar(2));
     EXPECT_TRUE(HintWindowOf(form()).isVisible());
@@ -139,7 +139,7 @@ TEST_F(ToolbarTest, PanelButtonsOpenTheirPanelsAndPause) {
         EXPECT_TRUE(panels().Frames().FrameVisible());
         EXPECT_FALSE(toolbar(2)->isEnabled());
         ASSERT_GE(sounds.count(), 1);
-        EXPECT_EQ(sounds[0][0].toString(), "klik");
+        EXPECT_EQ(sounds[0][0].value<Sound>(), Sound::Klik);
     }
 }
 

@@ -11,21 +11,21 @@
 #include "AccessiblePreview.h"
 #include "AccessibleScoreTable.h"
 #include "AccessibleWindow.h"
+#include "GameView.h"
 #include "PanelTree.h"
 #include "board/BoardView.h"
+#include "controls/ControlLinks.h"
 #include "controls/ImageButton.h"
 #include "controls/LinkLabel.h"
-#include "panels/PanelWidgets.h"
 
 namespace rondelo {
 
 namespace {
 
 QAccessibleInterface* ForLabel(QLabel* label) {
-    const QString& name = label->objectName();
-    if (name == QLatin1String("ScoreList")) return new AccessibleScoreTable(label);
-    if (label->property(PanelControlProperty).toBool() || name == QLatin1String("Label4"))
-        return new AccessibleLabel(label);
+    const ControlPart part = LinksOf(*label).part;
+    if (part == ControlPart::ScoreTable) return new AccessibleScoreTable(label);
+    if (LinksOf(*label).frame || part == ControlPart::Score) return new AccessibleLabel(label);
     return nullptr;  // the window's headings are Qt's own labels
 }
 
@@ -33,7 +33,7 @@ QAccessibleInterface* ForLabel(QLabel* label) {
 QAccessibleInterface* GameInterface(const QString& className, QObject* object) {
     if (!object || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (className == QLatin1String("rondelo::TForm1")) return new AccessibleWindow(widget);
+    if (widget->isWindow() && dynamic_cast<GameView*>(widget)) return new AccessibleWindow(widget);
     if (className == QLatin1String("rondelo::ImageButton")) {
         if (IsPanelFrame(widget)) return new AccessiblePanel(widget);
         return new AccessibleButton(static_cast<ImageButton*>(widget));
@@ -41,7 +41,7 @@ QAccessibleInterface* GameInterface(const QString& className, QObject* object) {
     if (className == QLatin1String("rondelo::BoardView"))
         return new AccessibleBoard(static_cast<BoardView*>(widget));
     if (className == QLatin1String("rondelo::PictureView") &&
-        widget->objectName() == QLatin1String("Nastepne"))
+        LinksOf(*widget).part == ControlPart::NextColours)
         return new AccessiblePreview(widget);
     if (className == QLatin1String("rondelo::LinkLabel") || className == QLatin1String("QLabel"))
         return ForLabel(static_cast<QLabel*>(widget));

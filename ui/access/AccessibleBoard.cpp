@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AccessibleBoard.h"
 
+#include "GameView.h"
 #include "SpokenTexts.h"
 #include "board/BoardView.h"
-#include "window/Unit1.h"
+#include "text/TextLookup.h"
 
 namespace rondelo {
 
@@ -13,12 +14,12 @@ BoardView* AccessibleBoard::Board() const {
     return static_cast<BoardView*>(widget());
 }
 
-const TForm1* AccessibleBoard::Form() const {
-    return qobject_cast<const TForm1*>(widget()->window());
+const GameView* AccessibleBoard::View() const {
+    return ViewOf(widget());
 }
 
 QString AccessibleBoard::text(QAccessible::Text t) const {
-    if (t == QAccessible::Name && Form()) return TextAt(Form()->Texts(), TextId::BoardName);
+    if (t == QAccessible::Name && View()) return TextAt(View()->Texts(), TextId::BoardName);
     return AccessibleGrid::text(t);
 }
 
@@ -29,11 +30,10 @@ QAccessibleInterface* AccessibleBoard::focusChild() const {
 }
 
 QString AccessibleBoard::CellText(int row, int column) const {
-    const TForm1* form = Form();
-    if (!form) return {};
-    const GameEngine& engine = form->Engine();
-    const TBallCell selected = engine.Selection();
-    return CellName(form->Texts(), column, row, engine.Game().Board[column][row],
+    const GameView* view = View();
+    if (!view) return {};
+    const TBallCell selected = view->Selection();
+    return CellName(view->Texts(), column, row, view->Game().Board[column][row],
                     selected.X == column && selected.Y == row);
 }
 
@@ -46,8 +46,8 @@ QAccessible::State AccessibleBoard::CellState(int row, int column) const {
     state.focusable = true;
     state.focused = Board()->hasFocus() && Board()->KeyboardCell() == QPoint(column, row);
     state.selectable = true;
-    if (const TForm1* form = Form()) {
-        const TBallCell selected = form->Engine().Selection();
+    if (const GameView* view = View()) {
+        const TBallCell selected = view->Selection();
         state.selected = selected.X == column && selected.Y == row;
     }
     return state;

@@ -8,7 +8,7 @@
 namespace rondelo {
 
 class BoardView;
-class TForm1;
+class GameView;
 
 class AccessibleBoard : public AccessibleGrid {
 public:
@@ -25,7 +25,7 @@ public:
 
 private:
     BoardView* Board() const;
-    const TForm1* Form() const;
+    const GameView* View() const;
 };
 
 }  // namespace rondelo

@@ -7,6 +7,7 @@
 #include <QTextDocumentFragment>
 
 #include "PanelTree.h"
+#include "controls/ControlLinks.h"
 #include "controls/LinkLabel.h"
 
 namespace rondelo {
@@ -20,11 +21,6 @@ QString Plain(const QLabel* label) {
     return QTextDocumentFragment::fromHtml(label->text()).toPlainText();
 }
 
-QLabel* SiblingLabel(const QWidget* control, const char* name) {
-    return control->parentWidget()->findChild<QLabel*>(QLatin1String(name),
-                                                       Qt::FindDirectChildrenOnly);
-}
-
 }  // namespace
 
 AccessibleLabel::AccessibleLabel(QLabel* label)
@@ -35,7 +31,7 @@ QLabel* AccessibleLabel::Label() const {
 }
 
 bool AccessibleLabel::IsScore() const {
-    return widget()->objectName() == QLatin1String("Label4");
+    return LinksOf(*widget()).part == ControlPart::Score;
 }
 
 bool AccessibleLabel::IsLink() const {
@@ -51,8 +47,7 @@ QString AccessibleLabel::text(QAccessible::Text t) const {
     if (t != QAccessible::Name)
         return t == QAccessible::Value && IsScore() ? Label()->text() : QAccessibleWidget::text(t);
     if (!widget()->accessibleName().isEmpty()) return widget()->accessibleName();
-    const QLabel* caption =
-        IsScore() ? SiblingLabel(widget(), "Label2") : qobject_cast<QLabel*>(LabelOf(widget()));
+    const auto* caption = qobject_cast<const QLabel*>(LabelOf(widget()));
     if (caption) return Plain(caption) + QStringLiteral(": ") + Plain(Label());
     return Plain(Label());
 }
@@ -63,7 +58,7 @@ QAccessible::Role AccessibleLabel::role() const {
 
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>> AccessibleLabel::relations(
     QAccessible::Relation match) const {
-    return WithRelation(QAccessibleWidget::relations(match), match, LabelledBy(widget()),
+    return WithRelation(QAccessibleWidget::relations(match), match, LabelledBy(*widget()),
                         QAccessible::Labelled);
 }
 

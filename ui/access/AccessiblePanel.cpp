@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "PanelTree.h"
+#include "controls/ControlLinks.h"
 
 namespace rondelo {
 
@@ -14,9 +15,10 @@ QAccessibleInterface* AccessiblePanel::parent() const {
 }
 
 const QWidget* AccessiblePanel::ShownText() const {
-    const QWidget* body = widget()->parentWidget()->findChild<QLabel*>(QStringLiteral("okno2tekst"),
-                                                                       Qt::FindDirectChildrenOnly);
-    return body && OwningFrame(body) == widget() && !body->isHidden() ? body : nullptr;
+    for (const QWidget* child : FrameChildren(widget())) {
+        if (LinksOf(*child).part == ControlPart::FrameText && !child->isHidden()) return child;
+    }
+    return nullptr;
 }
 
 QString AccessiblePanel::text(QAccessible::Text t) const {

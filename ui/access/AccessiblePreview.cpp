@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AccessiblePreview.h"
 
+#include "GameView.h"
 #include "SpokenTexts.h"
-#include "window/Unit1.h"
+#include "text/TextLookup.h"
 
 namespace rondelo {
 
 namespace {
-
-const TForm1* FormOf(const QWidget* widget) {
-    return qobject_cast<const TForm1*>(widget->window());
-}
 
 // One colour of the preview, read from the game each time.
 class PreviewItem : public QAccessibleInterface {
@@ -54,13 +51,13 @@ AccessiblePreview::~AccessiblePreview() {
 }
 
 bool AccessiblePreview::Shown() const {
-    const TForm1* form = FormOf(widget());
-    return form && form->Engine().Game().ShowNext;
+    const GameView* view = ViewOf(widget());
+    return view && view->Game().ShowNext;
 }
 
 QString AccessiblePreview::text(QAccessible::Text t) const {
-    const TForm1* form = FormOf(widget());
-    if (t == QAccessible::Name && form) return TextAt(form->Texts(), TextId::NextLabel);
+    const GameView* view = ViewOf(widget());
+    if (t == QAccessible::Name && view) return TextAt(view->Texts(), TextId::NextLabel);
     return QAccessibleWidget::text(t);
 }
 
@@ -90,12 +87,12 @@ int AccessiblePreview::indexOfChild(const QAccessibleInterface* child) const {
 // Left to right, as drawn: Next[3] leftmost, the first to be placed. A slot without a colour
 // (no game yet) is empty.
 QString AccessiblePreview::ItemText(int index) const {
-    const TForm1* form = FormOf(widget());
-    if (!form) return {};
-    if (!Shown()) return TextAt(form->Texts(), TextId::Hidden);
-    const int colour = form->Engine().Game().Next[static_cast<size_t>(Slots - index)];
-    return colour == 0 ? TextAt(form->Texts(), TextId::EmptyCell)
-                       : ColourName(form->Texts(), colour);
+    const GameView* view = ViewOf(widget());
+    if (!view) return {};
+    if (!Shown()) return TextAt(view->Texts(), TextId::Hidden);
+    const int colour = view->Game().Next[static_cast<size_t>(Slots - index)];
+    return colour == 0 ? TextAt(view->Texts(), TextId::EmptyCell)
+                       : ColourName(view->Texts(), colour);
 }
 
 }  // namespace rondelo

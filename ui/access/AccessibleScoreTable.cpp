@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AccessibleScoreTable.h"
 
+#include <QWidget>
+
+#include "GameView.h"
 #include "HighScores.h"
-#include "window/Unit1.h"
+#include "text/TextLookup.h"
 
 namespace rondelo {
 
@@ -10,30 +13,26 @@ namespace {
 
 constexpr int Rows = 10;
 
-TForm1* FormOf(const QWidget* widget) {
-    return qobject_cast<TForm1*>(widget->window());
-}
-
 }  // namespace
 
 AccessibleScoreTable::AccessibleScoreTable(QWidget* list) : AccessibleGrid(list, Rows, Columns) {}
 
 QString AccessibleScoreTable::text(QAccessible::Text t) const {
-    const TForm1* form = FormOf(widget());
-    if (t == QAccessible::Name && form) return TextAt(form->Texts(), TextId::HighScoresCaption);
+    const GameView* view = ViewOf(widget());
+    if (t == QAccessible::Name && view) return TextAt(view->Texts(), TextId::HighScoresCaption);
     return AccessibleGrid::text(t);
 }
 
 QString AccessibleScoreTable::columnDescription(int column) const {
-    const TForm1* form = FormOf(widget());
-    if (!form || column < 0 || column >= Columns) return {};
-    return TextAt(form->Texts(), static_cast<int>(TextId::RankColumn) + column);
+    const GameView* view = ViewOf(widget());
+    if (!view || column < 0 || column >= Columns) return {};
+    return TextAt(view->Texts(), static_cast<int>(TextId::RankColumn) + column);
 }
 
 QString AccessibleScoreTable::CellText(int row, int column) const {
-    TForm1* form = FormOf(widget());
-    if (!form) return {};
-    const HighScoreRow& score = form->Files().Scores().Rows[static_cast<size_t>(row)];
+    const GameView* view = ViewOf(widget());
+    if (!view) return {};
+    const HighScoreRow& score = view->Scores().Rows[static_cast<size_t>(row)];
     switch (column) {
         case 0:
             return QString::number(row + 1);

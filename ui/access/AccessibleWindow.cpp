@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AccessibleWindow.h"
 
+#include <QWidget>
+
 #include "Announcer.h"
 #include "GameSpeaker.h"
+#include "GameView.h"
 #include "PanelTree.h"
-#include "window/Unit1.h"
 
 namespace rondelo {
 
@@ -12,9 +14,9 @@ namespace rondelo {
 AccessibleWindow::AccessibleWindow(QWidget* window)
     : QAccessibleWidget(window, QAccessible::Window),
       announcer_(QAccessible::registerAccessibleInterface(new Announcer(window))) {
-    auto* form = qobject_cast<TForm1*>(window);
-    if (form && !form->findChild<GameSpeaker*>(QString(), Qt::FindDirectChildrenOnly))
-        new GameSpeaker(*form);
+    auto* view = dynamic_cast<GameView*>(window);
+    if (view && !window->findChild<GameSpeaker*>(QString(), Qt::FindDirectChildrenOnly))
+        new GameSpeaker(*view, *window);
 }
 
 AccessibleWindow::~AccessibleWindow() {

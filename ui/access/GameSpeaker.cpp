@@ -2,23 +2,28 @@
 #include "GameSpeaker.h"
 
 #include <QAccessible>
-#include <QLabel>
+#include <QWidget>
+#include <set>
 #include <utility>
 
 #include "AccessibleWindow.h"
 #include "Announcer.h"
+#include "GameView.h"
 #include "SpokenTexts.h"
-#include "board/PictureView.h"
+#include "board/BoardView.h"
+#include "controls/ControlLinks.h"
 #include "text/TextLookup.h"
-#include "window/Unit1.h"
 
 namespace rondelo {
 
 namespace {
 
-bool SameCell(const TBallCell& a, const TBallCell& b) {
-    return a.X == b.X && a.Y == b.Y;
-}
+template <class... Handlers>
+struct Overloaded : Handlers... {
+    using Handlers::operator()...;
+};
+template <class... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 void Report(QAccessibleInterface* iface, QAccessible::Event type) {
     if (!iface) return;
@@ -26,136 +31,139 @@ void Report(QAccessibleInterface* iface, QAccessible::Event type) {
     QAccessible::updateAccessibility(&event);
 }
 
+// The window's control that is `part`, or null.
+QWidget* PartOf(const QWidget& window, ControlPart part) {
+    for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (LinksOf(*control).part == part) return control;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
-GameSpeaker::GameSpeaker(TForm1& form) : QObject(&form), form_(form), last_(Look()) {
-    connect(&form_, &TForm1::gameChanged, this, &GameSpeaker::Schedule);
-    connect(&form_, &TForm1::moveRefused, this, [this] {
-        refused_ = true;
-        Schedule();
-    });
-    connect(&form_, &TForm1::moveUndone, this,
-            [this] { Announce(Text(static_cast<int>(TextId::MoveUndone))); });
-    connect(&form_, &TForm1::gameLoaded, this, [this](const QString& name) {
-        Announce(FillIn(Text(static_cast<int>(TextId::GameLoaded)),
-                        {name, QString::number(form_.Engine().Game().Score)}));
-    });
+GameSpeaker::GameSpeaker(GameView& view, QWidget& window)
+    : QObject(&window), view_(view), window_(window) {
+    view_.Events().Join(*this);
 }
 
-GameSpeaker::Sight GameSpeaker::Look() const {
-    const GameEngine& engine = form_.Engine();
-    const TGra& game = engine.Game();
-    return {.board = game.Board,
-            .selection = engine.Selection(),
-            .score = game.Score,
-            .next = game.Next,
-            .showNext = game.ShowNext,
-            .placing = engine.TimerOn(Timer::PokazNowe),
-            .rolling = engine.TimerOn(Timer::Ruch),
-            .removing = engine.TimerOn(Timer::UsunLinie)};
+GameSpeaker::~GameSpeaker() {
+    view_.Events().Leave(*this);
 }
 
-// Many changes come in one step of the game; they are looked at once, after it.
-void GameSpeaker::Schedule() {
-    if (scheduled_) return;
-    scheduled_ = true;
-    QMetaObject::invokeMethod(this, &GameSpeaker::Refresh, Qt::QueuedConnection);
+void GameSpeaker::Heard(const GameEvent& event) {
+    std::visit(Overloaded{
+                   [this](const BallPicked& e) { Picked(e); },
+                   [this](const MoveRefused&) { Announce(TextAt(view_.Texts(), TextId::NoWay)); },
+                   [this](const BallRolling& e) { ReportCell(e.Path.front()); },
+                   [this](const BallMoved& e) { Moved(e); },
+                   [this](const BallPlaced& e) { Placed(e); },
+                   [this](const LinesRemoved& e) { Removed(e); },
+                   [this](const ScoreChanged& e) { ReportScore(e.Score); },
+                   [this](const NextDrawn&) { ReportPreview(); },
+                   [this](const TurnSettled&) { Settled(); },
+                   [this](const MoveUndone&) {
+                       ReportWhole();
+                       Announce(TextAt(view_.Texts(), TextId::MoveUndone));
+                   },
+                   [this](const GameLoaded& e) { Loaded(e); },
+                   [](const GameOver&) {},
+                   // A new game or new options: told cell by cell.
+                   [this](const auto&) { ReportWhole(); },
+               },
+               event);
 }
 
-void GameSpeaker::Refresh() {
-    scheduled_ = false;
-    const Sight now = Look();
-    ReportChangedCells(now);
-    ReportScoreAndPreview(now);
-    const TextTable& texts = form_.Texts();
-    if (now.selection.X >= 0 && !SameCell(now.selection, last_.selection)) {
-        const int colour = now.board[now.selection.X][now.selection.Y];
-        Announce(CellName(texts, now.selection.X, now.selection.Y, colour, true));
-    }
-    FollowCells(now);
-    if (removed_ > 0 && !now.removing) {
-        turn_ << FillIn(Text(static_cast<int>(TextId::BallsRemoved)),
-                        {QString::number(removed_), QString::number(now.score)});
-        removed_ = 0;
-    }
-    if (!newBalls_.isEmpty() && !now.placing) {
-        turn_ << FillIn(Text(static_cast<int>(TextId::NewBalls)), {newBalls_.join(u", ")});
-        newBalls_.clear();
-    }
-    if (!turn_.isEmpty() && !form_.Engine().TurnAnimating()) {
-        Announce(turn_.join(QStringLiteral(". ")));
-        turn_.clear();
-    }
-    if (std::exchange(refused_, false)) Announce(Text(static_cast<int>(TextId::NoWay)));
-    last_ = now;
+void GameSpeaker::Picked(const BallPicked& picked) {
+    ReportCell(picked.Ball);
+    if (picked.Previous.X >= 0) ReportCell(picked.Previous);
+    const TBallCell& ball = picked.Ball;
+    Announce(CellName(view_.Texts(), ball.X, ball.Y, ball.Color, true));
 }
 
-// A picked ball that leaves its cell is rolling; the cell it fills next is where it arrived.
-// Balls that appear while new ones are placed are new, balls that go while lines are removed
-// are removed; anything else (a new game, an undo, a loaded game) is only reported cell by cell.
-void GameSpeaker::FollowCells(const Sight& now) {
-    const TBallCell picked = last_.selection;
-    if (picked.X >= 0 && now.selection.X < 0 && now.rolling && now.board[picked.X][picked.Y] == 0)
-        rollingFrom_ = TBallCell{picked.X, picked.Y, last_.board[picked.X][picked.Y]};
-    const TextTable& texts = form_.Texts();
+void GameSpeaker::Moved(const BallMoved& moved) {
+    ReportCell(moved.To);
+    turn_ << FillIn(TextAt(view_.Texts(), TextId::BallMoved),
+                    {Ball(moved.To.Color), CellPosition(moved.From.X, moved.From.Y),
+                     CellPosition(moved.To.X, moved.To.Y)});
+}
+
+void GameSpeaker::Placed(const BallPlaced& placed) {
+    const TBallCell& ball = placed.Ball;
+    ReportCell(ball);
+    newBalls_ << CellPosition(ball.X, ball.Y) + u' ' + ColourName(view_.Texts(), ball.Color);
+}
+
+// A ball in two lines is one ball to the player.
+void GameSpeaker::Removed(const LinesRemoved& removed) {
+    std::set<std::pair<int, int>> cells;
+    for (const TBallCell& ball : removed.Balls) {
+        ReportCell({ball.X, ball.Y, 0});
+        cells.emplace(ball.X, ball.Y);
+    }
+    TakeNewBalls();
+    turn_ << FillIn(TextAt(view_.Texts(), TextId::BallsRemoved),
+                    {QString::number(cells.size()), QString::number(removed.Score)});
+}
+
+void GameSpeaker::Loaded(const GameLoaded& loaded) {
+    ReportWhole();
+    Announce(FillIn(TextAt(view_.Texts(), TextId::GameLoaded),
+                    {QString::fromStdString(loaded.Name), QString::number(view_.Game().Score)}));
+}
+
+void GameSpeaker::TakeNewBalls() {
+    if (newBalls_.isEmpty()) return;
+    turn_ << FillIn(TextAt(view_.Texts(), TextId::NewBalls), {newBalls_.join(u", ")});
+    newBalls_.clear();
+}
+
+void GameSpeaker::Settled() {
+    TakeNewBalls();
+    if (!turn_.isEmpty()) Announce(turn_.join(QStringLiteral(". ")));
+    turn_.clear();
+}
+
+void GameSpeaker::ReportCell(const TBallCell& cell) const {
+    QAccessibleInterface* board =
+        QAccessible::queryAccessibleInterface(window_.findChild<BoardView*>());
+    if (board) Report(board->child(cell.Y * BoardSize + cell.X), QAccessible::NameChanged);
+}
+
+void GameSpeaker::ReportWhole() const {
+    ReportBoard();
+    ReportPreview();
+}
+
+void GameSpeaker::ReportBoard() const {
     for (int x = 0; x < BoardSize; ++x) {
-        for (int y = 0; y < BoardSize; ++y) {
-            const int before = last_.board[x][y];
-            const int after = now.board[x][y];
-            if (before == 0 && after != 0) {
-                if (rollingFrom_ && last_.rolling && rollingFrom_->Color == after) {
-                    const QString ball =
-                        ColourName(texts, after) + u' ' + Text(static_cast<int>(TextId::Ball));
-                    turn_ << FillIn(
-                        Text(static_cast<int>(TextId::BallMoved)),
-                        {ball, CellPosition(rollingFrom_->X, rollingFrom_->Y), CellPosition(x, y)});
-                    rollingFrom_.reset();
-                } else if (last_.placing || now.placing) {
-                    newBalls_ << CellPosition(x, y) + u' ' + ColourName(texts, after);
-                }
-            } else if (before != 0 && after == 0 && last_.removing) {
-                ++removed_;
-            }
-        }
+        for (int y = 0; y < BoardSize; ++y) ReportCell({x, y, 0});
     }
 }
 
-void GameSpeaker::ReportChangedCells(const Sight& now) const {
-    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(form_.Plansza());
-    if (!board) return;
-    for (int x = 0; x < BoardSize; ++x) {
-        for (int y = 0; y < BoardSize; ++y) {
-            const TBallCell cell{x, y, 0};
-            const bool wasSelected = SameCell(last_.selection, cell);
-            const bool selected = SameCell(now.selection, cell);
-            if (last_.board[x][y] != now.board[x][y] || wasSelected != selected)
-                Report(board->child(y * BoardSize + x), QAccessible::NameChanged);
-        }
-    }
+void GameSpeaker::ReportScore(int32_t score) const {
+    QAccessibleInterface* label =
+        QAccessible::queryAccessibleInterface(PartOf(window_, ControlPart::Score));
+    if (!label) return;
+    Report(label, QAccessible::NameChanged);
+    QAccessibleValueChangeEvent value(label, score);
+    QAccessible::updateAccessibility(&value);
 }
 
-void GameSpeaker::ReportScoreAndPreview(const Sight& now) const {
-    if (now.score != last_.score) {
-        if (QAccessibleInterface* score = QAccessible::queryAccessibleInterface(form_.Label(4))) {
-            Report(score, QAccessible::NameChanged);
-            QAccessibleValueChangeEvent value(score, now.score);
-            QAccessible::updateAccessibility(&value);
-        }
-    }
-    if (now.next == last_.next && now.showNext == last_.showNext) return;
-    QAccessibleInterface* preview = QAccessible::queryAccessibleInterface(form_.Nastepne());
+void GameSpeaker::ReportPreview() const {
+    QAccessibleInterface* preview =
+        QAccessible::queryAccessibleInterface(PartOf(window_, ControlPart::NextColours));
     if (!preview) return;
     for (int i = 0; i < preview->childCount(); ++i)
         Report(preview->child(i), QAccessible::NameChanged);
 }
 
 void GameSpeaker::Announce(const QString& message) const {
-    auto* window = dynamic_cast<AccessibleWindow*>(QAccessible::queryAccessibleInterface(&form_));
+    auto* window = dynamic_cast<AccessibleWindow*>(QAccessible::queryAccessibleInterface(&window_));
     if (window) window->Notification().Announce(message);
 }
 
-QString GameSpeaker::Text(int number) const {
-    return TextAt(form_.Texts(), number);
+QString GameSpeaker::Ball(int colour) const {
+    return ColourName(view_.Texts(), colour) + u' ' + TextAt(view_.Texts(), TextId::Ball);
 }
 
 }  // namespace rondelo

@@ -1,55 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Tells assistive tools what the game did: the cells, the score and the preview that changed,
-// and in words what a turn brought (the ball that moved, the lines removed, the new balls), once
-// its animation has ended. It compares the game with how it last saw it, after each change the
-// window reports.
+// Tells assistive tools what the game did, from the engine's events: the cells, the score and
+// the preview that changed, and in words what a turn brought (the ball that moved, the lines
+// removed, the new balls), once nothing of it moves any more.
 #pragma once
 
 #include <QObject>
 #include <QStringList>
-#include <array>
-#include <optional>
 
-#include "Game.h"
+#include "GameEvents.h"
+
+class QWidget;
 
 namespace rondelo {
 
-class TForm1;
+class GameView;
 
-class GameSpeaker : public QObject {
+class GameSpeaker : public QObject, private GameListener {
     Q_OBJECT
 public:
-    explicit GameSpeaker(TForm1& form);
+    // Follows the game of `view`, whose controls are the children of `window`.
+    GameSpeaker(GameView& view, QWidget& window);
+    ~GameSpeaker() override;
 
 private:
-    struct Sight {
-        TBoard board{};
-        TBallCell selection{-1, -1, 0};
-        int32_t score = 0;
-        std::array<int32_t, 6> next{};
-        bool showNext = true;
-        bool placing = false;
-        bool rolling = false;
-        bool removing = false;
-    };
+    void Heard(const GameEvent& event) override;
 
-    Sight Look() const;
-    void Schedule();
-    void Refresh();
-    void FollowCells(const Sight& now);
-    void ReportChangedCells(const Sight& now) const;
-    void ReportScoreAndPreview(const Sight& now) const;
+    void Picked(const BallPicked& picked);
+    void Moved(const BallMoved& moved);
+    void Placed(const BallPlaced& placed);
+    void Removed(const LinesRemoved& removed);
+    void Loaded(const GameLoaded& loaded);
+    void Settled();
+    void TakeNewBalls();
+
+    void ReportCell(const TBallCell& cell) const;
+    // The board and the preview, after a change of the whole game.
+    void ReportWhole() const;
+    void ReportBoard() const;
+    void ReportScore(int32_t score) const;
+    void ReportPreview() const;
     void Announce(const QString& message) const;
-    QString Text(int number) const;
+    QString Ball(int colour) const;
 
-    TForm1& form_;
-    Sight last_;
-    bool scheduled_ = false;
-    std::optional<TBallCell> rollingFrom_;  // the cell and colour of the ball under way
+    GameView& view_;
+    QWidget& window_;
     QStringList newBalls_;
-    int removed_ = 0;
-    QStringList turn_;      // what the turn under way brought, spoken when it ends
-    bool refused_ = false;  // the picked ball could not go where the player asked
+    QStringList turn_;  // what the turn under way brought, spoken when it settles
 };
 
 }  // namespace rondelo

@@ -3,52 +3,22 @@
 
 #include <QAccessible>
 #include <QLineEdit>
-#include <QVariant>
 #include <QWidget>
-#include <algorithm>
-#include <iterator>
 
+#include "controls/ControlLinks.h"
 #include "controls/ImageButton.h"
-#include "panels/PanelWidgets.h"
 
 namespace rondelo {
 
 namespace {
 
-// The controls of the small frame; every other panel control lies in the large frame.
-constexpr const char* SmallFrameControls[] = {"okno2caption", "okno2tekst",  "NewScoreOK",
-                                              "okno2ok",      "okno2anuluj", "NewScoreText"};
-
-struct LabelRow {
-    const char* control;
-    const char* label;
-    const char* group;  // a label over several controls, or null
-};
-constexpr LabelRow Labels[] = {
-    {"Check1", "Opt1", nullptr},        {"Check2", "Opt2", nullptr},
-    {"Check3", "Opt5", nullptr},        {"Ilek1", "kolor5", "Opt3"},
-    {"ilek2", "kolor7", "Opt3"},        {"Ilek3", "kolor9", "Opt3"},
-    {"optlang", "Opt4", nullptr},       {"Okno1", "oknocaption", nullptr},
-    {"okno2", "okno2caption", nullptr},
-};
-
-bool Named(const QWidget* control, const char* name) {
-    return control->objectName() == QLatin1String(name);
-}
-
 // Pictures that only decorate (the background, the About icon) are no part of the tree, nor is
-// the column of points beside the high-score names: the names' table holds them.
+// what is drawn as part of another control (the column of points beside the high-score names).
 bool LeftOut(const QWidget* control) {
     const auto* picture = qobject_cast<const ImageButton*>(control);
     if (picture && picture->kind() == ImageButton::Kind::Picture && !IsPanelFrame(control))
         return true;
-    return Named(control, "ScorePoints");
-}
-
-QWidget* Sibling(const QWidget* control, const char* name) {
-    QWidget* parent = control->parentWidget();
-    return parent ? parent->findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly)
-                  : nullptr;
+    return LinksOf(*control).part == ControlPart::Decoration;
 }
 
 QList<QWidget*> ChildWidgets(const QWidget* window) {
@@ -60,25 +30,16 @@ QList<QWidget*> ChildWidgets(const QWidget* window) {
     return widgets;
 }
 
-const LabelRow* RowOf(const QWidget* control) {
-    const auto found = std::ranges::find_if(
-        Labels, [&](const LabelRow& row) { return Named(control, row.control); });
-    return found == std::end(Labels) ? nullptr : found;
-}
-
 }  // namespace
 
 bool IsPanelFrame(const QWidget* control) {
-    return Named(control, "Okno1") || Named(control, "okno2");
+    return LinksOf(*control).part == ControlPart::PanelFrame;
 }
 
+// An edit box is Qt's own to show, and Qt puts it under the window.
 QWidget* OwningFrame(const QWidget* control) {
-    if (!control->property(PanelControlProperty).toBool() || IsPanelFrame(control) ||
-        qobject_cast<const QLineEdit*>(control))
-        return nullptr;
-    const bool small = std::ranges::any_of(SmallFrameControls,
-                                           [&](const char* name) { return Named(control, name); });
-    return Sibling(control, small ? "okno2" : "Okno1");
+    if (qobject_cast<const QLineEdit*>(control)) return nullptr;
+    return LinksOf(*control).frame;
 }
 
 QList<QWidget*> FrameChildren(const QWidget* frame) {
@@ -105,19 +66,11 @@ QAccessibleInterface* TreeParent(const QWidget* control) {
 }
 
 QWidget* LabelOf(const QWidget* control) {
-    const LabelRow* row = RowOf(control);
-    return row ? Sibling(control, row->label) : nullptr;
+    return LinksOf(*control).label;
 }
 
 QWidget* GroupLabelOf(const QWidget* control) {
-    const LabelRow* row = RowOf(control);
-    return row && row->group ? Sibling(control, row->group) : nullptr;
-}
-
-QWidget* LabelledBy(const QWidget* label) {
-    const auto found =
-        std::ranges::find_if(Labels, [&](const LabelRow& row) { return Named(label, row.label); });
-    return found == std::end(Labels) ? nullptr : Sibling(label, found->control);
+    return LinksOf(*control).group;
 }
 
 Relations WithRelation(Relations relations, QAccessible::Relation match, QWidget* related,

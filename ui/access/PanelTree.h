@@ -28,8 +28,6 @@ QAccessibleInterface* TreeParent(const QWidget* control);
 // The label beside a box or choice, or the label an optional description comes from.
 QWidget* LabelOf(const QWidget* control);
 QWidget* GroupLabelOf(const QWidget* control);
-// The controls a label names (the reverse of LabelOf): a box, a choice or a frame's caption.
-QWidget* LabelledBy(const QWidget* label);
 
 using Relations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
 // Qt's own relations of a control, with `related` added as `relation` when the match asks for it.

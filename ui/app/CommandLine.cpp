@@ -4,7 +4,7 @@
 #include <QCommandLineParser>
 #include <cstdio>
 
-#include "app/ProgramName.h"
+#include "text/ProgramName.h"
 
 namespace rondelo {
 

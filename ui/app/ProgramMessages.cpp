@@ -3,7 +3,7 @@
 
 #include <QMessageBox>
 
-#include "app/ProgramName.h"
+#include "text/ProgramName.h"
 #include "window/SystemLanguage.h"
 
 namespace rondelo {

@@ -4,16 +4,13 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "PanelGeometry.h"
-#include "PanelWidgets.h"
-#include "app/ProgramName.h"
+#include "PanelControls.h"
+#include "PanelFrames.h"
 #include "controls/ImageButton.h"
 #include "controls/LinkLabel.h"
 #include "panels/AboutFacts.h"
 
 namespace rondelo {
-
-namespace geo = panel_geometry;
 
 namespace {
 
@@ -22,24 +19,15 @@ constexpr QColor LinkGreen(0, 128, 0);
 
 }  // namespace
 
-void AboutPanel::Build() {
-    QWidget* w = frames_.Window();
-    InfoKulka = MakePicture(w, "InfoKulka", u"MAINICON", geo::InfoKulka);
-    InfoAppName = MakeLabel(w, "InfoAppName", geo::InfoAppName, ArialPixels(33, false, true),
-                            Qt::AlignHCenter | Qt::AlignTop);
-    InfoAppName->setWordWrap(true);
-    InfoAppName->setText(QString::fromLatin1(ProgramName));
-    InfoCopy = MakeLabel(w, "InfoCopy", geo::InfoCopy, ArialPixels(11, false, false),
-                         Qt::AlignHCenter | Qt::AlignTop);
-    InfoCopy->setText(QString::fromLatin1(about_facts::Copyright));
-    infotext =
-        MakeLabel(w, "infotext", geo::infotext, ArialPixels(13, false, false), Qt::AlignCenter);
-    infotext->setWordWrap(true);
-    InfoMail = MakeLink(w, "InfoMail", geo::InfoMail, QString::fromLatin1(about_facts::Mail));
-    Infowww = MakeLink(w, "Infowww", geo::Infowww, QString::fromLatin1(about_facts::Website));
+AboutPanel::AboutPanel(PanelFrames& frames)
+    : frames_(frames),
+      infotext(frames.All().Get<QLabel>(PanelControl::infotext)),
+      InfoMail(frames.All().Get<LinkLabel>(PanelControl::InfoMail)),
+      Infowww(frames.All().Get<LinkLabel>(PanelControl::Infowww)) {
+    const QRect panel = frames.Controls().Okno1->geometry();
     for (LinkLabel* link : {InfoMail, Infowww}) {
         // Each link is as wide as its address and stands in the middle of the panel.
-        link->move(geo::Okno1.center().x() + 1 - link->width() / 2, link->y());
+        link->move(panel.center().x() + 1 - link->width() / 2, link->y());
         LabelColor(link, false);
         connect(link, &LinkLabel::entered, this, [link] { LabelColor(link, true); });
         connect(link, &LinkLabel::left, this, [link] { LabelColor(link, false); });
@@ -55,7 +43,7 @@ void AboutPanel::Open() {
     infotext->setText(frames_.Text(TextId::AboutMadeWith) + QStringLiteral("\n\n") +
                       frames_.Text(TextId::AboutTerms) + QStringLiteral("\n") +
                       frames_.Text(TextId::AboutDisclaimer));
-    for (QWidget* control : OwnControls()) control->show();
+    frames_.All().Show(ControlGroup::About);
 }
 
 void AboutPanel::OkClicked() {
@@ -65,11 +53,7 @@ void AboutPanel::OkClicked() {
 
 void AboutPanel::InfoClose() {
     frames_.HideLargeWithInfook();
-    for (QWidget* control : OwnControls()) control->hide();
-}
-
-std::array<QWidget*, 6> AboutPanel::OwnControls() const {
-    return {InfoKulka, InfoAppName, InfoCopy, infotext, InfoMail, Infowww};
+    frames_.All().Hide(ControlGroup::About);
 }
 
 // The desktop's answer is not ours to report: a link that cannot be opened does nothing.

@@ -4,24 +4,18 @@
 #pragma once
 
 #include <QObject>
-#include <array>
-
-#include "PanelFrames.h"
 
 class QLabel;
 
 namespace rondelo {
 
 class LinkLabel;
+class PanelFrames;
 
 class AboutPanel : public QObject {
     Q_OBJECT
 public:
-    explicit AboutPanel(PanelFrames& frames) : frames_(frames) {}
-
-    // Creates the panel's own controls; called at their place in the stacking order, just above
-    // Okno1 and infook.
-    void Build();
+    explicit AboutPanel(PanelFrames& frames);
 
     void Open();
     void OkClicked();  // infook
@@ -31,17 +25,13 @@ public:
 
 private:
     void InfoClose();
-    std::array<QWidget*, 6> OwnControls() const;
     // The links are green while the pointer is over them and blue otherwise.
     static void LabelColor(QLabel* link, bool entered);
 
     PanelFrames& frames_;
-    ImageButton* InfoKulka = nullptr;
-    QLabel* InfoAppName = nullptr;
-    QLabel* InfoCopy = nullptr;
-    QLabel* infotext = nullptr;
-    LinkLabel* InfoMail = nullptr;
-    LinkLabel* Infowww = nullptr;
+    QLabel* infotext;
+    LinkLabel* InfoMail;
+    LinkLabel* Infowww;
 };
 
 }  // namespace rondelo

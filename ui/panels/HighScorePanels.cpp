@@ -7,14 +7,14 @@
 
 #include "GameEngine.h"
 #include "NameCharacterFilter.h"
-#include "PanelGeometry.h"
-#include "PanelWidgets.h"
+#include "PanelControls.h"
+#include "PanelFlow.h"
+#include "PanelFrames.h"
+#include "PlayerFiles.h"
 #include "ScoreNames.h"
 #include "controls/ImageButton.h"
 
 namespace rondelo {
-
-namespace geo = panel_geometry;
 
 namespace {
 
@@ -28,10 +28,12 @@ int WidestLine(const QStringList& lines, const QFontMetrics& metrics) {
 }
 
 // Each row of the names column ends in an ellipsis before it would reach its points.
-QString NamesBesidePoints(const QString& names, const QString& points, const QFont& font) {
-    const QFontMetrics metrics(font);
-    const int room = geo::ScorePoints.right() + 1 - WidestLine(points.split(LineBreak), metrics) -
-                     ColumnGap - geo::ScoreList.left();
+QString NamesBesidePoints(const QString& names, const QLabel& pointsColumn,
+                          const QLabel& namesColumn) {
+    const QFontMetrics metrics(namesColumn.font());
+    const int room = pointsColumn.geometry().right() + 1 -
+                     WidestLine(pointsColumn.text().split(LineBreak), metrics) - ColumnGap -
+                     namesColumn.x();
     QStringList rows = names.split(LineBreak);
     for (QString& row : rows) row = metrics.elidedText(row, Qt::ElideRight, room);
     return rows.join(LineBreak);
@@ -39,25 +41,18 @@ QString NamesBesidePoints(const QString& names, const QString& points, const QFo
 
 }  // namespace
 
-void HighScorePanels::BuildList() {
-    QWidget* w = frames_.Window();
-    const QFont listFont = ArialPixels(16, true, false);
-    ScoreList = MakeLabel(w, "ScoreList", geo::ScoreList, listFont, Qt::AlignLeft | Qt::AlignTop);
-    ScorePoints =
-        MakeLabel(w, "ScorePoints", geo::ScorePoints, listFont, Qt::AlignRight | Qt::AlignTop);
-    ScoresNotKept = MakeLabel(w, "ScoresNotKept", geo::ScoresNotKept, ArialPixels(13, true, false),
-                              Qt::AlignCenter);
-    ScoresNotKept->setWordWrap(true);
-}
-
-void HighScorePanels::BuildNameText() {
-    NewScoreText = MakeLabel(frames_.Window(), "NewScoreText", geo::NewScoreText,
-                             ArialPixels(21, true, false), Qt::AlignCenter);
-}
-
-void HighScorePanels::BuildNameEdit() {
-    NewScoreEdit = MakeEdit(frames_.Window(), "NewScoreEdit", geo::NewScoreEdit,
-                            static_cast<int>(MaxScoreNameLength));
+HighScorePanels::HighScorePanels(PanelFrames& frames, PanelFlow& flow, PlayerFiles& files,
+                                 GameEngine& engine)
+    : frames_(frames),
+      flow_(flow),
+      files_(files),
+      engine_(engine),
+      ScoreList(frames.All().Get<QLabel>(PanelControl::ScoreList)),
+      ScorePoints(frames.All().Get<QLabel>(PanelControl::ScorePoints)),
+      ScoresNotKept(frames.All().Get<QLabel>(PanelControl::ScoresNotKept)),
+      NewScoreText(frames.All().Get<QLabel>(PanelControl::NewScoreText)),
+      NewScoreEdit(frames.All().Get<QLineEdit>(PanelControl::NewScoreEdit)) {
+    NewScoreEdit->setMaxLength(static_cast<int>(MaxScoreNameLength));
     NewScoreEdit->setValidator(new NameCharacterFilter(NewScoreEdit));
 }
 
@@ -74,29 +69,26 @@ void HighScorePanels::OpenList() {
     frames_.ShowLargeButtons();
     deleteHint_ = frames_.Text(TextId::DeleteScoresHint);
     SetDeleteHint(true);
-    ScoreList->show();
-    ScorePoints->show();
+    frames_.All().Show(ControlGroup::ScoreList);
     // Said for as long as it lasts: the list then differs from the file, which stays as it was.
-    if (files_.ScoresKeptUnread()) frames_.ShowText(ScoresNotKept, TextId::ScoresNotKeptLine);
+    if (files_.ScoresKeptUnread()) frames_.All().Show(PanelControl::ScoresNotKept);
     ShowScores();
 }
 
 void HighScorePanels::OpenNameEntry() {
     frames_.Buttons().Show(frames_.Controls().NewScoreOK);
     frames_.OpenSmall(TextId::NewHighScoreCaption);
-    frames_.ShowText(NewScoreText, TextId::NewHighScoreText);
+    frames_.All().Show(ControlGroup::NameEntry);
     NewScoreEdit->setAccessibleName(NewScoreText->text());
-    NewScoreEdit->show();
     NewScoreEdit->setFocus();
 }
 
 void HighScorePanels::ShowScores() {
     const HighScoreColumns columns = ShowHighScoresTexts(files_.Scores());
-    const QString points = QString::fromStdString(columns.Points);
+    ScorePoints->setText(QString::fromStdString(columns.Points));
     ScoreList->setText(
-        NamesBesidePoints(QString::fromStdString(columns.Names), points, ScoreList->font()));
+        NamesBesidePoints(QString::fromStdString(columns.Names), *ScorePoints, *ScoreList));
     ScoreList->adjustSize();
-    ScorePoints->setText(points);
 }
 
 void HighScorePanels::ListOk() {
@@ -131,8 +123,7 @@ void HighScorePanels::DeleteCancelled() {
 void HighScorePanels::NameEntered() {
     files_.InsertScore(NewScoreEdit->text().toStdString(), engine_.Game().Score);
     frames_.CloseNote();
-    NewScoreText->hide();
-    NewScoreEdit->hide();
+    frames_.All().Hide(ControlGroup::NameEntry);
     flow_.SetState(psHighscores);
     flow_.PokazOkno();
 }
@@ -145,8 +136,7 @@ void HighScorePanels::ReturnToList() {
 
 void HighScorePanels::CloseList() {
     frames_.HideLargeWithButtons();
-    ScoreList->hide();
-    ScorePoints->hide();
+    frames_.All().Hide(ControlGroup::ScoreList);
     ScoresNotKept->hide();
     deleteHint_.clear();
     SetDeleteHint(true);

@@ -4,23 +4,22 @@
 
 #include <QString>
 
-#include "PanelFrames.h"
-#include "app/PlayerFiles.h"
-
+class QLabel;
 class QLineEdit;
 
 namespace rondelo {
+
+class GameEngine;
+class PanelFlow;
+class PanelFrames;
+class PlayerFiles;
 
 class HighScorePanels {
 public:
     // The table is the player's, kept by `files`; the game's score and new-highscore flag come
     // from `engine`.
-    HighScorePanels(PanelFrames& frames, PanelFlow& flow, PlayerFiles& files, GameEngine& engine)
-        : frames_(frames), flow_(flow), files_(files), engine_(engine) {}
+    HighScorePanels(PanelFrames& frames, PanelFlow& flow, PlayerFiles& files, GameEngine& engine);
 
-    void BuildList();      // ScoreList, ScorePoints, ScoresNotKept
-    void BuildNameText();  // NewScoreText
-    void BuildNameEdit();  // NewScoreEdit, a windowed control above all the others
     QLineEdit* NameEdit() const { return NewScoreEdit; }
 
     void OpenList();
@@ -42,11 +41,11 @@ private:
     PanelFlow& flow_;
     PlayerFiles& files_;
     GameEngine& engine_;
-    QLabel* ScoreList = nullptr;
-    QLabel* ScorePoints = nullptr;
-    QLabel* ScoresNotKept = nullptr;
-    QLabel* NewScoreText = nullptr;
-    QLineEdit* NewScoreEdit = nullptr;
+    QLabel* ScoreList;
+    QLabel* ScorePoints;
+    QLabel* ScoresNotKept;
+    QLabel* NewScoreText;
+    QLineEdit* NewScoreEdit;
     QString deleteHint_;  // set only while the list is open
 };
 

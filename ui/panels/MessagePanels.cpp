@@ -4,6 +4,8 @@
 #include <QLabel>
 
 #include "GameEngine.h"
+#include "PanelFrames.h"
+#include "PanelHost.h"
 
 namespace rondelo {
 

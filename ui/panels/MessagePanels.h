@@ -3,10 +3,13 @@
 // game over, and the help page that is missing or cannot be opened.
 #pragma once
 
-#include "PanelFrames.h"
-#include "PanelHost.h"
+#include <QString>
 
 namespace rondelo {
+
+class GameEngine;
+class PanelFrames;
+class PanelHost;
 
 class MessagePanels {
 public:

@@ -5,53 +5,55 @@
 #include <algorithm>
 
 #include "GameEngine.h"
-#include "PanelGeometry.h"
-#include "PanelWidgets.h"
-#include "Settings.h"
+#include "PanelControls.h"
+#include "PanelFlow.h"
+#include "PanelFrames.h"
+#include "PanelHost.h"
+#include "PlayerFiles.h"
 #include "controls/ImageButton.h"
+#include "sprites/SpriteSet.h"
 
 namespace rondelo {
 
-namespace geo = panel_geometry;
+namespace {
 
-void OptionsPanel::Build() {
-    QWidget* w = frames_.Window();
-    const QFont option = ArialPixels(13, true, true);
-    const QFont digit = ArialPixels(13, true, false);
-    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
-    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
-    Check1 = MakeButton(w, "Check1", geo::Check1);
-    Opt1 = MakeLabel(w, "Opt1", geo::Opt1, option, left);
-    Check2 = MakeButton(w, "Check2", geo::Check2);
-    Opt2 = MakeLabel(w, "Opt2", geo::Opt2, option, left);
-    Opt3 = MakeLabel(w, "Opt3", geo::Opt3, option, centred);
-    Ilek1 = MakeButton(w, "Ilek1", geo::Ilek1);
-    kolor5 = MakeLabel(w, "kolor5", geo::kolor5, digit, left);
-    ilek2 = MakeButton(w, "ilek2", geo::ilek2);
-    kolor7 = MakeLabel(w, "kolor7", geo::kolor7, digit, left);
-    Ilek3 = MakeButton(w, "Ilek3", geo::Ilek3);
-    kolor9 = MakeLabel(w, "kolor9", geo::kolor9, digit, left);
-    Opt4 = MakeLabel(w, "Opt4", geo::Opt4, option, centred);
-    langb = MakeButton(w, "langb", geo::langb);
-    optlang = MakeLabel(w, "optlang", geo::optlang, option, centred);
-    langn = MakeButton(w, "langn", geo::langn);
-    Check3 = MakeButton(w, "Check3", geo::Check3);
-    Opt5 = MakeLabel(w, "Opt5", geo::Opt5, option, left);
-    for (ImageButton* control : {Check1, Check2, Check3, Ilek1, ilek2, Ilek3, langb, langn})
-        control->setEnterClicks(false);  // Enter confirms the panel
-    for (ImageButton* box : {Check1, Check2, Check3}) box->setKind(ImageButton::Kind::Box);
-    for (ImageButton* choice : {Ilek1, ilek2, Ilek3}) choice->setKind(ImageButton::Kind::Choice);
-    kolor5->setText(QStringLiteral("5"));
-    kolor7->setText(QStringLiteral("7"));
-    kolor9->setText(QStringLiteral("9"));
+// The boxes: each ticks an option of its own.
+template <class Action>
+void ForEachBox(Action action) {
+    for (const ControlDeclaration& declaration : PanelControlDeclarations()) {
+        if (declaration.option) action(declaration);
+    }
+}
+
+}  // namespace
+
+OptionsPanel::OptionsPanel(PanelFrames& frames, PanelFlow& flow, GameEngine& engine,
+                           PanelHost& host, PlayerFiles& files,
+                           const std::vector<std::string>& languages)
+    : frames_(frames),
+      flow_(flow),
+      engine_(engine),
+      host_(host),
+      files_(files),
+      languages_(languages),
+      Ilek1(frames.All().Get<ImageButton>(PanelControl::Ilek1)),
+      ilek2(frames.All().Get<ImageButton>(PanelControl::ilek2)),
+      Ilek3(frames.All().Get<ImageButton>(PanelControl::Ilek3)),
+      langb(frames.All().Get<ImageButton>(PanelControl::langb)),
+      langn(frames.All().Get<ImageButton>(PanelControl::langn)),
+      optlang(frames.All().Get<QLabel>(PanelControl::optlang)) {
     ConnectControls();
+}
+
+ImageButton* OptionsPanel::Box(const ControlDeclaration& box) const {
+    return frames_.All().Get<ImageButton>(box.control);
 }
 
 // The arrows act on press and release of any mouse button, not on a click.
 void OptionsPanel::ConnectControls() {
-    connect(Check1, &ImageButton::clicked, this, &OptionsPanel::Check1Click);
-    connect(Check2, &ImageButton::clicked, this, &OptionsPanel::Check2Click);
-    connect(Check3, &ImageButton::clicked, this, &OptionsPanel::Check3Click);
+    ForEachBox([this](const ControlDeclaration& box) {
+        connect(Box(box), &ImageButton::clicked, this, [this, &box] { BoxClick(box); });
+    });
     connect(Ilek1, &ImageButton::clicked, this, [this] { ColourClick(5); });
     connect(ilek2, &ImageButton::clicked, this, [this] { ColourClick(7); });
     connect(Ilek3, &ImageButton::clicked, this, [this] { ColourClick(9); });
@@ -65,16 +67,10 @@ void OptionsPanel::ConnectControls() {
 void OptionsPanel::Open() {
     frames_.OpenLarge(TextId::OptionsCaption);
     frames_.ShowLargeButtons();
-    frames_.ShowText(Opt1, TextId::PlaySounds);
-    frames_.ShowText(Opt2, TextId::ShowNextColors);
-    frames_.ShowText(Opt3, TextId::NumberOfColors);
-    frames_.ShowText(Opt4, TextId::LanguageLabel);
-    frames_.ShowText(Opt5, TextId::SymbolsOnBalls);
     const TGra& game = engine_.Game();
-    PendingOptions_.Sound = game.Sound;
-    TickBox(Check1, PendingOptions_.Sound);
-    PendingOptions_.ShowNext = game.ShowNext;
-    TickBox(Check2, PendingOptions_.ShowNext);
+    PendingOptions_ = game;
+    ForEachBox(
+        [this](const ControlDeclaration& box) { TickBox(Box(box), PendingOptions_.*box.option); });
     // A count from a hand-edited file that is none of the three ticks no choice.
     const bool offered = IsOfferedColorCount(game.ColorCount);
     PendingOptions_.ColorCount = offered ? game.ColorCount : 0;
@@ -85,16 +81,8 @@ void OptionsPanel::Open() {
     ShowArrows();
     langb->setAccessibleName(frames_.Text(TextId::PreviousLanguage));
     langn->setAccessibleName(frames_.Text(TextId::NextLanguage));
-    PendingOptions_.Language = game.Language;
     optlang->setText(QString::fromStdString(game.Language));
-    PendingOptions_.Symbols = frames_.Sprites().Symbols();
-    TickBox(Check3, PendingOptions_.Symbols);
-    for (QWidget* control : OwnControls()) control->show();
-}
-
-std::array<QWidget*, 17> OptionsPanel::OwnControls() const {
-    return {Opt1,   Opt2,   Opt3,   Opt4,  Check1, Check2,  Ilek1,  ilek2, Ilek3,
-            kolor5, kolor7, kolor9, langb, langn,  optlang, Check3, Opt5};
+    frames_.All().Show(ControlGroup::Options);
 }
 
 void OptionsPanel::TickBox(ImageButton* box, bool ticked) {
@@ -109,26 +97,15 @@ void OptionsPanel::ShowColourChoice() {
 }
 
 // The click follows the active sound option, not the pending one.
-void OptionsPanel::Check1Click() {
-    host_.GrajDzwiek("klik");
-    PendingOptions_.Sound = !PendingOptions_.Sound;
-    TickBox(Check1, PendingOptions_.Sound);
-}
-
-void OptionsPanel::Check2Click() {
-    host_.GrajDzwiek("klik");
-    PendingOptions_.ShowNext = !PendingOptions_.ShowNext;
-    TickBox(Check2, PendingOptions_.ShowNext);
-}
-
-void OptionsPanel::Check3Click() {
-    host_.GrajDzwiek("klik");
-    PendingOptions_.Symbols = !PendingOptions_.Symbols;
-    TickBox(Check3, PendingOptions_.Symbols);
+void OptionsPanel::BoxClick(const ControlDeclaration& box) {
+    host_.GrajDzwiek(Sound::Klik);
+    bool& ticked = PendingOptions_.*box.option;
+    ticked = !ticked;
+    TickBox(Box(box), ticked);
 }
 
 void OptionsPanel::ColourClick(int colours) {
-    host_.GrajDzwiek("klik");
+    host_.GrajDzwiek(Sound::Klik);
     if (PendingOptions_.ColorCount == colours) return;
     PendingOptions_.ColorCount = colours;
     ShowColourChoice();
@@ -160,7 +137,7 @@ void OptionsPanel::langnMouseUp() {
 }
 
 void OptionsPanel::StepLanguage(int step) {
-    host_.GrajDzwiek("klik");
+    host_.GrajDzwiek(Sound::Klik);
     languageIndex_ += step;
     const std::string& name = languages_[languageIndex_];
     optlang->setText(QString::fromStdString(name));
@@ -206,7 +183,7 @@ void OptionsPanel::ApplyChoices() {
     if (!files_.SaveSettings(stored)) return;
     const GameOptions chosen = Chosen();
     engine_.ApplyOptions(chosen);
-    host_.ShowActiveOptions(chosen.Symbols);
+    host_.ShowActiveOptions();
     UkryjUstawienia();
     if (engine_.Game().ColorCount != formerCount && engine_.BoardHasBalls()) engine_.NowaGra();
 }
@@ -216,7 +193,7 @@ void OptionsPanel::ApplyChoices() {
 void OptionsPanel::OpenColourQuestion() {
     frames_.OpenQuestion(TextId::Confirmation, TextId::ColourChangeQuestion);
     frames_.SetLargeButtonsEnabled(false);
-    for (QWidget* control : OwnControls()) control->hide();
+    frames_.All().Hide(ControlGroup::Options);
 }
 
 void OptionsPanel::ColourChangeConfirmed() {
@@ -231,13 +208,13 @@ void OptionsPanel::ColourChangeCancelled() {
 void OptionsPanel::CloseColourQuestion() {
     frames_.Okno2P1klik();
     frames_.SetLargeButtonsEnabled(true);
-    for (QWidget* control : OwnControls()) control->show();
+    frames_.All().Show(ControlGroup::Options);
     flow_.SetState(psOptions);
 }
 
 void OptionsPanel::UkryjUstawienia() {
     frames_.HideLargeWithButtons();
-    for (QWidget* control : OwnControls()) control->hide();
+    frames_.All().Hide(ControlGroup::Options);
     frames_.Resume();
 }
 

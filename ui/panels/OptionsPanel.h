@@ -5,16 +5,22 @@
 #pragma once
 
 #include <QObject>
-#include <array>
+#include <string>
+#include <vector>
 
 #include "Game.h"
-#include "PanelFrames.h"
-#include "PanelHost.h"
-#include "app/PlayerFiles.h"
 
 class QLabel;
 
 namespace rondelo {
+
+class GameEngine;
+class ImageButton;
+class PanelFlow;
+class PanelFrames;
+class PanelHost;
+class PlayerFiles;
+struct ControlDeclaration;
 
 class OptionsPanel : public QObject {
     Q_OBJECT
@@ -22,17 +28,7 @@ public:
     // The panel edits `engine`'s active options, keeps them in the settings file of `files`, and
     // has `host` show them; `languages` are the ones to choose from (never empty).
     OptionsPanel(PanelFrames& frames, PanelFlow& flow, GameEngine& engine, PanelHost& host,
-                 PlayerFiles& files, const std::vector<std::string>& languages)
-        : frames_(frames),
-          flow_(flow),
-          engine_(engine),
-          host_(host),
-          files_(files),
-          languages_(languages) {}
-
-    // Creates the panel's own controls; called at their place in the stacking order, above the
-    // high-score list and below the saved-game rows.
-    void Build();
+                 PlayerFiles& files, const std::vector<std::string>& languages);
 
     void Open();
     // ScoreOK: the pending choices become the active options, after a question when a new
@@ -45,10 +41,8 @@ public:
     void ColourChangeCancelled();  // okno2anuluj: back to the panel, the choices kept
 
     // The handlers of the panel's controls.
-    void Check1Click();
-    void Check2Click();
-    void Check3Click();             // symbols on the balls
-    void ColourClick(int colours);  // Ilek1Click, ilek2Click, Ilek3Click
+    void BoxClick(const ControlDeclaration& box);  // Check1Click, Check2Click, Check3Click
+    void ColourClick(int colours);                 // Ilek1Click, ilek2Click, Ilek3Click
     void langbMouseDown();
     void langbMouseUp();
     void langnMouseDown();
@@ -61,12 +55,12 @@ private:
     void ApplyChoices();
     void CloseColourQuestion();
     void ConnectControls();
+    ImageButton* Box(const ControlDeclaration& box) const;
     void TickBox(ImageButton* box, bool ticked);
     void ShowColourChoice();
     void ShowArrows();
     void StepLanguage(int step);
     int LastLanguage() const;
-    std::array<QWidget*, 17> OwnControls() const;
 
     PanelFrames& frames_;
     PanelFlow& flow_;
@@ -79,23 +73,12 @@ private:
     GameOptions PendingOptions_;
     int languageIndex_ = 0;  // where PendingOptions_.Language stands in the languages, from 0
 
-    ImageButton* Check1 = nullptr;
-    ImageButton* Check2 = nullptr;
-    ImageButton* Check3 = nullptr;
-    ImageButton* Ilek1 = nullptr;
-    ImageButton* ilek2 = nullptr;
-    ImageButton* Ilek3 = nullptr;
-    ImageButton* langb = nullptr;
-    ImageButton* langn = nullptr;
-    QLabel* Opt1 = nullptr;
-    QLabel* Opt2 = nullptr;
-    QLabel* Opt3 = nullptr;
-    QLabel* Opt4 = nullptr;
-    QLabel* Opt5 = nullptr;
-    QLabel* kolor5 = nullptr;
-    QLabel* kolor7 = nullptr;
-    QLabel* kolor9 = nullptr;
-    QLabel* optlang = nullptr;
+    ImageButton* Ilek1;
+    ImageButton* ilek2;
+    ImageButton* Ilek3;
+    ImageButton* langb;
+    ImageButton* langn;
+    QLabel* optlang;
 };
 
 }  // namespace rondelo

@@ -3,6 +3,7 @@
 
 #include "PanelFrames.h"
 #include "controls/ImageButton.h"
+#include "sprites/SpriteSet.h"
 #include "text/TextLookup.h"
 
 namespace rondelo {

@@ -6,14 +6,15 @@
 #include <functional>
 #include <optional>
 
+#include "AssetNames.h"
 #include "LanguageTexts.h"
-#include "sprites/SpriteSet.h"
 
 class QWidget;
 
 namespace rondelo {
 
 class ImageButton;
+class SpriteSet;
 struct FrameControls;
 
 // OK, Cancel, and the load panel's Delete.

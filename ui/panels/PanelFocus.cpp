@@ -4,36 +4,12 @@
 #include <QLabel>
 #include <QWidget>
 #include <algorithm>
-#include <initializer_list>
 
+#include "PanelControls.h"
 #include "controls/ImageButton.h"
 #include "sprites/SpriteSet.h"
 
 namespace rondelo {
-
-namespace {
-
-// Content first (the name box, the boxes, the saved games), then OK before Cancel or Delete, and
-// the buttons in the order they stand.
-// In the About panel OK comes before the links, so Enter right after opening only closes it.
-constexpr std::initializer_list<const char*> SmallFrameOrder = {"NewScoreEdit", "NewScoreOK",
-                                                                "okno2ok", "okno2anuluj"};
-constexpr std::initializer_list<const char*> LargeFrameOrder = {
-    "SaveName", "Check1",   "Check2",  "Ilek1",       "ilek2",     "Ilek3",  "langb",
-    "langn",    "Check3",   "OS1",     "OS2",         "OS3",       "OS4",    "OS5",
-    "OS6",      "OS7",      "OS8",     "OS9",         "OSUp",      "OSDown", "ScoreOK",
-    "infook",   "InfoMail", "Infowww", "ScoreDelete", "DeleteSave"};
-
-std::vector<QWidget*> Find(const QWidget* window, std::initializer_list<const char*> names) {
-    std::vector<QWidget*> found;
-    for (const char* name : names) {
-        if (auto* control = window->findChild<QWidget*>(QLatin1String(name)))
-            found.push_back(control);
-    }
-    return found;
-}
-
-}  // namespace
 
 PanelFocus::PanelFocus(QWidget* window, const SpriteSet& sprites,
                        std::function<bool()> smallFrameOpen, std::function<bool()> largeFrameOpen)
@@ -42,9 +18,9 @@ PanelFocus::PanelFocus(QWidget* window, const SpriteSet& sprites,
       smallFrameOpen_(std::move(smallFrameOpen)),
       largeFrameOpen_(std::move(largeFrameOpen)) {}
 
-void PanelFocus::Collect() {
-    smallFrameOrder_ = Find(window_, SmallFrameOrder);
-    largeFrameOrder_ = Find(window_, LargeFrameOrder);
+void PanelFocus::Collect(const PanelControls& controls) {
+    smallFrameOrder_ = controls.TabOrder(InFrame::Small);
+    largeFrameOrder_ = controls.TabOrder(InFrame::Large);
 }
 
 // An empty row and a greyed arrow have nothing to offer and no way to show the focus.

@@ -12,6 +12,7 @@ class QWidget;
 
 namespace rondelo {
 
+class PanelControls;
 class SpriteSet;
 
 class PanelFocus {
@@ -20,8 +21,8 @@ public:
     PanelFocus(QWidget* window, const SpriteSet& sprites, std::function<bool()> smallFrameOpen,
                std::function<bool()> largeFrameOpen);
 
-    // Finds the panels' controls once they are built.
-    void Collect();
+    // Takes the Tab chains of the panels' controls once they are built.
+    void Collect(const PanelControls& controls);
 
     // Tab (next) or Shift+Tab inside the open panel; false when no panel is open.
     bool Step(bool next);

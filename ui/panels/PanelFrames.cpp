@@ -4,48 +4,35 @@
 #include <QLabel>
 
 #include "GameEngine.h"
-#include "PanelGeometry.h"
-#include "PanelWidgets.h"
+#include "PanelControls.h"
 #include "controls/ImageButton.h"
 
 namespace rondelo {
 
-namespace geo = panel_geometry;
-
-PanelFrames::PanelFrames(QWidget& window, const SpriteSet& sprites, const TextTable& texts,
-                         GameEngine& engine,
+PanelFrames::PanelFrames(const PanelControls& controls, const SpriteSet& sprites,
+                         const TextTable& texts, GameEngine& engine,
                          std::function<std::optional<ButtonFamily>()> infookFamily)
-    : window_(window),
+    : controls_(controls),
       sprites_(sprites),
       texts_(texts),
       engine_(engine),
-      buttons_(c_, sprites, texts, std::move(infookFamily)) {}
-
-void PanelFrames::BuildLargeFrame() {
-    c_.Okno1 = MakeFrame(&window_, "Okno1", u"okienko", geo::Okno1);
-    c_.infook = MakeButton(&window_, "infook", geo::infook);
-    buttons_.Attach(c_.infook);
-}
-
-void PanelFrames::BuildLargeButtons() {
-    c_.ScoreDelete = MakeButton(&window_, "ScoreDelete", geo::ScoreDelete);
-    c_.ScoreOK = MakeButton(&window_, "ScoreOK", geo::ScoreOK);
-    c_.DeleteSave = MakeButton(&window_, "DeleteSave", geo::DeleteSave);
-    for (ImageButton* button : {c_.ScoreDelete, c_.ScoreOK, c_.DeleteSave}) buttons_.Attach(button);
-}
-
-void PanelFrames::BuildCaptionAndSmallFrame() {
-    QWidget* w = &window_;
-    c_.oknocaption = MakeCaption(w, "oknocaption", geo::oknocaption);
-    c_.okno2 = MakeFrame(w, "okno2", u"okienko2", geo::okno2);
-    c_.okno2caption = MakeCaption(w, "okno2caption", geo::okno2caption);
-    c_.okno2tekst =
-        MakeLabel(w, "okno2tekst", geo::okno2tekst, ArialPixels(21, false, false), Qt::AlignCenter);
-    c_.okno2tekst->setWordWrap(true);
-    c_.NewScoreOK = MakeButton(w, "NewScoreOK", geo::NewScoreOK);
-    c_.okno2ok = MakeButton(w, "okno2ok", geo::okno2ok);
-    c_.okno2anuluj = MakeButton(w, "okno2anuluj", geo::okno2anuluj);
-    for (ImageButton* button : {c_.NewScoreOK, c_.okno2ok, c_.okno2anuluj}) buttons_.Attach(button);
+      c_{.Okno1 = controls.Get<ImageButton>(PanelControl::Okno1),
+         .infook = controls.Get<ImageButton>(PanelControl::infook),
+         .ScoreDelete = controls.Get<ImageButton>(PanelControl::ScoreDelete),
+         .ScoreOK = controls.Get<ImageButton>(PanelControl::ScoreOK),
+         .DeleteSave = controls.Get<ImageButton>(PanelControl::DeleteSave),
+         .oknocaption = controls.Get<QLabel>(PanelControl::oknocaption),
+         .okno2 = controls.Get<ImageButton>(PanelControl::okno2),
+         .okno2caption = controls.Get<QLabel>(PanelControl::okno2caption),
+         .okno2tekst = controls.Get<QLabel>(PanelControl::okno2tekst),
+         .NewScoreOK = controls.Get<ImageButton>(PanelControl::NewScoreOK),
+         .okno2ok = controls.Get<ImageButton>(PanelControl::okno2ok),
+         .okno2anuluj = controls.Get<ImageButton>(PanelControl::okno2anuluj)},
+      buttons_(c_, sprites, texts, std::move(infookFamily)) {
+    for (const ControlDeclaration& declaration : PanelControlDeclarations()) {
+        if (declaration.kind == ControlKind::Button)
+            buttons_.Attach(controls.Get<ImageButton>(declaration.control));
+    }
 }
 
 // In the order of FrameButton.
@@ -57,6 +44,10 @@ ImageButton* PanelFrames::Button(FrameButton button) const {
 
 bool PanelFrames::FrameVisible() const {
     return !c_.Okno1->isHidden() || !c_.okno2->isHidden();
+}
+
+QWidget* PanelFrames::Window() const {
+    return c_.Okno1->parentWidget();
 }
 
 QString PanelFrames::Text(TextId id) const {

@@ -5,7 +5,6 @@
 #include <QString>
 
 #include "PanelButtons.h"
-#include "PanelFlow.h"
 #include "text/TextLookup.h"
 
 class QLabel;
@@ -14,6 +13,7 @@ class QWidget;
 namespace rondelo {
 
 class GameEngine;
+class PanelControls;
 
 // The buttons of the two frames, as the panel rows name them.
 enum class FrameButton : uint8_t {
@@ -45,19 +45,15 @@ struct FrameControls {
 
 class PanelFrames {
 public:
-    // The panels' controls are children of `window`; a panel that closes resumes `engine`.
-    PanelFrames(QWidget& window, const SpriteSet& sprites, const TextTable& texts,
+    // The frames among `controls`; a panel that closes resumes `engine`.
+    PanelFrames(const PanelControls& controls, const SpriteSet& sprites, const TextTable& texts,
                 GameEngine& engine, std::function<std::optional<ButtonFamily>()> infookFamily);
-
-    // The shared controls in their three places of the stacking order (see PanelManager).
-    void BuildLargeFrame();            // Okno1, infook
-    void BuildLargeButtons();          // ScoreDelete, ScoreOK, DeleteSave
-    void BuildCaptionAndSmallFrame();  // oknocaption, okno2 and its caption, text and buttons
 
     const FrameControls& Controls() const { return c_; }
     ImageButton* Button(FrameButton button) const;  // null for None
     PanelButtons& Buttons() { return buttons_; }
-    QWidget* Window() const { return &window_; }
+    const PanelControls& All() const { return controls_; }
+    QWidget* Window() const;  // the window the panels are drawn in
     const SpriteSet& Sprites() const { return sprites_; }
 
     bool FrameVisible() const;  // the large or the small frame is visible
@@ -85,7 +81,7 @@ public:
 private:
     void HideSmall();  // the small frame, its caption and its text
 
-    QWidget& window_;
+    const PanelControls& controls_;
     const SpriteSet& sprites_;
     const TextTable& texts_;
     GameEngine& engine_;

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "PanelHost.h"
 #include "controls/ImageButton.h"
 
 namespace rondelo {
@@ -12,7 +13,8 @@ PanelManager::PanelManager(QWidget& window, PanelHost& host, GameEngine& engine,
                            const SpriteSet& sprites, const TextTable& texts,
                            const std::vector<std::string>& languages)
     : host_(host),
-      frames_(window, sprites, texts, engine, [this] { return InfookFamily(); }),
+      controls_(window, texts),
+      frames_(controls_, sprites, texts, engine, [this] { return InfookFamily(); }),
       messages_(frames_, engine, host),
       highScores_(frames_, *this, files, engine),
       options_(frames_, *this, engine, host, files, languages),
@@ -21,27 +23,9 @@ PanelManager::PanelManager(QWidget& window, PanelHost& host, GameEngine& engine,
       focus_(
           &window, sprites, [this] { return !frames_.Controls().okno2->isHidden(); },
           [this] { return !frames_.Controls().Okno1->isHidden(); }) {
-    BuildInStackingOrder();
-    focus_.Collect();
+    focus_.Collect(controls_);
     ConnectClicks();
     WatchKeys(window);
-}
-
-// Later controls lie above earlier ones, and the edit boxes above them all: the small frame
-// covers a large panel's controls built before it, but not the large frame's buttons (row 422,
-// below the small frame) nor anything built after it.
-void PanelManager::BuildInStackingOrder() {
-    frames_.BuildLargeFrame();
-    about_.Build();
-    frames_.BuildLargeButtons();
-    highScores_.BuildList();
-    options_.Build();
-    saveLoad_.BuildRows();
-    frames_.BuildCaptionAndSmallFrame();
-    highScores_.BuildNameText();
-    saveLoad_.BuildSaveAs();
-    saveLoad_.BuildNameEdit();
-    highScores_.BuildNameEdit();
 }
 
 void PanelManager::ConnectClicks() {
@@ -64,7 +48,7 @@ void PanelManager::WatchKeys(QWidget& window) {
 }
 
 void PanelManager::Click(FrameButton button) {
-    host_.GrajDzwiek("klik");
+    host_.GrajDzwiek(Sound::Klik);
     if (const PanelRow* row = RowOf(PanelState_)) {
         for (const PanelAnswer& answer : {row->ok, row->cancel}) {
             if (answer.button == button && answer.step) {

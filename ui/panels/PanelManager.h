@@ -5,8 +5,16 @@
 
 #include <QObject>
 
+#include "AboutPanel.h"
+#include "HighScorePanels.h"
+#include "MessagePanels.h"
+#include "OptionsPanel.h"
+#include "PanelControls.h"
+#include "PanelFlow.h"
 #include "PanelFocus.h"
+#include "PanelFrames.h"
 #include "PanelRows.h"
+#include "SaveLoadPanel.h"
 
 class QLineEdit;
 
@@ -39,7 +47,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildInStackingOrder();
     void ConnectClicks();
     void WatchKeys(QWidget& window);
     bool AnswerKey(int key);
@@ -48,6 +55,7 @@ private:
 
     PanelHost& host_;
     PanelState PanelState_ = psConfirmNewGame;
+    PanelControls controls_;
     PanelFrames frames_;
     MessagePanels messages_;
     HighScorePanels highScores_;

@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PanelRows.h"
 
+#include "AboutPanel.h"
+#include "HighScorePanels.h"
+#include "MessagePanels.h"
+#include "OptionsPanel.h"
+#include "SaveLoadPanel.h"
+
 namespace rondelo {
 
 namespace {

@@ -5,16 +5,18 @@
 // A new panel is one row here and its family's steps.
 #pragma once
 
-#include <optional>
 #include <tuple>
 
-#include "AboutPanel.h"
-#include "HighScorePanels.h"
-#include "MessagePanels.h"
-#include "OptionsPanel.h"
-#include "SaveLoadPanel.h"
+#include "PanelFrames.h"
+#include "PanelState.h"
 
 namespace rondelo {
+
+class AboutPanel;
+class HighScorePanels;
+class MessagePanels;
+class OptionsPanel;
+class SaveLoadPanel;
 
 // The families a row's steps run in.
 using PanelFamilies =

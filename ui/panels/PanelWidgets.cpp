@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "PanelControls.h"
+#include "SaveRowLabel.h"
 #include "controls/FocusFrame.h"
 #include "controls/ImageButton.h"
 #include "controls/LinkLabel.h"
@@ -11,109 +13,140 @@
 #include "sprites/BandedPicture.h"
 
 namespace rondelo {
+
 namespace {
 
-template <typename Control>
-Control* Hidden(Control* control, const char* name, const QRect& geometry) {
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(geometry);
-    control->setProperty(PanelControlProperty, true);
-    control->hide();
-    return control;
-}
-
-template <typename Label>
-Label* Styled(Label* label, const QFont& font, Qt::Alignment alignment) {
-    label->setFont(font);
-    label->setAlignment(alignment);
-    label->setAutoFillBackground(false);
-    return label;
-}
-
-ImageButton* MakeHiddenPicture(QWidget* window, const char* name, const QRect& geometry) {
-    auto* picture = Hidden(new ImageButton(window), name, geometry);
-    picture->setKind(ImageButton::Kind::Picture);
-    return picture;
-}
-
-}  // namespace
-
-QFont ArialPixels(int pixelSize, bool bold, bool italic) {
+QFont Arial(const TextLook& look) {
     QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    font.setItalic(italic);
+    font.setPixelSize(look.pixels);
+    font.setBold(look.bold);
+    font.setItalic(look.italic);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }
 
-ImageButton* MakeFrame(QWidget* window, const char* name, QStringView asset,
-                       const QRect& geometry) {
-    auto* frame = MakeHiddenPicture(window, name, geometry);
-    frame->setPicture(BandedPicture(asset, frame->devicePixelRatioF()), true);
-    return frame;
+QString Fixed(const ControlDeclaration& declaration) {
+    return declaration.fixedText ? QString::fromUtf8(declaration.fixedText) : QString();
 }
 
-ImageButton* MakePicture(QWidget* window, const char* name, QStringView asset,
-                         const QRect& geometry) {
-    auto* picture = MakeHiddenPicture(window, name, geometry);
-    picture->setPicture(LoadScreenPicture(asset, picture->devicePixelRatioF()), true);
+// Both leave out the colour of their bottom-left pixel. A frame is a large picture, drawn from
+// its packed bands.
+ImageButton* MakePicture(QWidget& window, const ControlDeclaration& declaration) {
+    auto* picture = new ImageButton(&window);
+    picture->setKind(ImageButton::Kind::Picture);
+    const QString asset = Fixed(declaration);
+    const qreal ratio = picture->devicePixelRatioF();
+    if (declaration.kind == ControlKind::Frame) {
+        picture->setPicture(BandedPicture(asset, ratio), true);
+    } else {
+        picture->setPicture(LoadScreenPicture(asset, ratio), true);
+    }
     return picture;
 }
 
-// Buttons take the keyboard only from Tab, so a mouse click never moves it.
-ImageButton* MakeButton(QWidget* window, const char* name, const QRect& geometry) {
-    auto* button = Hidden(new ImageButton(window), name, geometry);
+// Buttons take the keyboard only from Tab, so a mouse click never moves it. Boxes, choices and
+// arrows leave Enter to the panel (its OK).
+ImageButton* MakeButton(QWidget& window, ControlKind kind) {
+    auto* button = new ImageButton(&window);
     button->setFocusPolicy(Qt::TabFocus);
+    if (kind == ControlKind::Button) return button;
+    button->setEnterClicks(false);
+    if (kind == ControlKind::Box) button->setKind(ImageButton::Kind::Box);
+    if (kind == ControlKind::Choice) button->setKind(ImageButton::Kind::Choice);
     return button;
 }
 
-QLabel* MakeLabel(QWidget* window, const char* name, const QRect& geometry, const QFont& font,
-                  Qt::Alignment alignment) {
-    return SetUpLabel(new QLabel(window), name, geometry, font, alignment);
-}
-
 // Every panel label shows names and texts from files, never markup.
-QLabel* SetUpLabel(QLabel* label, const char* name, const QRect& geometry, const QFont& font,
-                   Qt::Alignment alignment) {
-    Styled(Hidden(label, name, geometry), font, alignment);
+template <typename Label>
+Label* Styled(Label* label, const TextLook& look) {
     label->setTextFormat(Qt::PlainText);
+    label->setFont(Arial(look));
+    label->setAlignment(look.alignment);
+    label->setWordWrap(look.wraps);
+    label->setAutoFillBackground(false);
     return label;
 }
 
-LinkLabel* MakeLink(QWidget* window, const char* name, const QRect& geometry, const QString& text) {
-    QFont font = ArialPixels(13, false, false);
-    font.setUnderline(true);
-    // A margin as wide as the focus frame all round, so the frame never covers the text, which
-    // stays where the geometry puts it.
-    const int margin = FocusFrameWidth + 1;
-    auto* link = Styled(Hidden(new LinkLabel(text, window), name,
-                               geometry.adjusted(-margin, -margin, margin, margin)),
-                        font, Qt::AlignLeft | Qt::AlignTop);
-    link->setContentsMargins(margin, margin, margin, margin);
-    link->resize(link->sizeHint().width(), geometry.height() + 2 * margin);
-    return link;
-}
-
-QLabel* MakeCaption(QWidget* window, const char* name, const QRect& geometry) {
-    auto* caption =
-        MakeLabel(window, name, geometry, ArialPixels(21, false, true), Qt::AlignCenter);
+QLabel* MakeCaption(QWidget& window, const ControlDeclaration& declaration) {
+    auto* caption = Styled(new QLabel(&window), declaration.look);
     QPalette palette = caption->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     caption->setPalette(palette);
     return caption;
 }
 
-QLineEdit* MakeEdit(QWidget* window, const char* name, const QRect& geometry, int maxLength) {
-    auto* edit = Hidden(new QLineEdit(window), name, geometry);
-    edit->setMaxLength(maxLength);
-    edit->setFont(ArialPixels(16, true, false));
-    edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // A flat box with a lowered inner bevel: dark above and left, light below and right.
+// A row of saved games paints its own background, and Tab reaches it.
+QLabel* MakeRow(QWidget& window, const ControlDeclaration& declaration) {
+    auto* row = Styled(new SaveRowLabel(&window), declaration.look);
+    row->setAutoFillBackground(true);
+    row->setFocusPolicy(Qt::TabFocus);
+    return row;
+}
+
+// Underlined; a margin as wide as the focus frame all round, so the frame never covers the text,
+// which stays where its place puts it.
+LinkLabel* MakeLink(QWidget& window, const ControlDeclaration& declaration) {
+    TextLook look = declaration.look;
+    auto* link = Styled(new LinkLabel(Fixed(declaration), &window), look);
+    QFont font = link->font();
+    font.setUnderline(true);
+    link->setFont(font);
+    return link;
+}
+
+// A flat box with a lowered inner bevel: dark above and left, light below and right.
+QLineEdit* MakeEdit(QWidget& window, const ControlDeclaration& declaration) {
+    auto* edit = new QLineEdit(&window);
+    edit->setFont(Arial(declaration.look));
+    edit->setAlignment(declaration.look.alignment);
     edit->setStyleSheet(QStringLiteral(
         "QLineEdit { background: rgb(234,234,255); border: 1px solid;"
         " border-color: rgb(128,128,128) rgb(255,255,255) rgb(255,255,255) rgb(128,128,128); }"));
     return edit;
+}
+
+QWidget* MakeWidget(QWidget& window, const ControlDeclaration& declaration) {
+    switch (declaration.kind) {
+        case ControlKind::Frame:
+        case ControlKind::Picture:
+            return MakePicture(window, declaration);
+        case ControlKind::Button:
+        case ControlKind::Box:
+        case ControlKind::Choice:
+        case ControlKind::Arrow:
+            return MakeButton(window, declaration.kind);
+        case ControlKind::Label: {
+            QLabel* label = Styled(new QLabel(&window), declaration.look);
+            label->setText(Fixed(declaration));
+            return label;
+        }
+        case ControlKind::Caption:
+            return MakeCaption(window, declaration);
+        case ControlKind::Link:
+            return MakeLink(window, declaration);
+        case ControlKind::Row:
+            return MakeRow(window, declaration);
+        case ControlKind::Edit:
+            return MakeEdit(window, declaration);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QWidget* MakeControl(QWidget& window, const ControlDeclaration& declaration, QWidget* frame) {
+    QWidget* control = MakeWidget(window, declaration);
+    SetLinks(*control, {.part = declaration.part, .frame = frame});
+    control->setObjectName(QLatin1String(declaration.name));
+    control->setGeometry(declaration.place);
+    if (declaration.kind == ControlKind::Link) {
+        const int margin = FocusFrameWidth + 1;
+        control->setGeometry(declaration.place.adjusted(-margin, -margin, margin, margin));
+        static_cast<QLabel*>(control)->setContentsMargins(margin, margin, margin, margin);
+        control->resize(control->sizeHint().width(), declaration.place.height() + 2 * margin);
+    }
+    control->hide();
+    return control;
 }
 
 }  // namespace rondelo

@@ -10,14 +10,15 @@
 
 #include "GameEngine.h"
 #include "NamedText.h"
-#include "PanelGeometry.h"
-#include "PanelWidgets.h"
+#include "PanelControls.h"
+#include "PanelFlow.h"
+#include "PanelFrames.h"
+#include "PanelHost.h"
+#include "PlayerFiles.h"
 #include "SavedGames.h"
 #include "controls/ImageButton.h"
 
 namespace rondelo {
-
-namespace geo = panel_geometry;
 
 namespace {
 
@@ -34,21 +35,12 @@ SaveLoadPanel::SaveLoadPanel(PanelFrames& frames, PanelFlow& flow, PanelHost& ho
       host_(host),
       files_(files),
       engine_(engine),
-      rows_(frames, *this) {}
-
-void SaveLoadPanel::BuildRows() {
-    rows_.Build();
+      rows_(frames, *this),
+      SaveAs(frames.All().Get<QLabel>(PanelControl::SaveAs)),
+      SaveName(frames.All().Get<QLineEdit>(PanelControl::SaveName)) {
+    SaveName->setMaxLength(NameMaxLength);
     ImageButton* deleteSave = frames_.Controls().DeleteSave;
     QObject::connect(deleteSave, &ImageButton::clicked, deleteSave, [this] { DeleteSaveClick(); });
-}
-
-void SaveLoadPanel::BuildSaveAs() {
-    SaveAs = MakeLabel(frames_.Window(), "SaveAs", geo::SaveAs, ArialPixels(13, true, true),
-                       Qt::AlignCenter);
-}
-
-void SaveLoadPanel::BuildNameEdit() {
-    SaveName = MakeEdit(frames_.Window(), "SaveName", geo::SaveName, NameMaxLength);
 }
 
 // The delete button shows while there is a game to delete.
@@ -62,9 +54,8 @@ void SaveLoadPanel::OpenLoad() {
 void SaveLoadPanel::OpenSave() {
     frames_.OpenLarge(TextId::SaveGameCaption);
     frames_.ShowLargeButtons();
-    frames_.ShowText(SaveAs, TextId::SaveAs);
+    frames_.All().Show(ControlGroup::SaveName);
     SaveName->setAccessibleName(SaveAs->text());
-    SaveName->show();
     SaveName->setFocus();
     rows_.Open(ListSaveNames(), SaveRowCount);
 }
@@ -146,7 +137,7 @@ void SaveLoadPanel::DeleteKey(QLabel* row) {
 }
 
 void SaveLoadPanel::DeleteSaveClick() {
-    host_.GrajDzwiek("klik");
+    host_.GrajDzwiek(Sound::Klik);
     AskDelete(rows_.NameOf(rows_.Picked()));
 }
 
@@ -238,9 +229,8 @@ void SaveLoadPanel::WczytajGre(const QString& name) {
             break;
         case LoadOutcome::Loaded:
             CloseLoadPanel();
-            engine_.LoadGame(loaded->Game);
             SaveName->setText(name);
-            host_.GameLoaded(name.toStdString());
+            engine_.LoadGame(loaded->Game, name.toStdString());
             break;
     }
 }
@@ -294,16 +284,18 @@ void SaveLoadPanel::CoverLoadPanel(bool covered) {
 
 void SaveLoadPanel::CoverSavePanel(bool covered) {
     frames_.SetLargeButtonsEnabled(!covered);
-    SaveName->setVisible(!covered);
-    SaveAs->setVisible(!covered);
+    if (covered) {
+        frames_.All().Hide(ControlGroup::SaveName);
+    } else {
+        frames_.All().Show(ControlGroup::SaveName);
+    }
     rows_.SetArrowsEnabled(!covered);
     if (!covered) SaveName->setFocus();
 }
 
 void SaveLoadPanel::UkryjZapisz() {
     frames_.HideLargeWithButtons();
-    SaveAs->hide();
-    SaveName->hide();
+    frames_.All().Hide(ControlGroup::SaveName);
     rows_.Close();
     frames_.Resume();
 }

@@ -4,29 +4,31 @@
 // game, and the note on a name no file may have.
 #pragma once
 
+#include <QString>
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "PanelFrames.h"
-#include "PanelHost.h"
 #include "SaveRows.h"
-#include "app/PlayerFiles.h"
 
+class QLabel;
 class QLineEdit;
 
 namespace rondelo {
 
+class GameEngine;
+class PanelFlow;
+class PanelFrames;
+class PanelHost;
+class PlayerFiles;
+
 class SaveLoadPanel : private SaveRowEvents {
 public:
     // The saved games are the player's, kept by `files`; a save takes `engine`'s snapshot and a
-    // load replaces its game and is told to `host`.
+    // load replaces its game under its name; `host` plays the clicks.
     SaveLoadPanel(PanelFrames& frames, PanelFlow& flow, PanelHost& host, PlayerFiles& files,
                   GameEngine& engine);
 
-    // The panel's own controls, each at its place in the stacking order: the rows and arrows
-    // above the options controls, SaveAs above the small frame, the name box above everything.
-    void BuildRows();
-    void BuildSaveAs();
-    void BuildNameEdit();
     QLineEdit* NameEdit() const { return SaveName; }
 
     void OpenLoad();
@@ -73,10 +75,10 @@ private:
     PlayerFiles& files_;
     GameEngine& engine_;
     SaveRows rows_;
-    QLabel* SaveAs = nullptr;
-    QLineEdit* SaveName = nullptr;  // keeps its text between openings
-    QString overwriteName_;         // the name the overwrite question asks about
-    QString deleteName_;            // the name the delete question asks about
+    QLabel* SaveAs;
+    QLineEdit* SaveName;     // keeps its text between openings
+    QString overwriteName_;  // the name the overwrite question asks about
+    QString deleteName_;     // the name the delete question asks about
 };
 
 }  // namespace rondelo

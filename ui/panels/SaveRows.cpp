@@ -9,15 +9,14 @@
 #include <QWheelEvent>
 #include <utility>
 
-#include "PanelGeometry.h"
-#include "PanelWidgets.h"
-#include "SaveRowLabel.h"
+#include "PanelControls.h"
+#include "PanelFrames.h"
+#include "controls/FocusFrame.h"
 #include "controls/ImageButton.h"
 #include "controls/TGraphicHintWindow.h"
+#include "sprites/SpriteSet.h"
 
 namespace rondelo {
-
-namespace geo = panel_geometry;
 
 namespace {
 
@@ -25,32 +24,22 @@ const QColor HighlightBackground(163, 209, 166);
 constexpr int RowMargin = 4;  // each side of a name cut to its row
 constexpr int WheelNotch = 120;
 
-QRect RowGeometry(int index) {
-    return geo::OS1.translated(0, index * geo::RowStep);
-}
-
 }  // namespace
 
-SaveRows::SaveRows(PanelFrames& frames, SaveRowEvents& events) : frames_(frames), events_(events) {}
-
-void SaveRows::Build() {
-    QWidget* w = frames_.Window();
+SaveRows::SaveRows(PanelFrames& frames, SaveRowEvents& events)
+    : frames_(frames),
+      events_(events),
+      OSUp(frames.All().Get<ImageButton>(PanelControl::OSUp)),
+      OSDown(frames.All().Get<ImageButton>(PanelControl::OSDown)) {
     for (int i = 0; i < RowCount; ++i) {
-        const QByteArray name = "OS" + QByteArray::number(i + 1);
-        QLabel* row = SetUpLabel(new SaveRowLabel(w), name.constData(), RowGeometry(i),
-                                 ArialPixels(21, false, false), Qt::AlignCenter);
-        row->setAutoFillBackground(true);
+        // OS1 .. OS9 follow each other among the panel controls.
+        QLabel* row = frames.All().Get<QLabel>(
+            static_cast<PanelControl>(static_cast<int>(PanelControl::OS1) + i));
         row->installEventFilter(this);
-        row->setFocusPolicy(Qt::TabFocus);
         SetLook(row, false);
         OS_[i] = row;
     }
-    OSUp = MakeButton(w, "OSUp", geo::OSUp);
-    OSDown = MakeButton(w, "OSDown", geo::OSUp);
-    for (ImageButton* arrow : {OSUp, OSDown}) {
-        arrow->setEnterClicks(false);  // Enter is the panel's, as on the rows
-        arrow->installEventFilter(this);
-    }
+    for (ImageButton* arrow : {OSUp, OSDown}) arrow->installEventFilter(this);
     connect(OSUp, &ImageButton::mouseDown, this, &SaveRows::OSUpMouseDown);
     connect(OSUp, &ImageButton::mouseUp, this, &SaveRows::OSUpMouseUp);
     connect(OSDown, &ImageButton::mouseDown, this, &SaveRows::OSDownMouseDown);
@@ -64,7 +53,7 @@ void SaveRows::Open(std::vector<QString> names, int rowsInUse) {
     OSUp->setAccessibleName(frames_.Text(TextId::ScrollUp));
     OSDown->setAccessibleName(frames_.Text(TextId::ScrollDown));
     OSUp->show();
-    OSDown->move(geo::OSUp.left(), RowGeometry(rowsInUse - 1).top());
+    OSDown->move(OSUp->x(), OS_[rowsInUse - 1]->y());
     OSDown->show();
     ShowNames();
     for (int i = 0; i < rowsInUse; ++i) OS_[i]->show();
@@ -271,8 +260,9 @@ void SaveRows::MoveTo(int index) {
 void SaveRows::Pick(QLabel* row) {
     picked_ = row;
     if (!KeyboardInUse(*row) || row->toolTip().isEmpty()) return;
-    const QPoint beside = frames_.Window()->mapToGlobal(
-        QPoint(geo::Okno1.right() + 1, row->y() - TGraphicHintWindow::PointerHeight));
+    const QPoint beside =
+        frames_.Window()->mapToGlobal(QPoint(frames_.Controls().Okno1->geometry().right() + 1,
+                                             row->y() - TGraphicHintWindow::PointerHeight));
     QHelpEvent tip(QEvent::ToolTip, row->mapFromGlobal(beside), beside);
     QCoreApplication::sendEvent(row, &tip);
 }

@@ -12,9 +12,12 @@
 #include <array>
 #include <vector>
 
-#include "PanelFrames.h"
+#include "AssetNames.h"
 
 namespace rondelo {
+
+class ImageButton;
+class PanelFrames;
 
 // What the rows ask of the panel they lie in.
 class SaveRowEvents {
@@ -34,8 +37,6 @@ public:
     static constexpr int RowCount = 9;
 
     SaveRows(PanelFrames& frames, SaveRowEvents& events);
-
-    void Build();  // OS1..OS9, OSUp, OSDown
 
     // Shows `rowsInUse` rows from the first name on, with the arrows beside them.
     void Open(std::vector<QString> names, int rowsInUse);
@@ -85,8 +86,8 @@ private:
     PanelFrames& frames_;
     SaveRowEvents& events_;
     std::array<QLabel*, RowCount> OS_{};
-    ImageButton* OSUp = nullptr;
-    ImageButton* OSDown = nullptr;
+    ImageButton* OSUp;
+    ImageButton* OSDown;
     // The numbers (from 1) of the names in the first and the last row in use.
     int upTag_ = 1;
     int rowsInUse_ = RowCount;

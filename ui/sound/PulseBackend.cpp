@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "SoundBackend.h"
@@ -19,13 +20,13 @@ public:
     PulseBackend();
     ~PulseBackend() override;
 
-    void Prepare(const std::string& name, std::string_view wave) override;
-    void Play(const std::string& name) override;
+    void Prepare(Sound sound, std::string_view wave) override;
+    void Play(Sound sound) override;
 
 private:
     struct Sample {
         PulseBackend* owner;
-        std::string name;
+        Sound sound;
         std::string file;
         std::string_view samples{};  // inside `file`, once its upload has begun
         bool uploaded = false;
@@ -45,12 +46,13 @@ private:
         pa_threaded_mainloop* loop_;
     };
 
-    static std::string CacheName(const std::string& name) { return "rondelo-" + name; }
+    // The sound's name in the server's cache.
+    static std::string CacheName(Sound sound) { return "rondelo-" + std::string(SoundName(sound)); }
     bool Ready() const { return context_ && pa_context_get_state(context_) == PA_CONTEXT_READY; }
     bool Lost() const;
     void Connect();
     void Upload(Sample& sample);
-    void Start(const std::string& name);
+    void Start(Sound sound);
 
     static void ContextChanged(pa_context* context, void* self);
     static void UploadChanged(pa_stream* stream, void* sample);
@@ -58,8 +60,8 @@ private:
 
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
-    std::map<std::string, Sample> samples_;
-    std::string pending_;  // asked for before its upload was done
+    std::map<Sound, Sample> samples_;
+    std::optional<Sound> pending_;  // asked for before its upload was done
     // Each play's number, oldest first, until the server names the stream it started.
     std::deque<unsigned> startsAwaited_;
     unsigned lastPlay_ = 0;
@@ -80,7 +82,7 @@ void PulseBackend::Connect() {
         pa_context_disconnect(context_);
         pa_context_unref(context_);
     }
-    for (auto& [name, sample] : samples_) sample.uploaded = false;
+    for (auto& [sound, sample] : samples_) sample.uploaded = false;
     startsAwaited_.clear();
     playing_ = PA_INVALID_INDEX;
     pa_proplist* properties = pa_proplist_new();
@@ -111,25 +113,25 @@ PulseBackend::~PulseBackend() {
     if (loop_) pa_threaded_mainloop_free(loop_);
 }
 
-void PulseBackend::Prepare(const std::string& name, std::string_view wave) {
+void PulseBackend::Prepare(Sound sound, std::string_view wave) {
     if (!loop_) return;
     Locked lock(loop_);
-    auto [entry, added] = samples_.try_emplace(name, Sample{this, name, std::string(wave)});
+    auto [entry, added] = samples_.try_emplace(sound, Sample{this, sound, std::string(wave)});
     if (added && Ready()) Upload(entry->second);
 }
 
-void PulseBackend::Play(const std::string& name) {
+void PulseBackend::Play(Sound sound) {
     if (!loop_) return;
     Locked lock(loop_);
-    const auto sample = samples_.find(name);
+    const auto sample = samples_.find(sound);
     if (sample == samples_.end()) return;
     if (Lost()) Connect();
     if (!Ready() || !sample->second.uploaded) {
-        pending_ = name;
+        pending_ = sound;
         return;
     }
-    pending_.clear();
-    Start(name);
+    pending_.reset();
+    Start(sound);
 }
 
 void PulseBackend::Upload(Sample& sample) {
@@ -139,19 +141,19 @@ void PulseBackend::Upload(Sample& sample) {
                                 wave->rate, static_cast<uint8_t>(wave->channels)};
     if (!pa_sample_spec_valid(&format)) return;
     sample.samples = wave->samples;
-    pa_stream* stream = pa_stream_new(context_, CacheName(sample.name).c_str(), &format, nullptr);
+    pa_stream* stream = pa_stream_new(context_, CacheName(sample.sound).c_str(), &format, nullptr);
     if (!stream) return;
     pa_stream_set_state_callback(stream, &PulseBackend::UploadChanged, &sample);
     if (pa_stream_connect_upload(stream, wave->samples.size()) < 0) pa_stream_unref(stream);
 }
 
-void PulseBackend::Start(const std::string& name) {
+void PulseBackend::Start(Sound sound) {
     if (playing_ != PA_INVALID_INDEX) {
         if (pa_operation* kill = pa_context_kill_sink_input(context_, playing_, nullptr, nullptr))
             pa_operation_unref(kill);
         playing_ = PA_INVALID_INDEX;
     }
-    pa_operation* play = pa_context_play_sample_with_proplist(context_, CacheName(name).c_str(),
+    pa_operation* play = pa_context_play_sample_with_proplist(context_, CacheName(sound).c_str(),
                                                               nullptr, PA_VOLUME_INVALID, nullptr,
                                                               &PulseBackend::Started, this);
     if (!play) return;
@@ -162,7 +164,7 @@ void PulseBackend::Start(const std::string& name) {
 void PulseBackend::ContextChanged(pa_context* context, void* self) {
     auto* backend = static_cast<PulseBackend*>(self);
     if (pa_context_get_state(context) != PA_CONTEXT_READY) return;
-    for (auto& [name, sample] : backend->samples_) backend->Upload(sample);
+    for (auto& [sound, sample] : backend->samples_) backend->Upload(sample);
 }
 
 void PulseBackend::UploadChanged(pa_stream* stream, void* data) {
@@ -176,9 +178,9 @@ void PulseBackend::UploadChanged(pa_stream* stream, void* data) {
         case PA_STREAM_TERMINATED:  // the server holds the sound now
             sample.uploaded = true;
             pa_stream_unref(stream);
-            if (sample.owner->pending_ == sample.name) {
-                sample.owner->pending_.clear();
-                sample.owner->Start(sample.name);
+            if (sample.owner->pending_ == sample.sound) {
+                sample.owner->pending_.reset();
+                sample.owner->Start(sample.sound);
             }
             break;
         case PA_STREAM_FAILED:

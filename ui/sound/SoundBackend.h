@@ -4,18 +4,19 @@
 // any audio library.
 #pragma once
 
-#include <string>
 #include <string_view>
+
+#include "Sound.h"
 
 namespace rondelo {
 
 class SoundBackend {
 public:
     virtual ~SoundBackend() = default;
-    // Hands a wave file over under a name ahead of its first use, so that it starts at once.
-    virtual void Prepare(const std::string& name, std::string_view wave) = 0;
+    // Hands a sound's wave file over ahead of its first use, so that it starts at once.
+    virtual void Prepare(Sound sound, std::string_view wave) = 0;
     // Starts a prepared sound and returns at once; a sound of ours still playing is cut off.
-    virtual void Play(const std::string& name) = 0;
+    virtual void Play(Sound sound) = 0;
 };
 
 // The module exports this function under the name in SoundBackendFactoryName.

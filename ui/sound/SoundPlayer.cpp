@@ -6,7 +6,6 @@
 #include <QUrl>
 
 #include "SoundBackend.h"
-#include "SoundNames.h"
 #include "sprites/Assets.h"
 
 namespace rondelo {
@@ -32,21 +31,19 @@ SoundBackend* SoundPlayer::Backend() {
         reinterpret_cast<SoundBackendFactory>(module.resolve(SoundBackendFactoryName));
     if (!create) return nullptr;
     backend_.reset(create());
-    for (const char* name : SoundNames) {
-        QFile wave(QLatin1Char(':') + SoundAsset(QString::fromLatin1(name)).path());
+    for (const Sound sound : AllSounds) {
+        QFile wave(QLatin1Char(':') + SoundAsset(sound).path());
         if (!wave.open(QIODevice::ReadOnly)) continue;
         const QByteArray bytes = wave.readAll();
-        backend_->Prepare(name, std::string_view(bytes.constData(), size_t(bytes.size())));
+        backend_->Prepare(sound, std::string_view(bytes.constData(), size_t(bytes.size())));
     }
     return backend_.get();
 }
 
-void SoundPlayer::Play(std::string_view name) {
-    const QString key = QString::fromUtf8(name.data(), qsizetype(name.size())).toLower();
-    const QUrl source = SoundAsset(key);
-    if (!source.isValid()) return;
-    if (SoundBackend* backend = Backend()) backend->Play(key.toStdString());
-    emit played(key);
+void SoundPlayer::Play(Sound sound) {
+    if (!on_) return;
+    if (SoundBackend* backend = Backend()) backend->Play(sound);
+    emit played(sound);
 }
 
 }  // namespace rondelo

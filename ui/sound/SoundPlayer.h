@@ -6,7 +6,8 @@
 #include <QString>
 #include <filesystem>
 #include <memory>
-#include <string_view>
+
+#include "Sound.h"
 
 namespace rondelo {
 
@@ -25,12 +26,16 @@ public:
     // Whether the sound module has been looked for, by Open or by a sound.
     bool Opened() const { return backendTried_; }
 
-    // An unknown name plays nothing; a missing sound module, playback errors and missing devices
-    // stay silent.
-    void Play(std::string_view name);
+    // Whether sounds play: the player's option, as the game has it in play.
+    bool On() const { return on_; }
+    void SetOn(bool on) { on_ = on; }
+
+    // Plays nothing while off. A missing sound module, playback errors and missing devices stay
+    // silent.
+    void Play(Sound sound);
 
 signals:
-    void played(const QString& name);
+    void played(rondelo::Sound sound);
 
 private:
     SoundBackend* Backend();
@@ -38,6 +43,7 @@ private:
     std::unique_ptr<SoundBackend> backend_;
     QString modulePath_;
     bool backendTried_ = false;
+    bool on_ = true;
 };
 
 }  // namespace rondelo

@@ -97,8 +97,10 @@ bool DrawnForRatio(qreal ratio) {
     return ratio <= 1 || ratio == DoubleScale;
 }
 
-QUrl SoundAsset(QStringView name) {
-    const QString path = ResourcePath(name, u".wav");
+QUrl SoundAsset(Sound sound) {
+    const std::string_view name = SoundName(sound);
+    const QString path =
+        ResourcePath(QString::fromLatin1(name.data(), qsizetype(name.size())), u".wav");
     if (path.isEmpty() || !QFile::exists(path)) return {};
     return QUrl(QStringLiteral("qrc") + path);
 }

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "AssetNames.h"
+#include "Sound.h"
 
 namespace rondelo {
 
@@ -32,8 +33,8 @@ QImage LoadScreenPicture(QStringView name, qreal ratio, PictureSet set = Picture
 // Whether LoadScreenPicture gives the pictures as drawn, unresampled, for `ratio`.
 bool DrawnForRatio(qreal ratio);
 
-// The qrc URL of a wave sound, e.g. "klik" -> qrc:/assets/KLIK.wav.
-QUrl SoundAsset(QStringView name);
+// The qrc URL of a sound's wave, e.g. qrc:/assets/KLIK.wav for Sound::Klik.
+QUrl SoundAsset(Sound sound);
 
 // The game's pointer, KURSOR, for a screen of `ratio`, with its hot spot at the arrow's tip (4, 2).
 QCursor LoadCursorAsset(qreal ratio = 1);

@@ -5,6 +5,7 @@
 
 #include "WindowGeometry.h"
 #include "controls/ImageButton.h"
+#include "sprites/SpriteSet.h"
 
 namespace rondelo {
 

@@ -6,13 +6,14 @@
 #include <QString>
 #include <array>
 
-#include "sprites/SpriteSet.h"
+#include "AssetNames.h"
 
 class QWidget;
 
 namespace rondelo {
 
 class ImageButton;
+class SpriteSet;
 
 class Toolbar {
 public:

@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "app/ProgramName.h"
 #include "sprites/Assets.h"
+#include "text/ProgramName.h"
 
 namespace rondelo {
 

@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -19,10 +20,10 @@
 #include "WindowMover.h"
 #include "WindowShape.h"
 #include "access/AccessibilityFactory.h"
-#include "app/ProgramName.h"
 #include "board/BoardPainter.h"
 #include "board/BoardView.h"
 #include "board/PictureView.h"
+#include "controls/ControlLinks.h"
 #include "controls/ImageButton.h"
 #include "controls/TGraphicHintWindow.h"
 #include "controls/TooltipFilter.h"
@@ -30,6 +31,7 @@
 #include "sound/SoundPlayer.h"
 #include "sprites/Assets.h"
 #include "sprites/MemoryShortage.h"
+#include "text/ProgramName.h"
 #include "text/TextLookup.h"
 
 namespace rondelo {
@@ -71,6 +73,14 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, int pixelSi
     return label;
 }
 
+// A message over the window. The messages name files, whose names are the player's and never
+// markup.
+void ShowBox(QWidget& window, QMessageBox::Icon icon, const QString& text) {
+    QMessageBox box(icon, window.windowTitle(), text, QMessageBox::Ok, &window);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 // X11 cuts the outline from the window's shape by itself, with or without a compositor.
 bool ShapedBySystem() {
     return QGuiApplication::platformName() == QLatin1String("xcb");
@@ -87,7 +97,7 @@ bool OutlineByAlpha() {
 
 TForm1::TForm1(WindowOptions options)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      files_(std::move(options.folders), *this, texts_),
+      files_(std::move(options.folders), FileNotices()),
       ratio_(devicePixelRatioF()),
       engine_(*this, options.random ? std::move(options.random) : MakeClockRandom()),
       sprites_(ratio_),
@@ -121,7 +131,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         if (type == QEvent::MouseMove || type == QEvent::MouseButtonPress ||
             type == QEvent::KeyPress) {
             playerArrived_ = true;
-            if (engine_.Game().Sound) sounds_->Open();
+            if (sounds_->On()) sounds_->Open();
         }
         if (firstFrameShown_ && playerArrived_) windowHandle()->removeEventFilter(this);
     }
@@ -162,10 +172,13 @@ void TForm1::CreateControls() {
     labels_[1] = MakeLabel(this, "Label2", geo::Labels[1], 24, true, false);
     labels_[2] = MakeLabel(this, "Label3", geo::Labels[2], 24, true, false);
     labels_[3] = MakeLabel(this, "Label4", geo::Labels[3], 27, false, true);
+    // Before anything makes assistive tools look at the score.
+    SetLinks(*labels_[3], {.part = ControlPart::Score, .label = labels_[1]});
     labels_[0]->setText(QString::fromLatin1(ProgramName));
     labels_[3]->setText(QStringLiteral("0"));
     FillWithBoxSilver(*labels_[3]);
     nastepne_ = new PictureView(this, painter_->SharedPreview());
+    SetLinks(*nastepne_, {.part = ControlPart::NextColours});
     nastepne_->setObjectName(QStringLiteral("Nastepne"));
     nastepne_->setGeometry(geo::Nastepne);
     painter_->Attach(plansza_, nastepne_);
@@ -200,6 +213,19 @@ void TForm1::ShapeWindow(const BandedPicture& background) {
     }
 }
 
+PlayerFiles::Notices TForm1::FileNotices() {
+    return {.fileError =
+                [this](const std::string& message) {
+                    ShowBox(*this, QMessageBox::Critical, QString::fromStdString(message));
+                },
+            .scoresNotKept =
+                [this](const std::string& why) {
+                    ShowBox(*this, QMessageBox::Warning,
+                            Text(TextId::ScoresNotKept) + QStringLiteral("\n\n") +
+                                QString::fromStdString(why));
+                }};
+}
+
 void TForm1::InstallHintWindow() {
     hintWindow_ = new TGraphicHintWindow(this);
     tooltipFilter_ = new TooltipFilter(*hintWindow_, this);
@@ -207,9 +233,8 @@ void TForm1::InstallHintWindow() {
 
 void TForm1::LoadSettings() {
     const GameOptions settings = StartingOptions(files_.Folders());
+    // Only the choice of symbols: the balls with symbols load when the first ball is drawn.
     engine_.ApplyOptions(settings);
-    // Only the choice: the balls with symbols load when the first ball is drawn.
-    sprites_.ShowSymbols(settings.Symbols);
 }
 
 // Loads the texts of the current language and applies those the window always shows.

@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "GameEngine.h"
+#include "GameEvents.h"
 #include "GameHost.h"
 #include "LanguageTexts.h"
-#include "app/PlayerFiles.h"
+#include "PlayerFiles.h"
+#include "access/GameView.h"
 #include "panels/PanelHost.h"
 #include "sprites/SpriteSet.h"
-#include "text/TextLookup.h"
 
 class QLabel;
 
@@ -32,6 +33,7 @@ class PictureView;
 class SoundPlayer;
 class TGraphicHintWindow;
 class TooltipFilter;
+enum class TextId : int;
 class TrayHider;
 class Toolbar;
 
@@ -41,7 +43,7 @@ struct WindowOptions {
     bool runTimers = true;                 // false: ticks come only through Engine().Tick (tests)
 };
 
-class TForm1 : public QWidget, public GameHost, public PanelHost {
+class TForm1 : public QWidget, public GameHost, public PanelHost, public GameView {
     Q_OBJECT
 public:
     explicit TForm1(WindowOptions options);
@@ -55,7 +57,7 @@ public:
     const SpriteSet& Sprites() const { return sprites_; }
     // The player's settings, score table and saved games.
     PlayerFiles& Files() { return files_; }
-    const TextTable& Texts() const { return texts_; }
+    const TextTable& Texts() const override { return texts_; }
 
     // --- Controls.
     PictureView* Plansza() const { return plansza_; }
@@ -79,16 +81,6 @@ public:
     // failed write is dropped.
     void WriteScoresQuietly();
 
-signals:
-    // The engine changed what the window shows; assistive tools follow the game through it.
-    void gameChanged();
-    // The picked ball cannot reach the chosen cell.
-    void moveRefused();
-    // Undo took the last move back.
-    void moveUndone();
-    // The saved game `name` replaced the running one.
-    void gameLoaded(const QString& name);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The window manager's close (Alt+F4, the task bar) asks like the close button.
@@ -103,18 +95,25 @@ private:
     void WyczyscPlansze() override;
     void NoNextShow() override;
     void ZamalujLoadedNext() override;
-    void GrajDzwiek(std::string_view name) override;
+    void GrajDzwiek(Sound sound) override;
     void ShowScore(int32_t score) override;
     void SetBoardEnabled(bool enabled) override;
     void SetToolbarEnabled(bool enabled) override;
     void TimerSwitched(Timer timer, bool on) override;
     void PokazOkno(PanelState state) override;
     int32_t TenthHighScore() override;
+    void Report(const GameEvent& event) override;
+    void TakeOptions(const GameOptions& options);
+
+    // --- GameView: what assistive tools read of the game.
+    const TGra& Game() const override { return engine_.Game(); }
+    TBallCell Selection() const override { return engine_.Selection(); }
+    const HighScoreTable& Scores() const override { return files_.Scores(); }
+    GameEventStream& Events() override { return events_; }
 
     // --- PanelHost: what the panels ask of the window.
     void CloseGame() override;
-    void ShowActiveOptions(bool symbols) override;
-    void GameLoaded(std::string_view name) override;
+    void ShowActiveOptions() override;
 
     // --- Toolbar handlers.
     void Image2Click();
@@ -133,6 +132,8 @@ private:
     void ChangeColor(ImageButton* control, bool entered);
 
     void AfterFirstFrame();
+    // How the player's files tell the player: message boxes over the window.
+    PlayerFiles::Notices FileNotices();
     void CreateControls();
     void ConnectToolbar();
     void FormCreate();
@@ -151,6 +152,7 @@ private:
     PlayerFiles files_;
     qreal ratio_;
     QRegion deviceShape_;
+    GameEventStream events_;  // before the engine, which tells it what happens
     GameEngine engine_;
     SpriteSet sprites_;
     TextTable texts_;

@@ -16,47 +16,38 @@ namespace rondelo {
 
 void TForm1::Zamaluj(int X, int Y, int Colour, int Frame, std::string_view Mode) {
     painter_->Zamaluj(X, Y, Colour, Frame, Mode);
-    emit gameChanged();
 }
 
 void TForm1::Zamaluj2(int Frame) {
     painter_->Zamaluj2(Frame);
-    emit gameChanged();
 }
 
 void TForm1::Zamaluj3(int Column, int Row, int Colour, int Frame) {
     painter_->Zamaluj3(Column, Row, Colour, Frame);
-    emit gameChanged();
 }
 
 void TForm1::WyczyscPlansze() {
     painter_->WyczyscPlansze();
-    emit gameChanged();
 }
 
 void TForm1::NoNextShow() {
     painter_->NoNextShow();
-    emit gameChanged();
 }
 
 void TForm1::ZamalujLoadedNext() {
     painter_->ZamalujLoadedNext();
-    emit gameChanged();
 }
 
-void TForm1::GrajDzwiek(std::string_view name) {
-    if (engine_.Game().Sound) sounds_->Play(name);
-    if (name == "noway") emit moveRefused();
+void TForm1::GrajDzwiek(Sound sound) {
+    sounds_->Play(sound);
 }
 
 void TForm1::ShowScore(int32_t score) {
     labels_[3]->setText(QString::number(score));
-    emit gameChanged();
 }
 
 void TForm1::SetBoardEnabled(bool enabled) {
     plansza_->setEnabled(enabled);
-    emit gameChanged();
 }
 
 // The keyboard stays where it is while the toolbar goes grey; the panel then takes it once, and
@@ -74,7 +65,6 @@ void TForm1::SetToolbarEnabled(bool enabled) {
 
 void TForm1::TimerSwitched(Timer timer, bool on) {
     timers_->Switch(timer, on);
-    emit gameChanged();
 }
 
 void TForm1::PokazOkno(PanelState state) {
@@ -83,29 +73,35 @@ void TForm1::PokazOkno(PanelState state) {
     Panels().PokazOkno();
 }
 
-// The preview as the game now has it (only over a game: an empty board keeps its blank), the
-// balls with or without their symbols, and the texts of the active language.
-void TForm1::ShowActiveOptions(bool symbols) {
+// The preview as the game now has it (only over a game: an empty board keeps its blank) and the
+// texts of the active language; the balls took on their look as the options came into play.
+void TForm1::ShowActiveOptions() {
+    const TGra& game = engine_.Game();
     if (engine_.BoardHasBalls()) {
-        if (engine_.Game().ShowNext) {
+        if (game.ShowNext) {
             Zamaluj2(RestFrame);
         } else {
             NoNextShow();
         }
     }
-    if (symbols != sprites_.Symbols()) {
-        sprites_.ShowSymbols(symbols);
-        painter_->RedrawBalls();
-    }
     ZmienJezyk();
-}
-
-void TForm1::GameLoaded(std::string_view name) {
-    emit gameLoaded(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 int32_t TForm1::TenthHighScore() {
     return files_.Scores().TenthPoints();
+}
+
+void TForm1::Report(const GameEvent& event) {
+    if (const auto* applied = std::get_if<OptionsApplied>(&event)) TakeOptions(applied->Options);
+    events_.Tell(event);
+}
+
+// The sounds and the balls' pictures follow the options as they come into play.
+void TForm1::TakeOptions(const GameOptions& options) {
+    sounds_->SetOn(options.Sound);
+    if (options.Symbols == sprites_.Symbols()) return;
+    sprites_.ShowSymbols(options.Symbols);
+    painter_->RedrawBalls();
 }
 
 }  // namespace rondelo

@@ -38,45 +38,43 @@ void TForm1::Image2Click() {
 }
 
 void TForm1::Image3Click() {
-    GrajDzwiek("klik");
+    GrajDzwiek(Sound::Klik);
     OpenPanel(psLoadGame);
 }
 
 void TForm1::Image4Click() {
-    GrajDzwiek("klik");
+    GrajDzwiek(Sound::Klik);
     // Nothing to save on an empty board, nor in the middle of a turn, whose board lacks the rolling
     // ball or still holds a line being removed; the game is not paused for it.
     if (engine_.BoardHasBalls() && !engine_.TurnAnimating()) OpenPanel(psSaveGame);
 }
 
 void TForm1::Image5Click() {
-    GrajDzwiek("klik");
+    GrajDzwiek(Sound::Klik);
     OpenPanel(psHighscores);
 }
 
 void TForm1::Image6Click() {
-    GrajDzwiek("klik");
+    GrajDzwiek(Sound::Klik);
     OpenPanel(psOptions);
 }
 
 void TForm1::Image7Click() {
-    GrajDzwiek("klik");
+    GrajDzwiek(Sound::Klik);
     tray_->Hide();
 }
 
 void TForm1::Image8Click() {
-    const bool undoable = engine_.UndoAvailable();
     engine_.Image8Click();
-    if (undoable && !engine_.UndoAvailable()) emit moveUndone();
 }
 
 void TForm1::Image9Click() {
-    GrajDzwiek("klik");
+    GrajDzwiek(Sound::Klik);
     OpenPanel(psAbout);
 }
 
 void TForm1::Image10Click() {
-    GrajDzwiek("klik");
+    GrajDzwiek(Sound::Klik);
     const std::filesystem::path page = HelpPage(files_.Folders().data, engine_.Game().Language);
     if (page.empty()) {
         OpenPanel(psHelpMissing);
@@ -91,12 +89,12 @@ void TForm1::Image10Click() {
 }
 
 void TForm1::Image11Click() {
-    GrajDzwiek("klik");
+    GrajDzwiek(Sound::Klik);
     showMinimized();
 }
 
 void TForm1::Image12Click() {
-    GrajDzwiek("klik");
+    GrajDzwiek(Sound::Klik);
     OpenPanel(psConfirmClose);
 }
 
@@ -116,7 +114,7 @@ void TForm1::ChangeColor(ImageButton* control, bool entered) {
         return;
     }
     toolbar_->SetTooltipOn(control, true);
-    if (entered) GrajDzwiek("enter");
+    if (entered) GrajDzwiek(Sound::Enter);
     toolbar_->SetPicture(control, entered ? ButtonState::Over : ButtonState::Normal);
 }
 

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player's files and their one owner: the settings, the score table and the saved games, in
-// the folders chosen at start. Every change is written at once, and a file error is shown to the
-// player here, over the window, and nowhere else.
+// the folders chosen at start. Every change is written at once, and what the player must hear of
+// the files goes to the functions that tell it.
 #pragma once
 
-#include <QString>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,18 +12,22 @@
 
 #include "GameFolders.h"
 #include "HighScores.h"
-#include "LanguageTexts.h"
 #include "SavedGames.h"
 #include "Settings.h"
-
-class QWidget;
 
 namespace rondelo {
 
 class PlayerFiles {
 public:
-    // `window` is where file errors are shown; `texts` are the game's, for the notes of its own.
-    PlayerFiles(GameFolders folders, QWidget& window, const TextTable& texts);
+    // Each tells the player and returns once it is read: a file error's message, ready to show;
+    // at the first change of a score table that stands in for an unreadable file, why that file
+    // could not be read.
+    struct Notices {
+        std::function<void(const std::string& message)> fileError;
+        std::function<void(const std::string& why)> scoresNotKept;
+    };
+
+    PlayerFiles(GameFolders folders, Notices notices);
 
     const GameFolders& Folders() const { return folders_; }
 
@@ -70,19 +73,17 @@ private:
     bool KeepScoreChange();
     // Runs file work; a failure is shown to the player and reported as false.
     bool Reported(const std::function<void()>& fileWork);
-    void ShowError(const QString& message);
 
     void RemoveStrayFiles();
     void ReadScores();  // creates a missing table
     void ShowStartError();
 
     GameFolders folders_;
-    QWidget& window_;
-    const TextTable& texts_;
+    Notices notices_;
     HighScoreStore scoreFile_;
     HighScoreTable scores_;
-    QString startError_;          // met while the window was being made, shown once it is up
-    QString unreadScores_;        // why the score file could not be read
+    std::string startError_;      // met while the window was being made, shown once it is up
+    std::string unreadScores_;    // why the score file could not be read
     bool unkeptTold_ = false;     // the player has heard that changes are not kept
     bool scoresMissing_ = false;  // no table yet: FinishStart writes the default one
 };

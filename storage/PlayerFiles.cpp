@@ -1,29 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PlayerFiles.h"
 
-#include <QMessageBox>
-#include <QWidget>
 #include <utility>
 
 #include "FileAccess.h"
 #include "FileError.h"
-#include "text/TextLookup.h"
 
 namespace rondelo {
 
-namespace {
-
-// The messages name files, whose names are the player's and never markup.
-void ShowBox(QWidget& window, QMessageBox::Icon icon, const QString& text) {
-    QMessageBox box(icon, window.windowTitle(), text, QMessageBox::Ok, &window);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
-
-}  // namespace
-
-PlayerFiles::PlayerFiles(GameFolders folders, QWidget& window, const TextTable& texts)
-    : folders_(std::move(folders)), window_(window), texts_(texts), scoreFile_(folders_.player) {}
+PlayerFiles::PlayerFiles(GameFolders folders, Notices notices)
+    : folders_(std::move(folders)), notices_(std::move(notices)), scoreFile_(folders_.player) {}
 
 void PlayerFiles::RemoveStrayFiles() {
     const auto startedAt = std::filesystem::file_time_type::clock::now();
@@ -46,7 +32,7 @@ void PlayerFiles::ReadScores() {
     try {
         scores_ = scoreFile_.Load();
     } catch (const FileError& error) {
-        startError_ = QString::fromStdString(error.what());
+        startError_ = error.what();
         if (scoreFile_.KeptUntouched()) unreadScores_ = startError_;
     }
 }
@@ -58,7 +44,7 @@ void PlayerFiles::FinishStart() {
 }
 
 void PlayerFiles::ShowStartError() {
-    if (!startError_.isEmpty()) ShowError(std::exchange(startError_, QString()));
+    if (!startError_.empty()) notices_.fileError(std::exchange(startError_, std::string()));
 }
 
 bool PlayerFiles::InsertScore(const std::string& name, int32_t points) {
@@ -75,8 +61,7 @@ bool PlayerFiles::ResetScores() {
 bool PlayerFiles::KeepScoreChange() {
     if (!ScoresKeptUnread()) return SaveScores();
     if (!std::exchange(unkeptTold_, true)) {
-        ShowBox(window_, QMessageBox::Warning,
-                TextAt(texts_, TextId::ScoresNotKept) + QStringLiteral("\n\n") + unreadScores_);
+        notices_.scoresNotKept(unreadScores_);
     }
     return false;
 }
@@ -124,13 +109,9 @@ bool PlayerFiles::Reported(const std::function<void()>& fileWork) {
         fileWork();
         return true;
     } catch (const FileError& error) {
-        ShowError(QString::fromStdString(error.what()));
+        notices_.fileError(error.what());
         return false;
     }
-}
-
-void PlayerFiles::ShowError(const QString& message) {
-    ShowBox(window_, QMessageBox::Critical, message);
 }
 
 }  // namespace rondelo
