@@ -85,7 +85,7 @@ std::vector<BitmapAsset> BitmapAssets() {
     AddButtons(assets);
     assets.push_back({"KURSOR", PointerArrow});
     assets.push_back({"MAINICON", [](int scale) { return ApplicationIcon(32 * scale); }});
-    for (int size : {64, 128, 256}) {
+    for (int size : {64, 128}) {
         assets.push_back(
             {QString("MAINICON%1").arg(size), [=](int) { return ApplicationIcon(size); }, false});
     }

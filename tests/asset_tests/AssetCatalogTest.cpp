@@ -24,14 +24,13 @@ struct Expected {
 
 std::vector<Expected> AllBitmaps() {
     std::vector<Expected> all{
-        {"PLANSZA", {654, 575}, false},    {"SIATKA", {405, 405}, false},
-        {"OKIENKO", {300, 400}, false},    {"OKIENKO2", {300, 219}, false},
-        {"NOK", {45, 45}, false},          {"EH", {41, 41}, false},
-        {"EV", {41, 41}, false},           {"CHECK0", {30, 30}, false},
-        {"CHECK1", {30, 30}, false},       {"HINT", {20, 20}, false},
-        {"KURSOR", {32, 32}, true},        {"MAINICON", {32, 32}, true},
-        {"MAINICON64", {64, 64}, true},    {"MAINICON128", {128, 128}, true},
-        {"MAINICON256", {256, 256}, true},
+        {"PLANSZA", {654, 575}, false}, {"SIATKA", {405, 405}, false},
+        {"OKIENKO", {300, 400}, false}, {"OKIENKO2", {300, 219}, false},
+        {"NOK", {45, 45}, false},       {"EH", {41, 41}, false},
+        {"EV", {41, 41}, false},        {"CHECK0", {30, 30}, false},
+        {"CHECK1", {30, 30}, false},    {"HINT", {20, 20}, false},
+        {"KURSOR", {32, 32}, true},     {"MAINICON", {32, 32}, true},
+        {"MAINICON64", {64, 64}, true}, {"MAINICON128", {128, 128}, true},
     };
     for (const char* cell : {"PUSTY", "PUSTYLG", "PUSTYPG", "PUSTYLD", "PUSTYPD"}) {
         all.push_back({cell, {45, 45}, false});
@@ -224,10 +223,17 @@ TEST(AssetCatalog, PointerHotSpotIsTheArrowTip) {
     }
 }
 
-TEST(AssetCatalog, MainIconOffersEverySize) {
-    const QIcon icon = LoadMainIcon();
-    const QList<QSize> sizes = icon.availableSizes();
-    for (int side : {32, 64, 128, 256}) EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
+TEST(AssetCatalog, MainIconHasTheSizesOfItsScreen) {
+    const struct {
+        qreal ratio;
+        QList<QSize> sizes;
+    } cases[] = {{1, {{32, 32}, {64, 64}}}, {2, {{32, 32}, {64, 64}, {128, 128}}}};
+    for (const auto& c : cases) {
+        QList<QSize> sizes = LoadMainIcon(c.ratio).availableSizes();
+        std::sort(sizes.begin(), sizes.end(),
+                  [](QSize a, QSize b) { return a.width() < b.width(); });
+        EXPECT_EQ(sizes, c.sizes) << c.ratio;
+    }
 }
 
 }  // namespace

@@ -109,11 +109,11 @@ QCursor LoadCursorAsset(qreal ratio) {
     return QCursor(QPixmap::fromImage(LoadScreenPicture(u"KURSOR", ratio)), 4, 2);
 }
 
-QIcon LoadMainIcon() {
+QIcon LoadMainIcon(qreal ratio) {
     QIcon icon;
-    for (QStringView name : {u"MAINICON", u"MAINICON64", u"MAINICON128", u"MAINICON256"}) {
-        icon.addPixmap(QPixmap::fromImage(LoadBitmapAsset(name)));
-    }
+    icon.addPixmap(QPixmap::fromImage(LoadBitmapAsset(u"MAINICON")));
+    icon.addPixmap(QPixmap::fromImage(LoadBitmapAsset(u"MAINICON64")));
+    if (ratio > 1) icon.addPixmap(QPixmap::fromImage(LoadBitmapAsset(u"MAINICON128")));
     return icon;
 }
 

@@ -142,7 +142,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 // files a first start writes.
 void TForm1::AfterFirstFrame() {
     setCursor(LoadCursorAsset(ratio_));
-    const QIcon icon = LoadMainIcon();
+    const QIcon icon = LoadMainIcon(ratio_);
     RequireMemory(IconCopyBytes(icon, ratio_), "cannot give the window its icon");
     setWindowIcon(icon);
     files_.FinishStart();
