@@ -1,77 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ResourcePaths.h"
 
-#include <QResource>
+#include <QtGlobal>
 #include <algorithm>
 
 // The embedded assets live in a static library, where nothing would otherwise keep them from
-// being dropped at link time; naming their initialisers keeps them. Qt requires these calls to be
-// made outside any namespace.
-static void InitAssetResources() {
+// being dropped at link time; naming their initialisers keeps them. Once linked, each group is
+// registered by rcc's own code as the program loads, so calling these adds nothing: only a
+// pointer to each group's tables is kept, and nothing of a picture is read before it is looked
+// up. Qt requires these calls to be made outside any namespace.
+static bool KeepAssetResources() {
     Q_INIT_RESOURCE(first_frame);
     Q_INIT_RESOURCE(pictures);
     Q_INIT_RESOURCE(window_icons);
     Q_INIT_RESOURCE(assets);
-}
-
-// The bands of the large pictures when the first of them is drawn.
-static void InitBandResources() {
     Q_INIT_RESOURCE(bands);
-}
-
-// The 2x pictures are registered only when a screen asks for them.
-static void InitDoubleResources() {
     Q_INIT_RESOURCE(first_frame2x);
     Q_INIT_RESOURCE(pictures2x);
-}
-
-static void InitDoubleBandResources() {
     Q_INIT_RESOURCE(bands2x);
-}
-
-// The balls with symbols only when the player has asked for them.
-static void InitSymbolResources() {
     Q_INIT_RESOURCE(symbols);
-}
-
-static void InitSymbolDoubleResources() {
     Q_INIT_RESOURCE(symbols2x);
+    return true;
 }
 
 namespace rondelo {
 
 namespace {
 
-// Registers a group of resources the first time it is asked for.
-template <void (*Init)()>
-void RegisterOnce() {
-    static const bool registered = (Init(), true);
-    Q_UNUSED(registered);
-}
-
-// The folder of the pictures of `set` at `scale`, their resources registered at the first need.
 QString ResourceFolder(int scale, PictureSet set) {
     if (set == PictureSet::SymbolBalls) {
-        if (scale == 1) {
-            RegisterOnce<InitSymbolResources>();
-            return QStringLiteral(":/symbols/");
-        }
-        RegisterOnce<InitSymbolDoubleResources>();
-        return QStringLiteral(":/symbols2x/");
+        return scale == 1 ? QStringLiteral(":/symbols/") : QStringLiteral(":/symbols2x/");
     }
-    RegisterOnce<InitAssetResources>();
-    if (scale == 1) return QStringLiteral(":/assets/");
-    RegisterOnce<InitDoubleResources>();
-    return QStringLiteral(":/assets2x/");
+    return scale == 1 ? QStringLiteral(":/assets/") : QStringLiteral(":/assets2x/");
 }
 
 QString BandFolder(int scale) {
-    if (scale == 1) {
-        RegisterOnce<InitBandResources>();
-        return QStringLiteral(":/bands/");
-    }
-    RegisterOnce<InitDoubleBandResources>();
-    return QStringLiteral(":/bands2x/");
+    return scale == 1 ? QStringLiteral(":/bands/") : QStringLiteral(":/bands2x/");
 }
 
 // Asset names are short runs of letters and digits; anything else (a path separator, a dot) is
@@ -86,6 +50,8 @@ bool WellFormed(QStringView name, int scale) {
 }  // namespace
 
 QString ResourcePath(QStringView name, QStringView suffix, int scale, PictureSet set) {
+    static const bool kept = KeepAssetResources();
+    Q_UNUSED(kept);
     if (!WellFormed(name, scale)) return {};
     QString path = ResourceFolder(scale, set);
     path += name.toString().toUpper();
@@ -94,6 +60,8 @@ QString ResourcePath(QStringView name, QStringView suffix, int scale, PictureSet
 }
 
 QString BandPath(QStringView name, int scale, int index) {
+    static const bool kept = KeepAssetResources();
+    Q_UNUSED(kept);
     if (!WellFormed(name, scale) || index < 0) return {};
     return BandFolder(scale) + name.toString().toUpper() + QLatin1Char('/') +
            QString::number(index) + QStringLiteral(".bmp");

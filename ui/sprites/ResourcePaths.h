@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where the built-in pictures and sounds lie in the program's resources. Each group of them is
-// registered at its first look-up, so a start reads only the resource trees it needs.
+// Where the built-in pictures and sounds lie in the program's resources.
 #pragma once
 
 #include <QString>
