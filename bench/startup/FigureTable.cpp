@@ -48,7 +48,7 @@ std::string Value(double value, const std::string& unit) {
 void PrintTable(const std::string& heading, const std::vector<Figure>& figures) {
     std::printf("%s\n", heading.c_str());
     std::printf("  %-38s %10s %10s %10s %7s  %-10s %7s\n", "figure", "bare", "with text", "game",
-                "ratio", "goal", "÷ text");
+                "ratio", "goal", "vs text");
     for (const Figure& figure : figures) {
         const double game = MedianOf(figure, GameColumn);
         const double bare = MedianOf(figure, BareColumn);

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -137,8 +138,16 @@ void MeasureRunning(WindowWatch& watch, const Programs& programs, const Order& o
     figures.wakeUps.rounds.push_back(wakeUps);
 }
 
+// The machine's load over the last minute: the times are worth reading only when it is low.
+std::string LoadAverage() {
+    std::ifstream file("/proc/loadavg");
+    std::string minute;
+    return file >> minute ? minute : "unknown";
+}
+
 void MeasureScale(WindowWatch& watch, const Programs& programs, int scale, int rounds,
                   const fs::path& workspace) {
+    const std::string loadBefore = LoadAverage();
     const fs::path scaleFolder = workspace / ("scale" + std::to_string(scale));
     const Environment warm = Session(scaleFolder / "warm", scale);
     // Once each before measuring: the files they read are then in the cache, and the game's
@@ -161,12 +170,12 @@ void MeasureScale(WindowWatch& watch, const Programs& programs, int scale, int r
             figures.mappedFirst, figures.drawnFirst);
         MeasureRunning(watch, programs, order, warm, figures);
     }
-    char heading[128];
+    char heading[256];
     std::snprintf(
         heading, sizeof heading,
-        "at screen scale %d (medians of %d interleaved rounds; ratio = game / bare, the goal's "
-        "yardstick; ÷ text = game / with text)",
-        scale, rounds);
+        "at screen scale %d (medians of %d interleaved rounds, load average %s before, %s after;\n"
+        "ratio = game / bare, the goal's yardstick; vs text = game / with text)",
+        scale, rounds, loadBefore.c_str(), LoadAverage().c_str());
     PrintTable(heading, {figures.mappedWarm, figures.drawnWarm, figures.mappedFirst,
                          figures.drawnFirst, figures.resident, figures.proportional,
                          figures.idleCpu, figures.wakeUps, figures.threads, figures.libraries});
