@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages rondelo needs, by group, only those still missing, so a second run
 # costs nothing.
-#   install-deps.sh [GROUP...]    groups: build (the default), test, bench, package, clang
+#   install-deps.sh [GROUP...]    groups: build (the default), test, bench, package, clang, orca
 set -euo pipefail
 
 declare -A groups=(
@@ -18,6 +18,8 @@ declare -A groups=(
           weston xwayland qt6-wayland"
   [bench]="xvfb xauth pulseaudio pulseaudio-utils libxcb-damage0-dev"
   [package]="dpkg-dev file fakeroot lintian"
+  # The screen reader and its speech server for tests/access/orca_play.py, a developer's check.
+  [orca]="orca speech-dispatcher xvfb xdotool dbus at-spi2-core python3-pyatspi python3-gi"
   # The sanitizer build and the fuzz targets: clang, its sanitizer and libFuzzer runtimes, and
   # llvm-symbolizer for readable reports.
   [clang]="clang libclang-rt-14-dev llvm"
@@ -26,7 +28,7 @@ declare -A groups=(
 wanted=()
 for group in "${@:-build}"; do
   if [ -z "${groups[$group]+set}" ]; then
-    echo "install-deps.sh: unknown group '$group' (build, test, bench, package, clang)" >&2
+    echo "install-deps.sh: unknown group '$group' (build, test, bench, package, clang, orca)" >&2
     exit 2
   fi
   read -r -a names <<<"$(echo ${groups[$group]})"

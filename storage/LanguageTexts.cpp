@@ -107,18 +107,21 @@ const TextTable& BuiltInTexts() {
         "is kept as it is. New scores and deletions last until the game is closed.",
         "Changes are not saved: the file could not be read.",
         "Rondelo cannot go on: there is not enough memory.",
+        "en",
+        "Game over, score %s",
     };
     return texts;
 }
 
 // Lines beyond the table's size are kept, up to a bound: no entry past the table's size is ever
 // shown, and a file of nothing but line breaks must not cost a table entry per byte. Entries the
-// file lacks come from the built-in table.
+// file lacks come from the built-in table, all but its language's code.
 TextTable TextsFromBytes(std::string_view bytes) {
     constexpr std::size_t MaxEntries = 1024;
     TextTable texts = SplitLines(TextToUtf8(bytes), MaxEntries);
     const TextTable& builtIn = BuiltInTexts();
-    for (std::size_t i = texts.size(); i < builtIn.size(); ++i) texts.push_back(builtIn[i]);
+    for (std::size_t i = texts.size(); i < builtIn.size(); ++i)
+        texts.push_back(i == LanguageCodeEntry ? std::string() : builtIn[i]);
     return texts;
 }
 

@@ -9,7 +9,10 @@
 
 namespace rondelo {
 
-inline constexpr int TextCount = 76;
+inline constexpr int TextCount = 78;
+// The entry that names the texts' language for assistive tools ("en", "pl"). A file that lacks it
+// leaves it empty rather than taking English's: the file's texts are in its own language.
+inline constexpr int LanguageCodeEntry = 76;
 
 // Entries indexed from 0, UTF-8. A loaded table always has at least TextCount entries.
 using TextTable = std::vector<std::string>;

@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the game through the accessibility bus alone, as a screen reader user would: no mouse and
-# no keys. Starts a new game, reads every cell, moves a ball, reads the score, ticks "Play sounds"
-# in the options and closes the game through its question. Run by with-atspi-bus.sh.
+# no keys but the arrows. Starts a new game, reads every cell, moves a ball, reads the score, finds
+# the save panel's name box in its dialog and the About links, finds the saved games a list of all
+# of them, ends a loaded game with a new high score and enters a name, ticks "Play sounds", switches to Polish and finds every object's locale
+# following, and closes the game through its question. Run by with-atspi-bus.sh.
 #   atspi_play.py GAME LANG_FOLDER
 import os
 import re
@@ -12,40 +14,12 @@ import tempfile
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Gio, GLib
+
+from bus_waits import fail, pump, wait_for
 
 TIMEOUT = 10.0
 heard = []  # (event type, role, name) of every event the game sent
-
-
-def fail(message):
-    print("FAIL:", message)
-    sys.exit(1)
-
-
-def pump(seconds=0.0):
-    end = time.monotonic() + seconds
-    context = GLib.MainContext.default()
-    while True:
-        while context.iteration(False):
-            pass
-        if time.monotonic() >= end:
-            return
-        time.sleep(0.02)
-
-
-def wait_for(what, probe):
-    end = time.monotonic() + TIMEOUT
-    while time.monotonic() < end:
-        pump()
-        try:
-            found = probe()
-        except Exception:  # the tree changes under the probe while the game moves
-            found = None
-        if found:
-            return found
-        time.sleep(0.05)
-    fail("timed out waiting for " + what)
 
 
 def listen(event):
@@ -62,7 +36,7 @@ def descendants(node, role=None, name=None):
             continue
         if (role is None or child.getRoleName() == role) and (name is None or child.name == name):
             found.append(child)
-        if child.getRoleName() != "table":
+        if child.getRoleName() not in ("table", "canvas"):
             found.extend(descendants(child, role, name))
     return found
 
@@ -121,12 +95,141 @@ def move_the_frame(board):
         fail("the frame went over %s" % focused)
 
 
+def ancestors(node):
+    found = []
+    while node is not None and node.getRoleName() != "application":
+        node = node.parent
+        found.append((node.getRoleName(), node.name))
+    return found
+
+
+def check_save_panel(frame):
+    """The name box of the save panel lies in the panel's dialog."""
+    act(one(frame, "push button", "Save Game"), "Press")
+    edit = wait_for("the save panel's name box", lambda: one(frame, "text", "Save as:"))
+    if ("dialog", "Save Game") not in ancestors(edit):
+        fail("the name box is not in the save dialog: %s" % ancestors(edit))
+    act(one(frame, "push button", "Cancel"), "Press")
+    wait_for("the save panel to close", lambda: not showing(edit))
+
+
+def check_about_links(frame):
+    """Links, each with an action that opens it (not pressed: a browser would start)."""
+    act(one(frame, "push button", "About the Game"), "Press")
+    dialog = wait_for("the About dialog", lambda: one(frame, "dialog", "About"))
+    links = [d for d in descendants(dialog, "link") if showing(d)]
+    actions = [[l.queryAction().getName(i) for i in range(l.queryAction().nActions)]
+               for l in links]
+    print("About links:", [l.name for l in links], actions)
+    if len(links) != 2 or not all("Press" in a for a in actions):
+        fail("the About links are %s with %s" % ([l.name for l in links], actions))
+    act(one(dialog, "push button", "OK"), "Press")
+    wait_for("the About dialog to close", lambda: not showing(dialog))
+
+
+# A board one ball short of full, in five colours none of which lies beside its own, and a score
+# that goes into the table: the next move ends the game.
+NEARLY_FULL = (["Rondelo"] +
+               ["".join("0" if (x, y) == (8, 8) else str((x + 2 * y) % 5 + 1) for x in range(9))
+                for y in range(9)] + ["500", "1", "2", "3", "5", "True"])
+
+
+SAVED_GAMES = 12
+
+
+def write_saved_game(folder, name, lines):
+    """A saved game as the game writes it: the lines, each ended by CR LF, scrambled, CR LF."""
+    text = "".join(line + "\r\n" for line in lines).encode("ascii")
+    os.makedirs(os.path.join(folder, "save"), exist_ok=True)
+    with open(os.path.join(folder, "save", name + ".rlo"), "wb") as out:
+        out.write(bytes(b ^ 0xA5 for b in text) + b"\r\n")
+
+
+def end_a_game(frame, board):
+    """Loads the nearly full board, ends the game with a top-ten score, enters a name and reads
+    the high-score list."""
+    act(one(frame, "push button", "Load Game"), "Press")
+    row = wait_for("the saved game's row", lambda: one(frame, "list item", "nearly-full"))
+    games = row.parent
+    print("saved games: %s %r, %d items, the last %r" % (
+        games.getRoleName(), games.name, games.childCount, games[games.childCount - 1].name))
+    if games.getRoleName() != "list" or games.childCount != SAVED_GAMES:
+        fail("the saved games are no list of all %d" % SAVED_GAMES)
+    if row.getIndexInParent() != 0 or games[SAVED_GAMES - 1].name != "saved %02d" % (SAVED_GAMES - 1):
+        fail("the list's items are not the saved games in order")
+    act(row, "Press")
+    table = board.queryTable()
+    wait_for("the loaded board", lambda: table.getAccessibleAt(8, 8).name == "I9, empty")
+    act(table.getAccessibleAt(8, 7), "Press")
+    act(table.getAccessibleAt(8, 8), "Press")
+    print("notification:", wait_for("the end to be told", lambda: told("Game over, score 500")))
+    entry = wait_for("the name entry", lambda: one(frame, "dialog", "New Highscore!"))
+    print("name entry:", entry.name, "-", entry.description)
+    if entry.description != "Score: 500":
+        fail("the name entry says %r" % entry.description)
+    edit = one(entry, "text", "Enter your name:")
+    if not edit or ("dialog", "New Highscore!") not in ancestors(edit):
+        fail("the name box is not in the name entry's dialog")
+    edit.queryEditableText().setTextContents("Bus")
+    act(one(entry, "push button", "OK"), "Press")
+    scores = wait_for("the high-score list", lambda: one(frame, "table", "Highscores"))
+    state = scores.getState()
+    if not (state.contains(pyatspi.STATE_FOCUSABLE) and state.contains(pyatspi.STATE_FOCUSED)):
+        fail("the high-score list does not take the keyboard")
+    first = scores.queryTable().getAccessibleAt(0, 1)
+    print("high-score list, first row:", first.name)
+    if first.name != "Bus":
+        fail("the new score is not first but %r" % first.name)
+    act(one(frame, "push button", "OK"), "Press")
+    wait_for("the list to close", lambda: not showing(scores))
+    question = wait_for("the game-over question", lambda: one(frame, "alert", None))
+    act(one(question, "push button", "Cancel"), "Press")
+    wait_for("the question to close", lambda: not showing(question))
+
+
+def switch_to_polish(options, app):
+    """The arrow says which language shows, and says it again when a press changes it."""
+    check_locales(app, "en")
+    arrow = one(options, "push button", "Next language")
+    print("language arrow:", arrow.name, "-", arrow.description)
+    if arrow.description != "English":
+        fail("the arrow says %r" % arrow.description)
+    heard.clear()
+    act(arrow, "Press")
+    wait_for("the new language to be told", lambda: any(
+        t == "object:property-change:accessible-description" and name == "Next language"
+        for t, role, name in heard) and arrow.description == "Polski")
+
+
+def check_locales(app, language):
+    """Every object's locale is the game's language, asked of the game itself each time."""
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+    address = bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                            None, 0, -1, None).unpack()[0]
+    a11y = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
+        Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+    locales = set()
+    for node in [app] + descendants(app):
+        reply = a11y.call_sync(app.app.bus_name, node.path, "org.freedesktop.DBus.Properties",
+                               "Get", GLib.Variant("(ss)", ("org.a11y.atspi.Accessible", "Locale")),
+                               None, 0, 2000, None)
+        locales.add(reply.unpack()[0])
+    print("locales:", locales)
+    if locales != {language}:
+        fail("the objects' locales are %s, not %s" % (locales, language))
+
+
 def main():
     game, lang = sys.argv[1], sys.argv[2]
     folder = tempfile.mkdtemp()
     shutil.copy(game, folder)
     shutil.copytree(lang, os.path.join(folder, "lang"))
-    for kind in ("focus:", "object:state-changed:", "object:property-change:accessible-name"):
+    write_saved_game(folder, "nearly-full", NEARLY_FULL)
+    for n in range(1, SAVED_GAMES):  # after it in the list, more than its rows show
+        write_saved_game(folder, "saved %02d" % n, NEARLY_FULL)
+    for kind in ("focus:", "object:state-changed:", "object:property-change:accessible-name",
+                 "object:property-change:accessible-description"):
         pyatspi.Registry.registerEventListener(listen, kind)
     process = subprocess.Popen([os.path.join(folder, os.path.basename(game))])
     try:
@@ -145,7 +248,7 @@ def play(process):
     frame = wait_for("the window", lambda: one(app, "frame", "Rondelo 2.0"))
 
     act(one(frame, "push button", "New Game"), "Press")
-    board = one(frame, "table", "Board")
+    board = one(frame, "canvas", "Board")
     # The board takes presses once the new balls are placed and the turn is told.
     print("notification:", wait_for("the new balls to be told", lambda: told("New balls: ")))
     grid = cells(board)
@@ -180,9 +283,15 @@ def play(process):
     print("notification:", wait_for("the move to be told", lambda: told(" moved from ")))
     score = wait_for("the score", lambda: one(frame, "label", None) and next(
         (l for l in descendants(frame, "label") if l.name.startswith("Score: ")), None))
-    print("score label:", score.name, "value", score.queryValue().currentValue)
+    print("score label:", score.name)
+    act_names = score.queryAction()
+    if act_names.nActions:
+        fail("the score offers actions: %s" % [act_names.getName(i) for i in range(act_names.nActions)])
 
     move_the_frame(board)
+    check_save_panel(frame)
+    check_about_links(frame)
+    end_a_game(frame, board)
 
     act(one(frame, "push button", "Game Options"), "Press")
     options = wait_for("the Options dialog", lambda: one(frame, "dialog", "Options"))
@@ -192,16 +301,18 @@ def play(process):
     wait_for("Play sounds to change",
              lambda: sounds.getState().contains(pyatspi.STATE_CHECKED) != was)
     print("Play sounds:", was, "->", not was)
+    switch_to_polish(options, app)
     act(one(options, "push button", "OK"), "Press")
     wait_for("the Options dialog to close", lambda: not showing(options))
+    check_locales(app, "pl")
 
-    act(one(frame, "push button", "Close"), "Press")
-    question = wait_for("the close question", lambda: one(frame, "alert", "Confirmation"))
+    act(one(frame, "push button", "Zamknij"), "Press")
+    question = wait_for("the close question", lambda: one(frame, "alert", None))
     print("question:", question.name, "-", question.description)
-    if question.description != "Close game Rondelo?":
+    if question.description != "Zamknąć grę Rondelo?":
         fail("the question says %r" % question.description)
     try:
-        act(one(question, "push button", "OK"), "Press")
+        act(one(question, "push button", None), "Press")
     except Exception:
         pass  # the game may end before it answers
     try:

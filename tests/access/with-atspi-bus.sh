@@ -3,13 +3,23 @@
 # Runs a Python script in a desktop session of its own, as a screen reader meets the game: a private
 # X server (Xvfb), a private session bus and the accessibility bus on it. Nothing reaches the
 # desktop this runs on. Exits 77 (skipped) when a piece of the session is not installed.
+# With --orca, the screen reader Orca runs in the session too, speaking through a speech server
+# whose only voice writes each message with its language, as a line "LANGUAGE|TEXT", to the file
+# named by $SPOKEN_LOG.
 set -uo pipefail
+orca=
+if [ "${1:-}" = --orca ]; then
+  orca=yes
+  shift
+fi
 if [ $# -eq 0 ]; then
-  echo "usage: with-atspi-bus.sh SCRIPT.py [ARGUMENTS...]" >&2
+  echo "usage: with-atspi-bus.sh [--orca] SCRIPT.py [ARGUMENTS...]" >&2
   exit 2
 fi
 launcher=/usr/libexec/at-spi-bus-launcher
-for tool in Xvfb dbus-daemon "$launcher"; do
+needed=(Xvfb dbus-daemon "$launcher")
+[ -n "$orca" ] && needed+=(orca speech-dispatcher xdotool)
+for tool in "${needed[@]}"; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "accessibility check skipped: $tool is not installed"
     exit 77
@@ -41,11 +51,53 @@ cleanup() {
 }
 trap cleanup EXIT
 
-wait_for_line() {  # FILE: waits until it holds a line, up to 5 s
-  for _ in $(seq 50); do
-    [ -s "$1" ] && return 0
+within() {  # TENTHS COMMAND...: whether the command succeeds within TENTHS tenths of a second
+  local tries=$1
+  shift
+  for _ in $(seq "$tries"); do
+    "$@" && return 0
     sleep 0.1
   done
+  return 1
+}
+
+wait_for_line() {  # FILE: waits until it holds a line, up to 5 s
+  within 50 test -s "$1"
+}
+
+# The speech server answers on its socket under $XDG_RUNTIME_DIR, where Orca looks for it. It needs
+# a sound device even for a voice that makes no sound: ALSA's null device.
+start_speech() {
+  local conf=$home/speech
+  mkdir -p "$conf/modules" "$home/speech-logs"
+  export SPOKEN_LOG=$home/spoken.log
+  : >"$SPOKEN_LOG"
+  printf '%s\n' "LogDir \"$home/speech-logs\"" 'AudioOutputMethod "alsa"' 'AudioALSADevice "null"' \
+    'AddModule "capture" "sd_generic" "capture.conf"' 'DefaultModule capture' \
+    'DefaultLanguage "en"' >"$conf/speechd.conf"
+  # One line a message, never cut at the ends of sentences, with the language it was asked for.
+  printf '%s\n' \
+    "GenericExecuteSynth \"printf '%s|%s' '\$LANGUAGE' '\$DATA' >>'$SPOKEN_LOG'; echo >>'$SPOKEN_LOG'\"" \
+    'GenericMaxChunkLength 100000' 'GenericDelimiters "~"' \
+    'GenericLanguage "en" "en" "utf-8"' 'GenericLanguage "pl" "pl" "utf-8"' \
+    'AddVoice "en" "MALE1" "en"' 'AddVoice "pl" "MALE1" "pl"' >"$conf/modules/capture.conf"
+  speech-dispatcher -C "$conf" -t 0 -s >"$home/speech-logs/server.out" 2>&1 &
+  pids+=($!)
+  within 50 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" && return 0
+  echo "Orca check skipped: the speech server did not start"
+  return 1
+}
+
+# Orca with settings of its own; it is ready once it has spoken.
+start_orca() {
+  start_speech || return 1
+  export ORCA_DEBUG_LOG=$home/orca-debug.out
+  orca --replace -d braille -d braille-monitor -d main-window -d splash-window -u "$home/orca" \
+    --debug-file "$ORCA_DEBUG_LOG" >"$home/orca.log" 2>&1 &
+  pids+=($!)
+  within 150 test -s "$SPOKEN_LOG" && return 0
+  echo "Orca check skipped: Orca did not speak"
+  cat "$home/orca.log"
   return 1
 }
 
@@ -74,5 +126,8 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
 # game connects to the X server, which strict string checks stop at; the other checks stay.
 if [ -n "${ASAN_OPTIONS:-}" ]; then
   export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
+if [ -n "$orca" ]; then
+  start_orca || exit 77
 fi
 "$python" "$@"

@@ -62,6 +62,17 @@ TEST_F(LanguageFiles, LinesBecomeEntriesAndMissingOnesComeFromEnglish) {
     }
 }
 
+// A file written before its language's code was an entry is not English for all that.
+TEST_F(LanguageFiles, AFileWithoutItsLanguageCodeLeavesTheCodeEmpty) {
+    WriteBytes(dir_ / "lang" / "Old.txt", NumberedLines(LanguageCodeEntry));
+    const TextTable texts = ZmienJezyk(dir_, "Old");
+    EXPECT_EQ(texts[LanguageCodeEntry - 1], "line " + std::to_string(LanguageCodeEntry - 1));
+    EXPECT_EQ(texts[LanguageCodeEntry], "");
+    EXPECT_EQ(texts[TextCount - 1], BuiltInTexts()[TextCount - 1]);
+    EXPECT_EQ(BuiltInTexts()[LanguageCodeEntry], "en");
+    EXPECT_EQ(ZmienJezyk(dir_, "Missing")[LanguageCodeEntry], "en") << "the built-in table whole";
+}
+
 TEST_F(LanguageFiles, Cp1250AndUtf8FilesGiveTheSameTexts) {
     WriteBytes(dir_ / "lang" / "utf.txt", "x\r\n\xC5\xBC\xC3\xB3\xC5\x82w\r\n");
     WriteBytes(dir_ / "lang" / "cp.txt", "x\r\n\xBF\xF3\xB3w\r\n");

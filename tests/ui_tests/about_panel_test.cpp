@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The About panel: its controls, texts that follow the language, the links' colours and clicks;
 // and the help page.
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -140,6 +141,20 @@ TEST_F(AboutPanelTest, LinksTurnGreenUnderThePointerAndOpenTheirAddress) {
     EXPECT_EQ(opened.links, QStringList({QStringLiteral("mailto:") + about_facts::Mail,
                                          QString::fromLatin1(about_facts::Website)}));
     EXPECT_EQ(shownAbout(), AboutControls);
+
+    // Assistive tools see links in the panel's dialog, and their action opens them too.
+    opened.links.clear();
+    for (QLabel* link : {mail, web}) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(link);
+        EXPECT_EQ(iface->role(), QAccessible::Link);
+        EXPECT_EQ(iface->text(QAccessible::Name), link->text());
+        EXPECT_EQ(iface->parent(), QAccessible::queryAccessibleInterface(control("Okno1")));
+        ASSERT_NE(iface->actionInterface(), nullptr);
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(opened.links, QStringList({QStringLiteral("mailto:") + about_facts::Mail,
+                                         QString::fromLatin1(about_facts::Website)}));
 }
 
 // F1 opens the page of the language, or the English one; with no page the note says so, and a
@@ -165,6 +180,12 @@ TEST_F(AboutPanelTest, HelpOpensThePageOrTellsWhy) {
     ASSERT_EQ(panels().State(), psHelpMissing);
     EXPECT_EQ(shownPanelControls(), NoteControls);
     EXPECT_EQ(labelText("okno2tekst").remove(QChar(0x200B)), "en 35\n" + page);
+    // The spaces that let the path wrap are not read out.
+    const auto read = [this](const char* name, QAccessible::Text t) {
+        return QAccessible::queryAccessibleInterface(control(name))->text(t);
+    };
+    EXPECT_EQ(read("okno2", QAccessible::Description), "en 35\n" + page);
+    EXPECT_EQ(read("okno2tekst", QAccessible::Name), "en 35\n" + page);
     EXPECT_FALSE(toolbarEnabled());
     click(button("NewScoreOK"));
     EXPECT_EQ(shownPanelControls(), Names{});

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QLineEdit>
 
+#include "NamedRows.h"
 #include "WindowFixture.h"
 #include "access/AccessibleWindow.h"
 #include "access/Announcer.h"
@@ -14,6 +15,8 @@
 
 namespace rondelo::testing {
 namespace {
+
+using rondelo::testing::PrintTo;
 
 QAccessibleInterface* Iface(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
@@ -91,7 +94,7 @@ TEST_F(AccessibilityTest, TheWindowIsAFrameHoldingTheToolbarBoardScoreAndPreview
     EXPECT_EQ(byRole[QAccessible::PushButton],
               QStringList({"New Game", "Load Game", "Save Game", "Highscores", "Game Options",
                            "Hide Game", "Undo", "About the Game", "Help", "Minimize", "Close"}));
-    EXPECT_EQ(byRole[QAccessible::Table], QStringList{"Board"});
+    EXPECT_EQ(byRole[QAccessible::Canvas], QStringList{"Board"});
     EXPECT_EQ(byRole[QAccessible::List], QStringList{"Next Colors"});
     EXPECT_TRUE(byRole[QAccessible::StaticText].contains("Score: 0"));
     EXPECT_EQ(byRole[QAccessible::Notification].size(), 1);
@@ -171,14 +174,20 @@ TEST_F(AccessibilityTest, OptionsAreADialogOfCheckBoxesRadioButtonsAndNamedArrow
     EXPECT_EQ(sounds->state().checked, !soundOn);
     EXPECT_EQ(game().Sound, soundOn) << "nothing takes effect before OK";
 
-    // The colour counts: one group, one ticked.
+    // The colour counts: one group, one ticked. Each is named by its digit and labelled by the
+    // group's label, as screen readers take a choice's label to be its group's: "5" is said once.
     const char* choices[] = {"Ilek1", "ilek2", "Ilek3"};
     const QString counts[] = {"5", "7", "9"};
+    QList<QAccessibleInterface*> group;
+    for (const auto& [relation, kind] : named("Opt3")->relations(QAccessible::Labelled))
+        group << relation;
     for (int i = 0; i < 3; ++i) {
         QAccessibleInterface* choice = named(choices[i]);
         EXPECT_EQ(choice->role(), QAccessible::RadioButton);
         EXPECT_EQ(Name(choice), counts[i]);
-        EXPECT_EQ(choice->text(QAccessible::Description), "Number of colors");
+        EXPECT_EQ(choice->text(QAccessible::Description), "");
+        EXPECT_EQ(choice->relations(QAccessible::Label).value(0).first, named("Opt3"));
+        EXPECT_EQ(group.value(i), choice);
         EXPECT_EQ(choice->state().checked, game().ColorCount == counts[i].toInt());
     }
     Act(named("Ilek3"), QAccessibleActionInterface::pressAction());
@@ -197,24 +206,36 @@ TEST_F(AccessibilityTest, OptionsAreADialogOfCheckBoxesRadioButtonsAndNamedArrow
     EXPECT_EQ(game().ColorCount, 9);
 }
 
-TEST_F(AccessibilityTest, EditBoxesAreNamedByTheirCaption) {
+// Focus lands in an edit box as a panel opens: the box lies in the panel's dialog, so a reader
+// names the dialog before the box.
+TEST_F(AccessibilityTest, EditBoxesAreNamedByTheirCaptionInTheirDialog) {
     startNewGame();
     click(toolbar(4));
     ASSERT_EQ(panels().State(), psSaveGame);
-    EXPECT_EQ(Name(named("SaveName")), "Save as:");
-    EXPECT_EQ(named("SaveName")->role(), QAccessible::EditableText);
+    QAccessibleInterface* saveName = named("SaveName");
+    EXPECT_EQ(Name(saveName), "Save as:");
+    EXPECT_EQ(saveName->role(), QAccessible::EditableText);
+    QAccessibleInterface* saveDialog = named("Okno1");
+    EXPECT_EQ(saveName->parent(), saveDialog);
+    EXPECT_EQ(saveDialog->child(saveDialog->indexOfChild(saveName)), saveName);
+    EXPECT_EQ(window()->indexOfChild(saveName), -1);
     QTest::keyClick(&form(), Qt::Key_Escape);
 
     panels().SetState(psNewHighscore);
     panels().PokazOkno();
-    EXPECT_EQ(Name(named("NewScoreEdit")), "Enter your name:");
+    QAccessibleInterface* nameEdit = named("NewScoreEdit");
+    EXPECT_EQ(Name(nameEdit), "Enter your name:");
     QAccessibleInterface* entry = named("okno2");
+    EXPECT_EQ(nameEdit->parent(), entry);
+    EXPECT_EQ(entry->child(entry->indexOfChild(nameEdit)), nameEdit);
     EXPECT_EQ(entry->role(), QAccessible::Dialog) << "a name entry is no alert";
     EXPECT_EQ(Name(entry), "New Highscore!");
     EXPECT_EQ(Name(named("NewScoreOK")), "OK");
 }
 
 TEST_F(AccessibilityTest, TheHighScoreListIsATableOfRankNameAndPoints) {
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
     form().Files().Scores().Rows[0] = {"Ala", "250"};
     click(toolbar(5));
     QAccessibleInterface* list = named("ScoreList");
@@ -233,12 +254,29 @@ TEST_F(AccessibilityTest, TheHighScoreListIsATableOfRankNameAndPoints) {
     EXPECT_EQ(Name(table->cellAt(9, 2)), "10");
     EXPECT_EQ(table->cellAt(10, 0), nullptr);
     EXPECT_EQ(Name(named("ScoreDelete")), "Delete Highscores");
+
+    // The keyboard comes to the list first and goes through it a row at a time.
+    EXPECT_TRUE(list->state().focusable);
+    EXPECT_TRUE(list->state().focused);
+    EXPECT_EQ(list->focusChild(), table->cellAt(0, 0));
+    QTest::keyClick(control("ScoreList"), Qt::Key_Down);
+    QTest::keyClick(control("ScoreList"), Qt::Key_Down);
+    EXPECT_EQ(list->focusChild(), table->cellAt(2, 0));
+    EXPECT_TRUE(table->cellAt(2, 0)->state().focused);
+    EXPECT_FALSE(table->cellAt(0, 0)->state().focused);
+    QTest::keyClick(control("ScoreList"), Qt::Key_End);
+    QTest::keyClick(control("ScoreList"), Qt::Key_Down);
+    EXPECT_EQ(list->focusChild(), table->cellAt(9, 0)) << "the last row stays the last";
 }
 
+// A surface of cells in rows and columns: not a table, whose rows screen readers read whole.
 TEST_F(AccessibilityTest, EveryCellIsNamedByPositionAndContent) {
-    EXPECT_EQ(board()->role(), QAccessible::Table);
+    EXPECT_EQ(board()->role(), QAccessible::Canvas);
     EXPECT_EQ(Name(board()), "Board");
     EXPECT_EQ(board()->childCount(), 81);
+    ASSERT_NE(board()->tableInterface(), nullptr);
+    EXPECT_EQ(board()->tableInterface()->rowCount(), 9);
+    EXPECT_EQ(board()->tableInterface()->columnCount(), 9);
     EXPECT_EQ(Name(board()->child(0)), "A1, empty");
     EXPECT_EQ(Name(board()->child(80)), "I9, empty");
     startNewGame();
@@ -339,7 +377,8 @@ TEST_F(AccessibilityTest, ARemovedLineIsToldWithTheScore) {
     EXPECT_EQ(told(), "red ball moved from E2 to E1. Removed 5 balls, score " + score);
     QAccessibleInterface* label = Iface(form().Label(4));
     EXPECT_EQ(Name(label), "Score: " + score);
-    EXPECT_EQ(label->valueInterface()->currentValue().toInt(), game().Score);
+    EXPECT_EQ(label->valueInterface(), nullptr) << "a value would offer Increase and Decrease";
+    EXPECT_EQ(Actions(label), QStringList());
     EXPECT_EQ(Name(cell(0, 0)), "A1, empty");
 }
 
@@ -352,8 +391,39 @@ TEST_F(AccessibilityTest, AnUnreachableCellIsTold) {
     board[3][4] = board[5][4] = board[4][3] = board[4][5] = 2;
     loadPosition([&](SavedGameState& position) { position.Board = board; });
     pressCell(4, 4);
+    QCoreApplication::processEvents();  // the player presses again later
     pressCell(0, 0);
     EXPECT_EQ(told(), "No way to this cell") << "after the selection, in one go";
+}
+
+// The last move and the end come in one step: told together, once, with the score, before the
+// name entry takes the keyboard; the entry tells the score too, as it is read with its caption.
+TEST_F(AccessibilityTest, TheEndOfAGameIsToldWithTheLastMoveAndTheScore) {
+    window();
+    startNewGame();
+    TBoard board{};
+    for (int x = 0; x < BoardSize; ++x)
+        for (int y = 0; y < BoardSize; ++y) board[x][y] = (x + 2 * y) % 5 + 1;  // no lines
+    board[8][8] = 0;
+    loadPosition([&](SavedGameState& position) {
+        position.Board = board;
+        position.Score = 500;
+    });
+    pressCell(7, 8);
+    QCoreApplication::processEvents();
+    pressCell(8, 8);
+    play();
+    ASSERT_TRUE(game().GameOver);
+    EXPECT_TRUE(told().startsWith(ColourName(form().Texts(), board[7][8]) +
+                                  " ball moved from H9 to I9. New balls: H9 "))
+        << told().toStdString();
+    EXPECT_TRUE(told().endsWith(". Game over, score 500")) << told().toStdString();
+    QAccessibleInterface* entry = named("okno2");
+    EXPECT_EQ(Name(entry), "New Highscore!");
+    EXPECT_EQ(entry->text(QAccessible::Description), "Score: 500");
+    const auto labelled = named("NewScoreText")->relations(QAccessible::Labelled);
+    ASSERT_EQ(labelled.size(), 1) << "the prompt names the box: no loose text in the dialog";
+    EXPECT_EQ(labelled[0].first, named("NewScoreEdit"));
 }
 
 // Undo is told once it took a move back; an undo with nothing to take back tells nothing.
@@ -402,7 +472,9 @@ TEST_F(AccessibleSaveRows, ARowIsPressedToLoadItsGame) {
     QAccessibleInterface* first = Iface(row(1));
     EXPECT_EQ(Name(first), "game01");
     EXPECT_EQ(Name(first), row(1)->text());
-    EXPECT_EQ(first->parent(), Iface(control("Okno1")));
+    EXPECT_EQ(first->role(), QAccessible::ListItem);
+    EXPECT_TRUE(first->text(QAccessible::Description).endsWith(". Score: 77"))
+        << first->text(QAccessible::Description).toStdString() << ": the tooltip, less the name";
     EXPECT_EQ(Name(Iface(control("OSUp"))), "Scroll up");
     EXPECT_EQ(Name(Iface(control("infook"))), "Cancel");
     Act(first, QAccessibleActionInterface::pressAction());
@@ -411,6 +483,89 @@ TEST_F(AccessibleSaveRows, ARowIsPressedToLoadItsGame) {
     EXPECT_EQ(game().Board[4][4], 1);
     const auto* window = dynamic_cast<AccessibleWindow*>(Iface(&form()));
     EXPECT_EQ(window->Notification().Message(), "Game game01 loaded, score 77");
+}
+
+struct ListPanel {
+    const char* name;
+    int toolbarButton;
+    int rows;
+};
+
+class SavedGamesList : public SaveLoadFixture, public ::testing::WithParamInterface<ListPanel> {
+protected:
+    QAccessibleInterface* list() {
+        QAccessibleInterface* item = Iface(row(1));
+        return item ? item->parent() : nullptr;
+    }
+    QAccessibleInterface* focused() { return Iface(form().focusWidget()); }
+};
+
+// The rows are the items of one list of every saved game, shown or not, that sits in the panel's
+// dialog; the keys move through it as they move through the names, and an item's place is the
+// game's place in the list, whichever row shows it.
+TEST_P(SavedGamesList, HoldsEverySavedGameAndTheKeysMoveThroughIt) {
+    const ListPanel& panel = GetParam();
+    playAWhile();  // something to save
+    writeSaves(12);
+    click(toolbar(panel.toolbarButton));
+    QAccessibleInterface* games = list();
+    ASSERT_NE(games, nullptr);
+    EXPECT_EQ(games->role(), QAccessible::List);
+    EXPECT_EQ(games->parent(), Iface(control("Okno1")));
+    QAccessibleInterface* dialog = Iface(control("Okno1"));
+    EXPECT_GE(dialog->indexOfChild(games), 0);
+    EXPECT_EQ(dialog->child(dialog->indexOfChild(games)), games);
+    EXPECT_EQ(dialog->indexOfChild(Iface(row(1))), -1)
+        << "the rows are the list's, not the dialog's";
+    EXPECT_FALSE(games->state().invisible);
+    ASSERT_EQ(games->childCount(), 12) << "every saved game, not the rows";
+    for (int k = 1; k <= panel.rows; ++k) {
+        EXPECT_EQ(games->child(k - 1), Iface(row(k))) << k;
+        EXPECT_EQ(games->indexOfChild(Iface(row(k))), k - 1) << k;
+    }
+    QAccessibleInterface* last = games->child(11);
+    EXPECT_EQ(Name(last), "game12");
+    EXPECT_EQ(last->role(), QAccessible::ListItem);
+    EXPECT_TRUE(last->state().invisible) << "scrolled out of sight";
+    EXPECT_EQ(games->indexOfChild(last), 11);
+    EXPECT_EQ(games->child(12), nullptr);
+
+    row(1)->setFocus();
+    QTest::keyClick(form().focusWidget(), Qt::Key_End);
+    ASSERT_EQ(Name(focused()), "game12");
+    EXPECT_EQ(focused()->parent(), games);
+    EXPECT_EQ(games->indexOfChild(focused()), 11);
+    EXPECT_EQ(games->child(11), focused()) << "the row that shows it stands for it now";
+    EXPECT_EQ(Name(games->child(0)), "game01");
+    EXPECT_TRUE(games->child(0)->state().invisible);
+    QTest::keyClick(form().focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(games->indexOfChild(focused()), 10);
+
+    key(&form(), Qt::Key_Escape);
+    ASSERT_FALSE(panels().Frames().FrameVisible());
+    EXPECT_EQ(games->childCount(), 0);
+    EXPECT_TRUE(games->state().invisible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, SavedGamesList,
+                         ::testing::Values(ListPanel{"Load", 3, 9}, ListPanel{"Save", 4, 8}),
+                         RowName);
+
+TEST(SpokenTexts, TheLanguageCodeIsTheFilesElseTheOneItsNameNames) {
+    const struct {
+        std::string entry;
+        QString language, code;
+    } cases[] = {
+        {"pl", "Polski", "pl"},         {"en", "Polski", "en"},   {"", "Polski", "pl"},
+        {"", "English", "en"},          {"", "Deutsch", "de"},    {"", "polish", "pl"},
+        {"not a code", "Polski", "pl"}, {"", "Elvish runes", ""},
+    };
+    for (const auto& c : cases) {
+        TextTable texts = BuiltInTexts();
+        texts[static_cast<int>(TextId::LanguageCode)] = c.entry;
+        EXPECT_EQ(LanguageCode(texts, c.language), c.code)
+            << c.entry << " " << c.language.toStdString();
+    }
 }
 
 TEST(SpokenTexts, CellsColoursAndMessagesInTheTableLanguage) {

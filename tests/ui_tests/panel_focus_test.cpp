@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                                nullptr,
                                {"Check1", "Check2", "Ilek1", "ilek2", "Ilek3", "Check3", "ScoreOK",
                                 "ScoreDelete"}},
-                      ChainRow{"Highscores", 5, nullptr, {"ScoreOK", "ScoreDelete"}},
+                      ChainRow{"Highscores", 5, nullptr, {"ScoreList", "ScoreOK", "ScoreDelete"}},
                       ChainRow{"Save", 4, nullptr, {"SaveName", "OS1", "ScoreOK", "ScoreDelete"}},
                       ChainRow{"Load", 3, nullptr, {"OS1", "infook", "DeleteSave"}},
                       ChainRow{"About", 9, nullptr, {"infook", "InfoMail", "Infowww"}},
@@ -141,6 +141,7 @@ TEST_F(PanelFocusTest, EnterIsOkUnlessAButtonHasTheKeyboard) {
 
     click(toolbar(5));
     key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
     ASSERT_TRUE(button("ScoreDelete")->hasFocus()) << focusName();
     key(Qt::Key_Return);
     EXPECT_EQ(panels().State(), psConfirmDeleteScores);
@@ -156,7 +157,7 @@ TEST_F(PanelFocusTest, OpeningAndClosingMoveTheKeyboardOnceEach) {
         const char* first;
         Qt::Key close;
     };
-    for (const Row& row : {Row{5, "ScoreOK", Qt::Key_Return}, Row{6, "Check1", Qt::Key_Escape},
+    for (const Row& row : {Row{5, "ScoreList", Qt::Key_Return}, Row{6, "Check1", Qt::Key_Escape},
                            Row{4, "SaveName", Qt::Key_Escape}, Row{9, "infook", Qt::Key_Return},
                            Row{3, "OS1", Qt::Key_Escape}}) {
         SCOPED_TRACE(row.first);

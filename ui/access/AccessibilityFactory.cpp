@@ -17,15 +17,19 @@
 #include "controls/ControlLinks.h"
 #include "controls/ImageButton.h"
 #include "controls/LinkLabel.h"
+#include "controls/RowLabel.h"
 
 namespace rondelo {
 
 namespace {
 
+// A link is asked for as it is made, when it takes its text: before it is named or marked as a
+// panel's control, so its class alone says what it is.
 QAccessibleInterface* ForLabel(QLabel* label) {
-    const ControlPart part = LinksOf(*label).part;
-    if (part == ControlPart::ScoreTable) return new AccessibleScoreTable(label);
-    if (LinksOf(*label).frame || part == ControlPart::Score) return new AccessibleLabel(label);
+    if (auto* rows = qobject_cast<RowLabel*>(label)) return new AccessibleScoreTable(rows);
+    if (qobject_cast<LinkLabel*>(label) || LinksOf(*label).frame ||
+        LinksOf(*label).part == ControlPart::Score)
+        return new AccessibleLabel(label);
     return nullptr;  // the window's headings are Qt's own labels
 }
 
@@ -43,7 +47,8 @@ QAccessibleInterface* GameInterface(const QString& className, QObject* object) {
     if (className == QLatin1String("rondelo::PictureView") &&
         LinksOf(*widget).part == ControlPart::NextColours)
         return new AccessiblePreview(widget);
-    if (className == QLatin1String("rondelo::LinkLabel") || className == QLatin1String("QLabel"))
+    if (className == QLatin1String("rondelo::LinkLabel") ||
+        className == QLatin1String("rondelo::RowLabel") || className == QLatin1String("QLabel"))
         return ForLabel(static_cast<QLabel*>(widget));
     return nullptr;
 }

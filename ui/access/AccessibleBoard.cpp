@@ -8,7 +8,10 @@
 
 namespace rondelo {
 
-AccessibleBoard::AccessibleBoard(BoardView* board) : AccessibleGrid(board, BoardSize, BoardSize) {}
+// A surface of cells, not a table: screen readers read a table's whole row at every step from one
+// row to the next, as if each row were one record, where a board has 81 squares of their own.
+AccessibleBoard::AccessibleBoard(BoardView* board)
+    : AccessibleGrid(board, QAccessible::Canvas, BoardSize, BoardSize) {}
 
 BoardView* AccessibleBoard::Board() const {
     return static_cast<BoardView*>(widget());

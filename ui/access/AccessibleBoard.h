@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board as assistive tools see it: a table of 9 x 9 cells, each named by its position and
-// what lies there. The keyboard cell is the focused cell, and pressing a cell is Space on it.
+// The board as assistive tools see it: a drawn surface of 9 x 9 cells in rows and columns, each
+// named by its position and what lies there. The keyboard cell is the focused cell, and pressing a
+// cell is Space on it.
 #pragma once
 
 #include "AccessibleGrid.h"

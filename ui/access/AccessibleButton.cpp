@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "PanelTree.h"
+#include "SpokenTexts.h"
 #include "controls/ImageButton.h"
 
 namespace rondelo {
@@ -14,7 +15,7 @@ using Kind = ImageButton::Kind;
 
 QString LabelText(const QWidget* label) {
     const auto* text = qobject_cast<const QLabel*>(label);
-    return text ? text->text() : QString();
+    return text ? Readable(text->text()) : QString();
 }
 
 }  // namespace
@@ -37,7 +38,7 @@ QString AccessibleButton::text(QAccessible::Text t) const {
             if (!widget()->accessibleName().isEmpty()) return widget()->accessibleName();
             return LabelText(LabelOf(widget()));
         case QAccessible::Description:
-            return LabelText(GroupLabelOf(widget()));
+            return widget()->accessibleDescription();
         default:
             return QAccessibleWidget::text(t);
     }
@@ -69,7 +70,7 @@ QAccessible::State AccessibleButton::state() const {
 
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>> AccessibleButton::relations(
     QAccessible::Relation match) const {
-    return WithRelation(QAccessibleWidget::relations(match), match, LabelOf(widget()),
+    return WithRelation(QAccessibleWidget::relations(match), match, {LabellingOf(widget())},
                         QAccessible::Label);
 }
 

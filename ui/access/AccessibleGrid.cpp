@@ -8,8 +8,8 @@
 
 namespace rondelo {
 
-AccessibleGrid::AccessibleGrid(QWidget* widget, int rows, int columns)
-    : QAccessibleWidget(widget, QAccessible::Table),
+AccessibleGrid::AccessibleGrid(QWidget* widget, QAccessible::Role role, int rows, int columns)
+    : QAccessibleWidget(widget, role),
       rows_(rows),
       columns_(columns),
       cells_(static_cast<size_t>(rows * columns), 0) {}

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A control drawn as a grid (the board, the high-score list) shown to assistive tools as a table
-// of cells. The cells exist only for them: each is made the first time it is asked for and
-// reads its text from the game every time.
+// A control drawn as a grid (the board, the high-score list) shown to assistive tools as cells
+// with a table's rows and columns. The cells exist only for them: each is made the first time it
+// is asked for and reads its text from the game every time.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -11,7 +11,8 @@ namespace rondelo {
 
 class AccessibleGrid : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    AccessibleGrid(QWidget* widget, int rows, int columns);
+    // `role` is what the grid is: a table whose rows are records, or a surface of cells.
+    AccessibleGrid(QWidget* widget, QAccessible::Role role, int rows, int columns);
     ~AccessibleGrid() override;
 
     // What each cell is; rows and columns counted from 0.
@@ -24,7 +25,6 @@ public:
     QAccessibleInterface* Cell(int row, int column) const;
 
     QAccessibleInterface* parent() const override;
-    QAccessible::Role role() const override { return QAccessible::Table; }
     int childCount() const override { return rows_ * columns_; }
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;

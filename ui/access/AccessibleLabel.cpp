@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QTextDocumentFragment>
 
+#include "AccessiblePanel.h"
 #include "PanelTree.h"
+#include "SpokenTexts.h"
 #include "controls/ControlLinks.h"
 #include "controls/LinkLabel.h"
 
@@ -17,8 +19,8 @@ namespace {
 QString Plain(const QLabel* label) {
     if (!label) return {};
     if (label->textFormat() == Qt::PlainText || !Qt::mightBeRichText(label->text()))
-        return label->text();
-    return QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+        return Readable(label->text());
+    return Readable(QTextDocumentFragment::fromHtml(label->text()).toPlainText());
 }
 
 }  // namespace
@@ -38,14 +40,20 @@ bool AccessibleLabel::IsLink() const {
     return qobject_cast<LinkLabel*>(widget()) != nullptr;
 }
 
+// A row of saved games is an item of their list.
 QAccessibleInterface* AccessibleLabel::parent() const {
-    return TreeParent(widget());
+    QAccessibleInterface* parent = TreeParent(widget());
+    auto* panel = dynamic_cast<AccessiblePanel*>(parent);
+    if (panel && LinksOf(*widget()).part == ControlPart::SavedGame) return panel->SavedGames();
+    return parent;
 }
 
 // The score and the chosen language say what they are: "Score: 120", "Language: English".
+// A saved game's tooltip starts with its whole name, which is the row's name already.
 QString AccessibleLabel::text(QAccessible::Text t) const {
-    if (t != QAccessible::Name)
-        return t == QAccessible::Value && IsScore() ? Label()->text() : QAccessibleWidget::text(t);
+    if (t == QAccessible::Description && LinksOf(*widget()).part == ControlPart::SavedGame)
+        return widget()->toolTip().section(u'\n', 1).replace(u'\n', QStringLiteral(". "));
+    if (t != QAccessible::Name) return QAccessibleWidget::text(t);
     if (!widget()->accessibleName().isEmpty()) return widget()->accessibleName();
     const auto* caption = qobject_cast<const QLabel*>(LabelOf(widget()));
     if (caption) return Plain(caption) + QStringLiteral(": ") + Plain(Label());
@@ -53,19 +61,16 @@ QString AccessibleLabel::text(QAccessible::Text t) const {
 }
 
 QAccessible::Role AccessibleLabel::role() const {
-    return IsLink() ? QAccessible::Link : QAccessible::StaticText;
+    if (IsLink()) return QAccessible::Link;
+    return LinksOf(*widget()).part == ControlPart::SavedGame ? QAccessible::ListItem
+                                                             : QAccessible::StaticText;
 }
 
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>> AccessibleLabel::relations(
     QAccessible::Relation match) const {
-    return WithRelation(QAccessibleWidget::relations(match), match, LabelledBy(*widget()),
-                        QAccessible::Labelled);
-}
-
-void* AccessibleLabel::interface_cast(QAccessible::InterfaceType type) {
-    if (type == QAccessible::ValueInterface && IsScore())
-        return static_cast<QAccessibleValueInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
+    // The edit boxes lie in their frames, so they are their labels' buddies, not siblings.
+    return WithRelation(QAccessibleWidget::relations(match), match,
+                        LabelledControls(widget()) << Label()->buddy(), QAccessible::Labelled);
 }
 
 // A link is clicked; a label that takes the keyboard (a row of saved games) is picked by Space.
@@ -90,10 +95,6 @@ void AccessibleLabel::doAction(const QString& action) {
         return;
     }
     QAccessibleWidget::doAction(action);
-}
-
-QVariant AccessibleLabel::currentValue() const {
-    return Label()->text().toInt();
 }
 
 }  // namespace rondelo

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A label of a panel, or the score, as assistive tools see it: text under its panel's dialog,
-// linked to the control it names. The score also carries its number as a value; a link and a
-// row of saved games can be pressed.
+// linked to the control it names. A link and a row of saved games can be pressed. The score is
+// text, not a value: a value would offer to be raised and lowered.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -10,7 +10,7 @@ class QLabel;
 
 namespace rondelo {
 
-class AccessibleLabel : public QAccessibleWidget, public QAccessibleValueInterface {
+class AccessibleLabel : public QAccessibleWidget {
 public:
     explicit AccessibleLabel(QLabel* label);
 
@@ -19,17 +19,9 @@ public:
     QAccessible::Role role() const override;
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
         QAccessible::Relation match) const override;
-    void* interface_cast(QAccessible::InterfaceType type) override;
 
     QStringList actionNames() const override;
     void doAction(const QString& action) override;
-
-    // The score's value.
-    QVariant currentValue() const override;
-    void setCurrentValue(const QVariant&) override {}
-    QVariant maximumValue() const override { return {}; }
-    QVariant minimumValue() const override { return 0; }
-    QVariant minimumStepSize() const override { return {}; }
 
 private:
     QLabel* Label() const;

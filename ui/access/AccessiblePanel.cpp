@@ -4,11 +4,34 @@
 #include <QLabel>
 
 #include "PanelTree.h"
+#include "SavedGamesList.h"
+#include "SpokenTexts.h"
 #include "controls/ControlLinks.h"
 
 namespace rondelo {
 
 AccessiblePanel::AccessiblePanel(QWidget* frame) : QAccessibleWidget(frame, QAccessible::Dialog) {}
+
+AccessiblePanel::~AccessiblePanel() {
+    if (savedGames_ != 0) QAccessible::deleteAccessibleInterface(savedGames_);
+}
+
+QAccessibleInterface* AccessiblePanel::SavedGames() const {
+    if (savedGames_ == 0)
+        savedGames_ = QAccessible::registerAccessibleInterface(new SavedGamesList(widget()));
+    return QAccessible::accessibleInterface(savedGames_);
+}
+
+QList<QAccessibleInterface*> AccessiblePanel::Children() const {
+    QList<QAccessibleInterface*> children;
+    for (QWidget* control : FrameChildren(widget())) {
+        QAccessibleInterface* child = LinksOf(*control).part == ControlPart::SavedGame
+                                          ? SavedGames()
+                                          : QAccessible::queryAccessibleInterface(control);
+        if (!children.contains(child)) children << child;
+    }
+    return children;
+}
 
 QAccessibleInterface* AccessiblePanel::parent() const {
     return TreeParent(widget());
@@ -25,11 +48,11 @@ QString AccessiblePanel::text(QAccessible::Text t) const {
     switch (t) {
         case QAccessible::Name: {
             const auto* caption = qobject_cast<const QLabel*>(LabelOf(widget()));
-            return caption ? caption->text() : QString();
+            return caption ? Readable(caption->text()) : QString();
         }
         case QAccessible::Description: {
             const auto* body = qobject_cast<const QLabel*>(ShownText());
-            return body ? body->text() : QString();
+            return Readable(body ? body->text() : widget()->accessibleDescription());
         }
         default:
             return QAccessibleWidget::text(t);
@@ -49,24 +72,21 @@ QAccessible::State AccessiblePanel::state() const {
 
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>> AccessiblePanel::relations(
     QAccessible::Relation match) const {
-    return WithRelation(QAccessibleWidget::relations(match), match, LabelOf(widget()),
+    return WithRelation(QAccessibleWidget::relations(match), match, {LabelOf(widget())},
                         QAccessible::Label);
 }
 
 int AccessiblePanel::childCount() const {
-    return static_cast<int>(FrameChildren(widget()).size());
+    return static_cast<int>(Children().size());
 }
 
 QAccessibleInterface* AccessiblePanel::child(int index) const {
-    const QList<QWidget*> children = FrameChildren(widget());
-    if (index < 0 || index >= children.size()) return nullptr;
-    return QAccessible::queryAccessibleInterface(children[index]);
+    return Children().value(index);
 }
 
 int AccessiblePanel::indexOfChild(const QAccessibleInterface* child) const {
     if (!child) return -1;
-    return static_cast<int>(
-        FrameChildren(widget()).indexOf(qobject_cast<QWidget*>(child->object())));
+    return static_cast<int>(Children().indexOf(const_cast<QAccessibleInterface*>(child)));
 }
 
 }  // namespace rondelo

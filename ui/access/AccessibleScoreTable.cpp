@@ -5,22 +5,27 @@
 
 #include "GameView.h"
 #include "HighScores.h"
+#include "controls/RowLabel.h"
 #include "text/TextLookup.h"
 
 namespace rondelo {
 
-namespace {
+AccessibleScoreTable::AccessibleScoreTable(RowLabel* list)
+    : AccessibleGrid(list, QAccessible::Table, list->RowCount(), Columns) {}
 
-constexpr int Rows = 10;
-
-}  // namespace
-
-AccessibleScoreTable::AccessibleScoreTable(QWidget* list) : AccessibleGrid(list, Rows, Columns) {}
+RowLabel* AccessibleScoreTable::List() const {
+    return static_cast<RowLabel*>(widget());
+}
 
 QString AccessibleScoreTable::text(QAccessible::Text t) const {
     const GameView* view = ViewOf(widget());
     if (t == QAccessible::Name && view) return TextAt(view->Texts(), TextId::HighScoresCaption);
     return AccessibleGrid::text(t);
+}
+
+// A row is focused by its first cell.
+QAccessibleInterface* AccessibleScoreTable::focusChild() const {
+    return List()->hasFocus() ? Cell(List()->CurrentRow(), 0) : nullptr;
 }
 
 QString AccessibleScoreTable::columnDescription(int column) const {
@@ -43,12 +48,18 @@ QString AccessibleScoreTable::CellText(int row, int column) const {
     }
 }
 
-// The rows share the list's height; the points stand at its right.
+// The points stand at the right of their row.
 QRect AccessibleScoreTable::CellRect(int row, int column) const {
-    const QRect area = widget()->rect();
-    const int height = area.height() / Rows;
-    const int width = area.width() / Columns;
-    return {column * width, row * height, width, height};
+    const QRect line = List()->RowRect(row);
+    const int width = line.width() / Columns;
+    return {line.left() + column * width, line.top(), width, line.height()};
+}
+
+QAccessible::State AccessibleScoreTable::CellState(int row, int column) const {
+    QAccessible::State state = AccessibleGrid::CellState(row, column);
+    state.focusable = true;
+    state.focused = List()->hasFocus() && row == List()->CurrentRow() && column == 0;
+    return state;
 }
 
 }  // namespace rondelo

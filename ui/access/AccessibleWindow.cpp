@@ -4,19 +4,25 @@
 #include <QWidget>
 
 #include "Announcer.h"
+#include "BusLocale.h"
 #include "GameSpeaker.h"
 #include "GameView.h"
 #include "PanelTree.h"
+#include "SpokenTexts.h"
 
 namespace rondelo {
 
-// The speaker watches the game only once an assistive tool has looked at the window.
+// The speaker watches the game only once an assistive tool has looked at the window; by then
+// Qt is on the bus, and the game's language goes there with it.
 AccessibleWindow::AccessibleWindow(QWidget* window)
     : QAccessibleWidget(window, QAccessible::Window),
       announcer_(QAccessible::registerAccessibleInterface(new Announcer(window))) {
     auto* view = dynamic_cast<GameView*>(window);
-    if (view && !window->findChild<GameSpeaker*>(QString(), Qt::FindDirectChildrenOnly))
-        new GameSpeaker(*view, *window);
+    if (!view || window->findChild<GameSpeaker*>(QString(), Qt::FindDirectChildrenOnly)) return;
+    new GameSpeaker(*view, *window);
+    new BusLocale(window, [view] {
+        return LanguageCode(view->Texts(), QString::fromStdString(view->Game().Language));
+    });
 }
 
 AccessibleWindow::~AccessibleWindow() {

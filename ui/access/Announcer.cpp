@@ -5,10 +5,18 @@
 
 namespace rondelo {
 
+// Screen readers read the message when they come to the event, after the step that sent it: a
+// second message of the same step joins the first and is shown with it, once, rather than
+// replacing it before anybody read it (the last move and the end of the game come so).
 void Announcer::Announce(const QString& message) {
-    message_ = message;
+    const bool joining = pending_;
+    message_ = joining ? message_ + QStringLiteral(". ") + message : message;
     QAccessibleEvent named(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
+    if (joining) return;
+    pending_ = true;
+    QMetaObject::invokeMethod(
+        window_, [this] { pending_ = false; }, Qt::QueuedConnection);
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }

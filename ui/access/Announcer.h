@@ -30,6 +30,7 @@ public:
 private:
     QWidget* window_;
     QString message_;
+    bool pending_ = false;  // a message was shown in the step under way
 };
 
 }  // namespace rondelo

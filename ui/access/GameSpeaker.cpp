@@ -58,7 +58,7 @@ void GameSpeaker::Heard(const GameEvent& event) {
                    [this](const BallMoved& e) { Moved(e); },
                    [this](const BallPlaced& e) { Placed(e); },
                    [this](const LinesRemoved& e) { Removed(e); },
-                   [this](const ScoreChanged& e) { ReportScore(e.Score); },
+                   [this](const ScoreChanged&) { ReportScore(); },
                    [this](const NextDrawn&) { ReportPreview(); },
                    [this](const TurnSettled&) { Settled(); },
                    [this](const MoveUndone&) {
@@ -66,7 +66,7 @@ void GameSpeaker::Heard(const GameEvent& event) {
                        Announce(TextAt(view_.Texts(), TextId::MoveUndone));
                    },
                    [this](const GameLoaded& e) { Loaded(e); },
-                   [](const GameOver&) {},
+                   [this](const GameOver& e) { Ended(e); },
                    // A new game or new options: told cell by cell.
                    [this](const auto&) { ReportWhole(); },
                },
@@ -117,6 +117,12 @@ void GameSpeaker::TakeNewBalls() {
     newBalls_.clear();
 }
 
+// Told at once, with what the last turn brought, before the panel that follows takes the keyboard.
+void GameSpeaker::Ended(const GameOver& over) {
+    turn_ << FillIn(TextAt(view_.Texts(), TextId::GameOverScore), {QString::number(over.Score)});
+    Settled();
+}
+
 void GameSpeaker::Settled() {
     TakeNewBalls();
     if (!turn_.isEmpty()) Announce(turn_.join(QStringLiteral(". ")));
@@ -140,13 +146,9 @@ void GameSpeaker::ReportBoard() const {
     }
 }
 
-void GameSpeaker::ReportScore(int32_t score) const {
-    QAccessibleInterface* label =
-        QAccessible::queryAccessibleInterface(PartOf(window_, ControlPart::Score));
-    if (!label) return;
-    Report(label, QAccessible::NameChanged);
-    QAccessibleValueChangeEvent value(label, score);
-    QAccessible::updateAccessibility(&value);
+void GameSpeaker::ReportScore() const {
+    Report(QAccessible::queryAccessibleInterface(PartOf(window_, ControlPart::Score)),
+           QAccessible::NameChanged);
 }
 
 void GameSpeaker::ReportPreview() const {

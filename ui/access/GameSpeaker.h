@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tells assistive tools what the game did, from the engine's events: the cells, the score and
 // the preview that changed, and in words what a turn brought (the ball that moved, the lines
-// removed, the new balls), once nothing of it moves any more.
+// removed, the new balls), once nothing of it moves any more, and the end of the game with its
+// score.
 #pragma once
 
 #include <QObject>
@@ -30,6 +31,7 @@ private:
     void Placed(const BallPlaced& placed);
     void Removed(const LinesRemoved& removed);
     void Loaded(const GameLoaded& loaded);
+    void Ended(const GameOver& over);
     void Settled();
     void TakeNewBalls();
 
@@ -37,7 +39,7 @@ private:
     // The board and the preview, after a change of the whole game.
     void ReportWhole() const;
     void ReportBoard() const;
-    void ReportScore(int32_t score) const;
+    void ReportScore() const;
     void ReportPreview() const;
     void Announce(const QString& message) const;
     QString Ball(int colour) const;

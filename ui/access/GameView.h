@@ -3,6 +3,9 @@
 // offers this much and nothing more to the access layer.
 #pragma once
 
+#include <QString>
+#include <vector>
+
 #include "Game.h"
 #include "LanguageTexts.h"
 
@@ -22,6 +25,10 @@ public:
     // The texts of the current language.
     virtual const TextTable& Texts() const = 0;
     virtual const HighScoreTable& Scores() const = 0;
+    // The saved games the open load or save panel lists, none while neither is open, and the
+    // position of the one its first row shows.
+    virtual const std::vector<QString>& SavedGameNames() const = 0;
+    virtual int FirstShownSavedGame() const = 0;
     // The engine's events, as they happen.
     virtual GameEventStream& Events() = 0;
 

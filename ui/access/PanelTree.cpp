@@ -2,7 +2,6 @@
 #include "PanelTree.h"
 
 #include <QAccessible>
-#include <QLineEdit>
 #include <QWidget>
 
 #include "controls/ControlLinks.h"
@@ -36,19 +35,18 @@ bool IsPanelFrame(const QWidget* control) {
     return LinksOf(*control).part == ControlPart::PanelFrame;
 }
 
-// An edit box is Qt's own to show, and Qt puts it under the window.
 QWidget* OwningFrame(const QWidget* control) {
-    if (qobject_cast<const QLineEdit*>(control)) return nullptr;
     return LinksOf(*control).frame;
 }
 
+// The controls drawn over the frame, then those inside it.
 QList<QWidget*> FrameChildren(const QWidget* frame) {
     QList<QWidget*> children;
     if (!frame->parentWidget()) return children;
     for (QWidget* widget : ChildWidgets(frame->parentWidget())) {
         if (OwningFrame(widget) == frame) children << widget;
     }
-    return children;
+    return children + ChildWidgets(frame);
 }
 
 QList<QWidget*> WindowChildren(const QWidget* window) {
@@ -69,14 +67,28 @@ QWidget* LabelOf(const QWidget* control) {
     return LinksOf(*control).label;
 }
 
-QWidget* GroupLabelOf(const QWidget* control) {
-    return LinksOf(*control).group;
+QWidget* LabellingOf(const QWidget* control) {
+    const ControlLinks links = LinksOf(*control);
+    return links.group ? links.group : links.label;
 }
 
-Relations WithRelation(Relations relations, QAccessible::Relation match, QWidget* related,
-                       QAccessible::Relation relation) {
-    if (related && (match & relation))
-        relations.append({QAccessible::queryAccessibleInterface(related), relation});
+QList<QWidget*> LabelledControls(const QWidget* label) {
+    QList<QWidget*> controls;
+    if (!label->parentWidget()) return controls;
+    for (QWidget* sibling :
+         label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const ControlLinks links = LinksOf(*sibling);
+        if (links.label == label || links.group == label) controls << sibling;
+    }
+    return controls;
+}
+
+Relations WithRelation(Relations relations, QAccessible::Relation match,
+                       const QList<QWidget*>& related, QAccessible::Relation relation) {
+    if (!(match & relation)) return relations;
+    for (QWidget* widget : related) {
+        if (widget) relations.append({QAccessible::queryAccessibleInterface(widget), relation});
+    }
     return relations;
 }
 

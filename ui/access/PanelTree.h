@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the window's flat list of controls becomes a tree for assistive tools: every panel control
-// under the frame it is drawn in (a dialog), everything else under the window. Edit boxes stay
-// under the window: their interfaces are Qt's own, which name the window as their parent.
+// under the frame it is drawn in (a dialog), everything else under the window. The edit boxes
+// lie inside their frames, since their interfaces are Qt's own, which name the widget's parent.
 #pragma once
 
 #include <QAccessible>
@@ -25,13 +25,19 @@ QList<QWidget*> FrameChildren(const QWidget* frame);
 QList<QWidget*> WindowChildren(const QWidget* window);
 // The interface a control reports as its parent: its frame's, or the window's.
 QAccessibleInterface* TreeParent(const QWidget* control);
-// The label beside a box or choice, or the label an optional description comes from.
+// The label beside a box or choice, which names it; a frame's caption.
 QWidget* LabelOf(const QWidget* control);
-QWidget* GroupLabelOf(const QWidget* control);
+// The label a control is labelled by: the label over its group, as screen readers take a choice's
+// label to be its group's, or else the label beside it.
+QWidget* LabellingOf(const QWidget* control);
+// The controls a label labels (the reverse of LabellingOf), and the one a label beside a control
+// names: boxes, choices, a frame.
+QList<QWidget*> LabelledControls(const QWidget* label);
 
 using Relations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
-// Qt's own relations of a control, with `related` added as `relation` when the match asks for it.
-Relations WithRelation(Relations relations, QAccessible::Relation match, QWidget* related,
-                       QAccessible::Relation relation);
+// Qt's own relations of a control, with each of `related` added as `relation` when the match
+// asks for it.
+Relations WithRelation(Relations relations, QAccessible::Relation match,
+                       const QList<QWidget*>& related, QAccessible::Relation relation);
 
 }  // namespace rondelo

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SpokenTexts.h"
 
+#include <QLocale>
+
 #include "Game.h"
 #include "text/TextLookup.h"
 
@@ -24,6 +26,29 @@ QString CellName(const TextTable& texts, int column, int row, int colour, bool s
         if (selected) parts << TextAt(texts, TextId::Selected);
     }
     return parts.join(QStringLiteral(", "));
+}
+
+QString LanguageCode(const TextTable& texts, const QString& language) {
+    const QString code = TextAt(texts, TextId::LanguageCode);
+    const QLocale::Language given =
+        code.isEmpty() ? QLocale::AnyLanguage : QLocale(code).language();
+    if (given != QLocale::C && given != QLocale::AnyLanguage) return QLocale::languageToCode(given);
+    for (const QLocale& locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
+                                                          QLocale::AnyTerritory)) {
+        if (locale.language() == QLocale::C) continue;
+        if (QLocale::languageToString(locale.language()).compare(language, Qt::CaseInsensitive) ==
+                0 ||
+            locale.nativeLanguageName().compare(language, Qt::CaseInsensitive) == 0)
+            return QLocale::languageToCode(locale.language());
+    }
+    return {};
+}
+
+QString Readable(QString text) {
+    text.removeIf([](QChar c) {
+        return c.category() == QChar::Other_Format && c != QChar(0x200C) && c != QChar(0x200D);
+    });
+    return text;
 }
 
 }  // namespace rondelo

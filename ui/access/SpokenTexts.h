@@ -16,5 +16,13 @@ QString CellPosition(int column, int row);
 QString ColourName(const TextTable& texts, int colour);
 // "C5, red ball", "C5, red ball, selected", "C5, empty".
 QString CellName(const TextTable& texts, int column, int row, int colour, bool selected);
+// The language of `texts`, read from the file `language`, as assistive tools name it ("en",
+// "pl"): the one the file gives; for a file that gives none, the language its name names in
+// English or in itself ("Polski", "Deutsch"); else "".
+QString LanguageCode(const TextTable& texts, const QString& language);
+// `text` without the invisible characters that only steer how it is laid out (a zero-width space
+// that lets a path wrap, a soft hyphen, a direction mark): read aloud they are noise. The joiners
+// that shape letters stay.
+QString Readable(QString text);
 
 }  // namespace rondelo

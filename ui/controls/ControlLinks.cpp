@@ -20,13 +20,4 @@ ControlLinks LinksOf(const QWidget& control) {
     return control.property(LinksProperty).value<ControlLinks>();
 }
 
-QWidget* LabelledBy(const QWidget& label) {
-    const QWidget* parent = label.parentWidget();
-    if (!parent) return nullptr;
-    for (QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (LinksOf(*sibling).label == &label) return sibling;
-    }
-    return nullptr;
-}
-
 }  // namespace rondelo

@@ -19,6 +19,7 @@ enum class ControlPart : uint8_t {
     NextColours,  // the preview of the colours to come
     ScoreTable,   // the high-score list
     Decoration,   // drawn, but part of another control (the points beside the names)
+    SavedGame,    // a row of the saved games
 };
 
 struct ControlLinks {
@@ -31,8 +32,6 @@ struct ControlLinks {
 void SetLinks(QWidget& control, const ControlLinks& links);
 // Plain, with no frame or label, for a control nobody linked.
 ControlLinks LinksOf(const QWidget& control);
-// The control among `label`'s siblings that `label` names, or null.
-QWidget* LabelledBy(const QWidget& label);
 
 }  // namespace rondelo
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
+#include <utility>
 
 #include "GameEngine.h"
 #include "NameCharacterFilter.h"
@@ -13,6 +14,7 @@
 #include "PlayerFiles.h"
 #include "ScoreNames.h"
 #include "controls/ImageButton.h"
+#include "controls/RowLabel.h"
 
 namespace rondelo {
 
@@ -39,6 +41,12 @@ QString NamesBesidePoints(const QString& names, const QLabel& pointsColumn,
     return rows.join(LineBreak);
 }
 
+// Rows above a new score have more points; one with as many lies below it.
+int RowOfNewScore(const HighScoreTable& table, int32_t score) {
+    const auto found = std::ranges::find(table.Rows, std::to_string(score), &HighScoreRow::Points);
+    return found == table.Rows.end() ? 0 : static_cast<int>(found - table.Rows.begin());
+}
+
 }  // namespace
 
 HighScorePanels::HighScorePanels(PanelFrames& frames, PanelFlow& flow, PlayerFiles& files,
@@ -47,13 +55,14 @@ HighScorePanels::HighScorePanels(PanelFrames& frames, PanelFlow& flow, PlayerFil
       flow_(flow),
       files_(files),
       engine_(engine),
-      ScoreList(frames.All().Get<QLabel>(PanelControl::ScoreList)),
+      ScoreList(frames.All().Get<RowLabel>(PanelControl::ScoreList)),
       ScorePoints(frames.All().Get<QLabel>(PanelControl::ScorePoints)),
       ScoresNotKept(frames.All().Get<QLabel>(PanelControl::ScoresNotKept)),
       NewScoreText(frames.All().Get<QLabel>(PanelControl::NewScoreText)),
       NewScoreEdit(frames.All().Get<QLineEdit>(PanelControl::NewScoreEdit)) {
     NewScoreEdit->setMaxLength(static_cast<int>(MaxScoreNameLength));
     NewScoreEdit->setValidator(new NameCharacterFilter(NewScoreEdit));
+    NewScoreText->setBuddy(NewScoreEdit);
 }
 
 void HighScorePanels::OpenDeleteQuestion() {
@@ -73,6 +82,7 @@ void HighScorePanels::OpenList() {
     // Said for as long as it lasts: the list then differs from the file, which stays as it was.
     if (files_.ScoresKeptUnread()) frames_.All().Show(PanelControl::ScoresNotKept);
     ShowScores();
+    ScoreList->SetCurrentRow(std::exchange(listRow_, 0));
 }
 
 void HighScorePanels::OpenNameEntry() {
@@ -80,6 +90,11 @@ void HighScorePanels::OpenNameEntry() {
     frames_.OpenSmall(TextId::NewHighScoreCaption);
     frames_.All().Show(ControlGroup::NameEntry);
     NewScoreEdit->setAccessibleName(NewScoreText->text());
+    // The frame shows no score; a screen reader tells it with the caption as the box takes the
+    // keyboard.
+    frames_.Controls().okno2->setAccessibleDescription(frames_.Text(TextId::ScoreLabel) +
+                                                       QStringLiteral(": ") +
+                                                       QString::number(engine_.Game().Score));
     NewScoreEdit->setFocus();
 }
 
@@ -89,6 +104,9 @@ void HighScorePanels::ShowScores() {
     ScoreList->setText(
         NamesBesidePoints(QString::fromStdString(columns.Names), *ScorePoints, *ScoreList));
     ScoreList->adjustSize();
+    // The keyboard's row is framed across both columns.
+    ScoreList->resize(ScorePoints->geometry().right() + 1 + ScoreList->margin() - ScoreList->x(),
+                      ScoreList->height());
 }
 
 void HighScorePanels::ListOk() {
@@ -120,9 +138,13 @@ void HighScorePanels::DeleteCancelled() {
     ReturnToList();
 }
 
+// The list opens on the new row, so the player hears where the score went.
 void HighScorePanels::NameEntered() {
-    files_.InsertScore(NewScoreEdit->text().toStdString(), engine_.Game().Score);
+    const int32_t score = engine_.Game().Score;
+    files_.InsertScore(NewScoreEdit->text().toStdString(), score);
+    listRow_ = RowOfNewScore(files_.Scores(), score);
     frames_.CloseNote();
+    frames_.Controls().okno2->setAccessibleDescription({});
     frames_.All().Hide(ControlGroup::NameEntry);
     flow_.SetState(psHighscores);
     flow_.PokazOkno();

@@ -9,6 +9,7 @@ class QLineEdit;
 
 namespace rondelo {
 
+class RowLabel;
 class GameEngine;
 class PanelFlow;
 class PanelFrames;
@@ -41,12 +42,13 @@ private:
     PanelFlow& flow_;
     PlayerFiles& files_;
     GameEngine& engine_;
-    QLabel* ScoreList;
+    RowLabel* ScoreList;
     QLabel* ScorePoints;
     QLabel* ScoresNotKept;
     QLabel* NewScoreText;
     QLineEdit* NewScoreEdit;
     QString deleteHint_;  // set only while the list is open
+    int listRow_ = 0;     // the row the keyboard starts on when the list opens next
 };
 
 }  // namespace rondelo

@@ -81,7 +81,7 @@ void OptionsPanel::Open() {
     ShowArrows();
     langb->setAccessibleName(frames_.Text(TextId::PreviousLanguage));
     langn->setAccessibleName(frames_.Text(TextId::NextLanguage));
-    optlang->setText(QString::fromStdString(game.Language));
+    ShowLanguage(game.Language);
     frames_.All().Show(ControlGroup::Options);
 }
 
@@ -140,8 +140,17 @@ void OptionsPanel::StepLanguage(int step) {
     host_.GrajDzwiek(Sound::Klik);
     languageIndex_ += step;
     const std::string& name = languages_[languageIndex_];
-    optlang->setText(QString::fromStdString(name));
+    ShowLanguage(name);
     PendingOptions_.Language = name;
+}
+
+// The arrows say which language shows: a screen reader tells it as the arrow takes the keyboard,
+// and again when a press changes it.
+void OptionsPanel::ShowLanguage(const std::string& name) {
+    const QString shown = QString::fromStdString(name);
+    optlang->setText(shown);
+    langb->setAccessibleDescription(shown);
+    langn->setAccessibleDescription(shown);
 }
 
 void OptionsPanel::ShowArrows() {

@@ -60,6 +60,7 @@ private:
     void ShowColourChoice();
     void ShowArrows();
     void StepLanguage(int step);
+    void ShowLanguage(const std::string& name);
     int LastLanguage() const;
 
     PanelFrames& frames_;

@@ -57,7 +57,8 @@ constexpr ControlDeclaration SaveRowDeclaration(C control, const char* name, int
             .place = SaveRowPlace(index),
             .frame = Large,
             .tab = 10 + index,
-            .look = SaveRow};
+            .look = SaveRow,
+            .part = ControlPart::SavedGame};
 }
 
 // In stacking order: a later control lies above an earlier one. The small frame covers a large
@@ -71,7 +72,7 @@ constexpr ControlDeclaration Declarations[] = {
     {.control = C::Okno1, .name = "Okno1", .kind = K::Frame, .place = {177, 88, 300, 400},
      .label = C::oknocaption, .fixedText = "okienko", .part = ControlPart::PanelFrame},
     {.control = C::infook, .name = "infook", .kind = K::Button,
-     .place = {303, 422, ButtonSize, ButtonSize}, .frame = Large, .tab = 22},
+     .place = {303, 422, ButtonSize, ButtonSize}, .frame = Large, .tab = 23},
     // The About panel.
     {.control = C::InfoKulka, .name = "InfoKulka", .kind = K::Picture, .place = {210, 148, 32, 32},
      .frame = Large, .shownWith = G::About, .fixedText = "MAINICON"},
@@ -84,22 +85,22 @@ constexpr ControlDeclaration Declarations[] = {
      .frame = Large, .shownWith = G::About, .look = AboutText},
     // The links take the width of their text.
     {.control = C::InfoMail, .name = "InfoMail", .kind = K::Link, .place = {283, 375, 89, 16},
-     .frame = Large, .tab = 23, .shownWith = G::About, .fixedText = about_facts::Mail,
+     .frame = Large, .tab = 24, .shownWith = G::About, .fixedText = about_facts::Mail,
      .look = LinkText},
     {.control = C::Infowww, .name = "Infowww", .kind = K::Link, .place = {240, 393, 174, 16},
-     .frame = Large, .tab = 24, .shownWith = G::About, .fixedText = about_facts::Website,
+     .frame = Large, .tab = 25, .shownWith = G::About, .fixedText = about_facts::Website,
      .look = LinkText},
     // The large frame's Cancel (or Delete) and OK.
     {.control = C::ScoreDelete, .name = "ScoreDelete", .kind = K::Button,
-     .place = {351, 422, ButtonSize, ButtonSize}, .frame = Large, .tab = 25},
+     .place = {351, 422, ButtonSize, ButtonSize}, .frame = Large, .tab = 26},
     {.control = C::ScoreOK, .name = "ScoreOK", .kind = K::Button,
-     .place = {254, 422, ButtonSize, ButtonSize}, .frame = Large, .tab = 21},
+     .place = {254, 422, ButtonSize, ButtonSize}, .frame = Large, .tab = 22},
     // The load panel's delete button, where the save panel has its Cancel.
     {.control = C::DeleteSave, .name = "DeleteSave", .kind = K::Button,
-     .place = {351, 422, ButtonSize, ButtonSize}, .frame = Large, .tab = 26},
+     .place = {351, 422, ButtonSize, ButtonSize}, .frame = Large, .tab = 27},
     // The high-score list: the names take their width; the points are part of the names' table.
-    {.control = C::ScoreList, .name = "ScoreList", .kind = K::Label, .place = {190, 180, 0, 0},
-     .frame = Large, .shownWith = G::ScoreList, .look = ScoreNames,
+    {.control = C::ScoreList, .name = "ScoreList", .kind = K::Rows, .place = {190, 180, 0, 0},
+     .frame = Large, .tab = 21, .shownWith = G::ScoreList, .look = ScoreNames,
      .part = ControlPart::ScoreTable},
     {.control = C::ScorePoints, .name = "ScorePoints", .kind = K::Label,
      .place = {387, 180, 77, 230}, .frame = Large, .shownWith = G::ScoreList,

@@ -43,8 +43,9 @@ enum class ControlKind : uint8_t {
     Label,
     Caption,  // a frame's caption
     Link,
-    Row,  // a row of the saved games' list
-    Edit,
+    Row,   // a row of the saved games' list
+    Rows,  // lines the keyboard reads one at a time: the high-score list
+    Edit,  // in its frame, when it has one
 };
 
 // The frame a control is drawn in.

@@ -38,6 +38,7 @@ public:
 
     PanelFrames& Frames() { return frames_; }
     PanelFocus& Focus() { return focus_; }
+    const SaveRows& SavedGameRows() const { return saveLoad_.Rows(); }
     // A frame button's click: the click sound, then what the open panel's row gives the button;
     // then the keyboard finds its place.
     void Click(FrameButton button);

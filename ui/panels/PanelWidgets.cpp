@@ -4,11 +4,13 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "HighScores.h"
 #include "PanelControls.h"
 #include "SaveRowLabel.h"
 #include "controls/FocusFrame.h"
 #include "controls/ImageButton.h"
 #include "controls/LinkLabel.h"
+#include "controls/RowLabel.h"
 #include "sprites/Assets.h"
 #include "sprites/BandedPicture.h"
 
@@ -94,9 +96,17 @@ LinkLabel* MakeLink(QWidget& window, const ControlDeclaration& declaration) {
     return link;
 }
 
-// A flat box with a lowered inner bevel: dark above and left, light below and right.
-QLineEdit* MakeEdit(QWidget& window, const ControlDeclaration& declaration) {
-    auto* edit = new QLineEdit(&window);
+// The high-score list: its rows a frame's margin apart from its edges, so the frame never covers
+// the text, which stays where its place puts it.
+RowLabel* MakeRows(QWidget& window, const ControlDeclaration& declaration) {
+    return Styled(new RowLabel(std::tuple_size_v<decltype(HighScoreTable::Rows)>, &window),
+                  declaration.look);
+}
+
+// A flat box with a lowered inner bevel: dark above and left, light below and right. It lies in
+// its frame, so assistive tools find it in the panel's dialog, and above the window's controls.
+QLineEdit* MakeEdit(QWidget& frame, const ControlDeclaration& declaration) {
+    auto* edit = new QLineEdit(&frame);
     edit->setFont(Arial(declaration.look));
     edit->setAlignment(declaration.look.alignment);
     edit->setStyleSheet(QStringLiteral(
@@ -105,7 +115,7 @@ QLineEdit* MakeEdit(QWidget& window, const ControlDeclaration& declaration) {
     return edit;
 }
 
-QWidget* MakeWidget(QWidget& window, const ControlDeclaration& declaration) {
+QWidget* MakeWidget(QWidget& window, const ControlDeclaration& declaration, QWidget* frame) {
     switch (declaration.kind) {
         case ControlKind::Frame:
         case ControlKind::Picture:
@@ -126,8 +136,10 @@ QWidget* MakeWidget(QWidget& window, const ControlDeclaration& declaration) {
             return MakeLink(window, declaration);
         case ControlKind::Row:
             return MakeRow(window, declaration);
+        case ControlKind::Rows:
+            return MakeRows(window, declaration);
         case ControlKind::Edit:
-            return MakeEdit(window, declaration);
+            return MakeEdit(frame ? *frame : window, declaration);
     }
     return nullptr;
 }
@@ -135,10 +147,15 @@ QWidget* MakeWidget(QWidget& window, const ControlDeclaration& declaration) {
 }  // namespace
 
 QWidget* MakeControl(QWidget& window, const ControlDeclaration& declaration, QWidget* frame) {
-    QWidget* control = MakeWidget(window, declaration);
+    QWidget* control = MakeWidget(window, declaration, frame);
     SetLinks(*control, {.part = declaration.part, .frame = frame});
     control->setObjectName(QLatin1String(declaration.name));
-    control->setGeometry(declaration.place);
+    control->setGeometry(
+        declaration.place.translated(-control->parentWidget()->mapTo(&window, QPoint())));
+    if (declaration.kind == ControlKind::Rows) {
+        const int margin = RowLabel::FrameMargin();
+        control->setGeometry(declaration.place.adjusted(-margin, -margin, margin, margin));
+    }
     if (declaration.kind == ControlKind::Link) {
         const int margin = FocusFrameWidth + 1;
         control->setGeometry(declaration.place.adjusted(-margin, -margin, margin, margin));

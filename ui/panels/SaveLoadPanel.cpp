@@ -39,6 +39,7 @@ SaveLoadPanel::SaveLoadPanel(PanelFrames& frames, PanelFlow& flow, PanelHost& ho
       SaveAs(frames.All().Get<QLabel>(PanelControl::SaveAs)),
       SaveName(frames.All().Get<QLineEdit>(PanelControl::SaveName)) {
     SaveName->setMaxLength(NameMaxLength);
+    SaveAs->setBuddy(SaveName);
     ImageButton* deleteSave = frames_.Controls().DeleteSave;
     QObject::connect(deleteSave, &ImageButton::clicked, deleteSave, [this] { DeleteSaveClick(); });
 }

@@ -30,6 +30,7 @@ public:
                   GameEngine& engine);
 
     QLineEdit* NameEdit() const { return SaveName; }
+    const SaveRows& Rows() const { return rows_; }
 
     void OpenLoad();
     void OpenSave();

@@ -82,6 +82,7 @@ void SaveRows::FillSaveRows() {
         const QString name = NameOf(row);
         row->setText(QFontMetrics(row->font())
                          .elidedText(name, Qt::ElideRight, row->width() - 2 * RowMargin));
+        row->setAccessibleName(name);  // whole, as a cut one would be read with its ellipsis
         row->setToolTip(name.isEmpty() ? QString() : events_.TipFor(name));
         if (name.isEmpty()) SetLook(row, false);
     }

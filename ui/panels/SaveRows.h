@@ -47,6 +47,10 @@ public:
     // The whole name shown in a row (a long one shows cut); empty for a row without a name.
     QString NameOf(const QLabel* row) const;
     bool Empty() const { return SaveNames.empty(); }
+    // Every name of the list, shown or not, while a panel is open.
+    const std::vector<QString>& Names() const { return SaveNames; }
+    // The position (from 0) of the name the first row shows.
+    int FirstShown() const { return upTag_ - 1; }
     // The row that holds the keyboard, or else the one that held it last while the list was open
     // (a mouse click picks it in the load panel); null when none has.
     QLabel* Picked() const;

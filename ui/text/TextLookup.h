@@ -72,6 +72,8 @@ enum class TextId : int {
     ScoresNotKept = 73,
     ScoresNotKeptLine = 74,  // under the high-score list while its changes are not kept
     OutOfMemory = 75,
+    LanguageCode = LanguageCodeEntry,  // the texts' language for assistive tools: "en", "pl"
+    GameOverScore = 77,
 };
 
 // A loaded table always holds every entry the game asks for; a number outside it gives "".

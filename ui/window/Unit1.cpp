@@ -257,6 +257,16 @@ PanelManager& TForm1::Panels() {
     return *panels_;
 }
 
+// Before the first panel opens no list of saved games has either.
+const std::vector<QString>& TForm1::SavedGameNames() const {
+    static const std::vector<QString> none;
+    return panels_ ? panels_->SavedGameRows().Names() : none;
+}
+
+int TForm1::FirstShownSavedGame() const {
+    return panels_ ? panels_->SavedGameRows().FirstShown() : 0;
+}
+
 void TForm1::CreatePanels() {
     panels_ =
         std::make_unique<PanelManager>(*this, *this, engine_, files_, sprites_, texts_, languages_);

@@ -109,6 +109,8 @@ private:
     const TGra& Game() const override { return engine_.Game(); }
     TBallCell Selection() const override { return engine_.Selection(); }
     const HighScoreTable& Scores() const override { return files_.Scores(); }
+    const std::vector<QString>& SavedGameNames() const override;
+    int FirstShownSavedGame() const override;
     GameEventStream& Events() override { return events_; }
 
     // --- PanelHost: what the panels ask of the window.
