@@ -23,6 +23,9 @@ public:
     // Not a number (ParseSettingsInteger) or missing: the default.
     int32_t ReadInteger(std::string_view section, std::string_view key, int32_t defaultValue) const;
     bool ReadBool(std::string_view section, std::string_view key, bool defaultValue) const;
+    bool HasKey(std::string_view section, std::string_view key) const {
+        return FindKey(section, key).has_value();
+    }
 
     // Replaces the key's line, or adds it at the end of its section, adding the section at the
     // end of the text when missing. The value ends at its first CR, LF or NUL.

@@ -5,6 +5,7 @@
 
 #include "FileAccess.h"
 #include "FileError.h"
+#include "Remembered.h"
 
 namespace rondelo {
 
@@ -47,9 +48,10 @@ void PlayerFiles::ShowStartError() {
     if (!startError_.empty()) notices_.fileError(std::exchange(startError_, std::string()));
 }
 
-bool PlayerFiles::InsertScore(const std::string& name, int32_t points) {
-    scores_.Insert(name, points);
-    return KeepScoreChange();
+int PlayerFiles::InsertScore(const std::string& name, int32_t points) {
+    const int row = scores_.Insert(name, points);
+    KeepScoreChange();
+    return row;
 }
 
 bool PlayerFiles::ResetScores() {
@@ -73,6 +75,19 @@ bool PlayerFiles::SaveScores() {
 void PlayerFiles::SaveScoresQuietly() {
     try {
         scoreFile_.Save(scores_);
+    } catch (const FileError&) {
+    }
+}
+
+const std::string& PlayerFiles::ScoreName() {
+    if (!scoreName_) scoreName_ = LoadScoreName(folders_.config);
+    return *scoreName_;
+}
+
+void PlayerFiles::KeepScoreName(const std::string& name) {
+    scoreName_ = name;
+    try {
+        SaveScoreName(folders_.config, name);
     } catch (const FileError&) {
     }
 }

@@ -46,10 +46,11 @@ public:
     const HighScoreTable& Scores() const { return scores_; }
     // The rows in memory, for a change written later: at the end of the game or the session.
     HighScoreTable& Scores() { return scores_; }
-    // Each changes the table and writes it; false when the change was not written: the write
-    // failed, or the table stands in for one that could not be read (ScoresKeptUnread). The player
-    // has seen why; of the latter, at the first change.
-    bool InsertScore(const std::string& name, int32_t points);
+    // Each changes the table and writes it. The change is not written when the write fails or the
+    // table stands in for one that could not be read (ScoresKeptUnread); the player has seen why,
+    // of the latter at the first change. InsertScore gives the row the score went into, kept or
+    // not; ResetScores is false when the change was not written.
+    int InsertScore(const std::string& name, int32_t points);
     bool ResetScores();
     // The score file was there but could not be read: it is left as it is, and changes to the
     // table last only until the game ends.
@@ -57,6 +58,12 @@ public:
     bool SaveScores();
     // For the session manager: nobody is there to read an error box, so a failure is dropped.
     void SaveScoresQuietly();
+
+    // The name typed for the last high score, for the next one; empty when none was kept.
+    const std::string& ScoreName();
+    // Kept in memory and in the settings; a name that cannot be written is not worth an error
+    // box, and is offered for the rest of the run all the same.
+    void KeepScoreName(const std::string& name);
 
     // The saved games, in the order the folder lists them; the folder is made when missing.
     std::vector<std::string> ListSaves();
@@ -86,6 +93,7 @@ private:
     std::string unreadScores_;    // why the score file could not be read
     bool unkeptTold_ = false;     // the player has heard that changes are not kept
     bool scoresMissing_ = false;  // no table yet: FinishStart writes the default one
+    std::optional<std::string> scoreName_;  // read from the settings when first asked for
 };
 
 }  // namespace rondelo

@@ -3,14 +3,13 @@
 
 #include "FileAccess.h"
 #include "FileError.h"
-#include "IniFile.h"
 
 namespace rondelo {
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view Section = "SETTINGS";
+constexpr std::string_view Section = SettingsSection;
 
 // The settings file as it stands: empty when it is missing, and when it is over-size, which only a
 // damaged file is. Throws FileError when it exists but cannot be read.
@@ -20,13 +19,12 @@ IniFile ReadSettingsFile(const fs::path& path) {
     return IniFile(ReadFileBytes(path, FileKind::Settings).value_or(""));
 }
 
-IniFile WithOptions(IniFile ini, const GameOptions& options) {
+void WriteOptions(IniFile& ini, const GameOptions& options) {
     ini.WriteString(Section, "colors", std::to_string(options.ColorCount));
     ini.WriteString(Section, "next_colors", options.ShowNext ? "1" : "0");
     ini.WriteString(Section, "SOUND", options.Sound ? "1" : "0");
     ini.WriteString(Section, "language", options.Language);
     ini.WriteString(Section, "symbols", options.Symbols ? "1" : "0");
-    return ini;
 }
 
 }  // namespace
@@ -35,15 +33,17 @@ fs::path SettingsPath(const fs::path& configDir) {
     return configDir / "settings.ini";
 }
 
-GameOptions LoadSettings(const fs::path& configDir) {
-    const fs::path path = SettingsPath(configDir);
-    IniFile ini;
+IniFile ReadSettings(const fs::path& configDir) {
     try {
-        ini = ReadSettingsFile(path);
+        return ReadSettingsFile(SettingsPath(configDir));
     } catch (const FileError&) {
-        // An unreadable file reads like a missing one, and an over-size one like a damaged one:
-        // the defaults.
+        // An unreadable file reads like a missing one, and an over-size one like a damaged one.
+        return IniFile();
     }
+}
+
+GameOptions LoadSettings(const fs::path& configDir) {
+    const IniFile ini = ReadSettings(configDir);
     GameOptions settings;
     settings.ColorCount = ini.ReadInteger(Section, "colors", settings.ColorCount);
     settings.ShowNext = ini.ReadBool(Section, "next_colors", settings.ShowNext);
@@ -53,15 +53,27 @@ GameOptions LoadSettings(const fs::path& configDir) {
     return settings;
 }
 
+bool LanguageChosen(const fs::path& configDir) {
+    return ReadSettings(configDir).HasKey(Section, "language");
+}
+
 void SaveSettings(const fs::path& configDir, const GameOptions& options) {
+    UpdateSettings(configDir, [&options](IniFile& ini) { WriteOptions(ini, options); });
+}
+
+void UpdateSettings(const fs::path& configDir, const std::function<void(IniFile&)>& change) {
     const fs::path path = SettingsPath(configDir);
     try {
         // A file that exists but cannot be read must not be replaced by our keys alone; an
         // over-size one is damaged and is.
-        std::string text = WithOptions(ReadSettingsFile(path), options).Text();
-        // Never a file the reader would take for a damaged one: the options alone, then.
+        IniFile ini = ReadSettingsFile(path);
+        change(ini);
+        std::string text = ini.Text();
+        // Never a file the reader would take for a damaged one: the changed keys alone, then.
         if (text.size() > SizeLimit(FileKind::Settings)) {
-            text = WithOptions(IniFile(), options).Text();
+            IniFile fresh;
+            change(fresh);
+            text = fresh.Text();
         }
         CreateFolderFor(path);
         WriteFileReplacing(path, text);

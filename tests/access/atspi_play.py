@@ -163,16 +163,16 @@ def end_a_game(frame, board):
     act(table.getAccessibleAt(8, 7), "Press")
     act(table.getAccessibleAt(8, 8), "Press")
     print("notification:", wait_for("the end to be told", lambda: told("Game over, score 500")))
-    entry = wait_for("the name entry", lambda: one(frame, "dialog", "New Highscore!"))
+    entry = wait_for("the name entry", lambda: one(frame, "dialog", "New High Score!"))
     print("name entry:", entry.name, "-", entry.description)
     if entry.description != "Score: 500":
         fail("the name entry says %r" % entry.description)
     edit = one(entry, "text", "Enter your name:")
-    if not edit or ("dialog", "New Highscore!") not in ancestors(edit):
+    if not edit or ("dialog", "New High Score!") not in ancestors(edit):
         fail("the name box is not in the name entry's dialog")
     edit.queryEditableText().setTextContents("Bus")
     act(one(entry, "push button", "OK"), "Press")
-    scores = wait_for("the high-score list", lambda: one(frame, "table", "Highscores"))
+    scores = wait_for("the high-score list", lambda: one(frame, "table", "High Scores"))
     state = scores.getState()
     if not (state.contains(pyatspi.STATE_FOCUSABLE) and state.contains(pyatspi.STATE_FOCUSED)):
         fail("the high-score list does not take the keyboard")

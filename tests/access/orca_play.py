@@ -178,14 +178,14 @@ def play():
     print("moves played:", moves)
     wait_for("the end of the game", timeout=TIMEOUT, probe=lambda: any(
         panel.getState().contains(pyatspi.STATE_SHOWING)
-        for panel in (find(frame, "dialog", "New Highscore!"), find(frame, "alert"))
+        for panel in (find(frame, "dialog", "New High Score!"), find(frame, "alert"))
         if panel))
     quiet(3.0)
     last_move = max(i for i, line in enumerate(spoken()) if " moved from " in line)
     after = spoken()[last_move:]
-    entry = next((i for i, line in enumerate(after) if "New Highscore!" in line), None)
+    entry = next((i for i, line in enumerate(after) if "New High Score!" in line), None)
     if entry is None:
-        fail("no \"New Highscore!\" after the last move: %s" % after)
+        fail("no \"New High Score!\" after the last move: %s" % after)
     if not re.search(r"(Score|score).? \d+", " ".join(after[:entry + 3])):
         fail("the new high score comes without the score: %s" % after[:entry + 3])
 

@@ -12,13 +12,6 @@ namespace {
 namespace fs = std::filesystem;
 using LanguageFiles = TempFolderTest;
 
-const std::string PolishSentence =
-    "Autor nie bierze odpowiedzialno\xC5\x9B"
-    "ci za ewentualne szkody powsta\xC5\x82"
-    "e w "
-    "skutek jego dzia\xC5\x82"
-    "ania.";
-
 std::string NumberedLines(int count) {
     std::string text;
     for (int i = 0; i < count; ++i) text += "line " + std::to_string(i) + "\r\n";
@@ -33,10 +26,22 @@ TEST(BuiltInTexts, HasTheEnglishTable) {
     EXPECT_NE(texts[23].find("C++"), std::string::npos);
     for (const char* part : {"GNU General Public License", "version 3 or any later", "NO WARRANTY"})
         EXPECT_NE(texts[24].find(part), std::string::npos) << part;
-    EXPECT_EQ(texts[25], PolishSentence);
-    EXPECT_EQ(texts[34], "File already exist. Do you want to replace it?");
+    EXPECT_EQ(texts[25], "The author accepts no liability for any damage resulting from its use.");
+    EXPECT_EQ(texts[34], "The file already exists. Do you want to replace it?");
     EXPECT_EQ(texts[35], "The help page cannot be opened: %s");
     EXPECT_EQ(texts[36], "Symbols on balls");
+}
+
+// The files the game ships: English says what the built-in table says, and every language has a
+// line for each entry, so none falls back to English unseen.
+TEST(ShippedLanguages, EnglishIsTheBuiltInTableAndEveryFileIsComplete) {
+    const fs::path lang = RONDELO_SOURCE_LANG;
+    const TextTable english = ZmienJezyk(lang.parent_path(), "English");
+    EXPECT_EQ(english, BuiltInTexts());
+    for (const auto& entry : fs::directory_iterator(lang)) {
+        const std::string bytes = ReadBytes(entry.path());
+        EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), TextCount) << entry.path();
+    }
 }
 
 TEST_F(LanguageFiles, LinesBecomeEntriesAndMissingOnesComeFromEnglish) {

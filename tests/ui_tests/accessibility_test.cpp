@@ -92,7 +92,7 @@ TEST_F(AccessibilityTest, TheWindowIsAFrameHoldingTheToolbarBoardScoreAndPreview
         byRole[child->role()] << Name(child);
     }
     EXPECT_EQ(byRole[QAccessible::PushButton],
-              QStringList({"New Game", "Load Game", "Save Game", "Highscores", "Game Options",
+              QStringList({"New Game", "Load Game", "Save Game", "High Scores", "Game Options",
                            "Hide Game", "Undo", "About the Game", "Help", "Minimize", "Close"}));
     EXPECT_EQ(byRole[QAccessible::Canvas], QStringList{"Board"});
     EXPECT_EQ(byRole[QAccessible::List], QStringList{"Next Colors"});
@@ -110,7 +110,8 @@ TEST_F(AccessibilityTest, ToolbarButtonsArePushButtonsPressedLikeAClick) {
     for (const Case& c : cases) {
         QAccessibleInterface* button = Iface(toolbar(c.image));
         EXPECT_EQ(button->role(), QAccessible::PushButton);
-        EXPECT_EQ(Name(button), toolbar(c.image)->toolTip());
+        EXPECT_EQ(Name(button), toolbar(c.image)->accessibleName());
+        EXPECT_TRUE(toolbar(c.image)->toolTip().startsWith(Name(button)));
         EXPECT_EQ(button->text(QAccessible::Description), "") << "the hint is said once";
         EXPECT_FALSE(button->state().disabled);
         Act(button, QAccessibleActionInterface::pressAction());
@@ -132,7 +133,7 @@ TEST_F(AccessibilityTest, AQuestionIsAnAlertNamedByItsCaptionWithItsTextAndButto
     QAccessibleInterface* alert = named("okno2");
     EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
     EXPECT_EQ(Name(alert), "Confirmation");
-    EXPECT_EQ(alert->text(QAccessible::Description), "Do you want to quit actual game?");
+    EXPECT_EQ(alert->text(QAccessible::Description), "Do you want to quit the current game?");
     EXPECT_EQ(alert->parent(), window());
     QAccessibleInterface* ok = named("okno2ok");
     QAccessibleInterface* cancel = named("okno2anuluj");
@@ -229,7 +230,7 @@ TEST_F(AccessibilityTest, EditBoxesAreNamedByTheirCaptionInTheirDialog) {
     EXPECT_EQ(nameEdit->parent(), entry);
     EXPECT_EQ(entry->child(entry->indexOfChild(nameEdit)), nameEdit);
     EXPECT_EQ(entry->role(), QAccessible::Dialog) << "a name entry is no alert";
-    EXPECT_EQ(Name(entry), "New Highscore!");
+    EXPECT_EQ(Name(entry), "New High Score!");
     EXPECT_EQ(Name(named("NewScoreOK")), "OK");
 }
 
@@ -240,7 +241,7 @@ TEST_F(AccessibilityTest, TheHighScoreListIsATableOfRankNameAndPoints) {
     click(toolbar(5));
     QAccessibleInterface* list = named("ScoreList");
     EXPECT_EQ(list->role(), QAccessible::Table);
-    EXPECT_EQ(Name(list), "Highscores");
+    EXPECT_EQ(Name(list), "High Scores");
     EXPECT_EQ(list->parent(), named("Okno1"));
     QAccessibleTableInterface* table = list->tableInterface();
     ASSERT_NE(table, nullptr);
@@ -253,7 +254,7 @@ TEST_F(AccessibilityTest, TheHighScoreListIsATableOfRankNameAndPoints) {
     EXPECT_EQ(Name(table->cellAt(9, 0)), "10");
     EXPECT_EQ(Name(table->cellAt(9, 2)), "10");
     EXPECT_EQ(table->cellAt(10, 0), nullptr);
-    EXPECT_EQ(Name(named("ScoreDelete")), "Delete Highscores");
+    EXPECT_EQ(Name(named("ScoreDelete")), "Delete High Scores");
 
     // The keyboard comes to the list first and goes through it a row at a time.
     EXPECT_TRUE(list->state().focusable);
@@ -419,7 +420,7 @@ TEST_F(AccessibilityTest, TheEndOfAGameIsToldWithTheLastMoveAndTheScore) {
         << told().toStdString();
     EXPECT_TRUE(told().endsWith(". Game over, score 500")) << told().toStdString();
     QAccessibleInterface* entry = named("okno2");
-    EXPECT_EQ(Name(entry), "New Highscore!");
+    EXPECT_EQ(Name(entry), "New High Score!");
     EXPECT_EQ(entry->text(QAccessible::Description), "Score: 500");
     const auto labelled = named("NewScoreText")->relations(QAccessible::Labelled);
     ASSERT_EQ(labelled.size(), 1) << "the prompt names the box: no loose text in the dialog";

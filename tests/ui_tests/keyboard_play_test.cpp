@@ -2,6 +2,7 @@
 // The game without the mouse: the board's keyboard cell, the toolbar's shortcuts, Enter and
 // Escape on the panels, Tab through a panel's buttons, and the focus frame that shows only once
 // a key is used.
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 
@@ -195,6 +196,11 @@ INSTANTIATE_TEST_SUITE_P(
                  Qt::Key_Escape},
         Shortcut{"CtrlO", Qt::Key_O, Qt::ControlModifier, psLoadGame, "Okno1", Qt::Key_Escape},
         Shortcut{"CtrlS", Qt::Key_S, Qt::ControlModifier, psSaveGame, "Okno1", Qt::Key_Escape},
+        Shortcut{"CtrlH", Qt::Key_H, Qt::ControlModifier, psHighscores, "Okno1", Qt::Key_Escape},
+        Shortcut{"CtrlP", Qt::Key_P, Qt::ControlModifier, psOptions, "Okno1", Qt::Key_Escape},
+        Shortcut{"CtrlComma", Qt::Key_Comma, Qt::ControlModifier, psOptions, "Okno1",
+                 Qt::Key_Escape},
+        Shortcut{"ShiftF1", Qt::Key_F1, Qt::ShiftModifier, psAbout, "Okno1", Qt::Key_Escape},
         Shortcut{"F1", Qt::Key_F1, Qt::NoModifier, psHelpMissing, "okno2", Qt::Key_Return},
         Shortcut{"CtrlQ", Qt::Key_Q, Qt::ControlModifier, psConfirmClose, "okno2", Qt::Key_Escape}),
     RowName);
@@ -299,12 +305,33 @@ TEST_F(KeyboardPlay, AGameIsSavedAndLoadedBackFromTheKeyboard) {
     EXPECT_FALSE(form().isVisible());  // closed
 }
 
-TEST_F(KeyboardPlay, ToolbarButtonsAreNamedByTheirHints) {
-    for (int n = 2; n <= 12; ++n) {
-        EXPECT_FALSE(toolbar(n)->accessibleName().isEmpty());
-        EXPECT_EQ(toolbar(n)->accessibleName(), toolbar(n)->toolTip());
+// The tooltip names the button's key; assistive tools hear the hint as the name and the key as
+// the shortcut.
+TEST_F(KeyboardPlay, ToolbarButtonsAreNamedByTheirHintsAndTooltipsNameTheirKeys) {
+    const struct {
+        int image;
+        const char* name;
+        const char* key;  // "": none
+    } cases[] = {{2, "New Game", "Ctrl+N"},
+                 {3, "Load Game", "Ctrl+O"},
+                 {4, "Save Game", "Ctrl+S"},
+                 {5, "High Scores", "Ctrl+H"},
+                 {6, "Game Options", "Ctrl+P"},
+                 {7, "Hide Game", ""},
+                 {8, "Undo", "Ctrl+Z"},
+                 {9, "About the Game", "Shift+F1"},
+                 {10, "Help", "F1"},
+                 {11, "Minimize", ""},
+                 {12, "Close", "Ctrl+Q"}};
+    for (const auto& c : cases) {
+        const QString name = QString::fromLatin1(c.name);
+        const QString key = QString::fromLatin1(c.key);
+        EXPECT_EQ(toolbar(c.image)->accessibleName(), name);
+        EXPECT_EQ(toolbar(c.image)->toolTip(), key.isEmpty() ? name : name + " (" + key + ")");
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(toolbar(c.image));
+        EXPECT_EQ(button->text(QAccessible::Name), name);
+        EXPECT_EQ(button->text(QAccessible::Accelerator), key) << c.name;
     }
-    EXPECT_EQ(toolbar(2)->accessibleName(), "New Game");
 }
 
 }  // namespace

@@ -171,7 +171,7 @@ TEST_F(OptionsPanelTest, OkWritesTheFileThenMakesTheChoicesActiveAndSpeaksTheNew
     EXPECT_EQ(game.ColorCount, 9);
     EXPECT_EQ(game.Language, chosen);
     EXPECT_EQ(form().Label(2)->text().toStdString(), prefix + " 0");
-    EXPECT_EQ(toolbar(6)->toolTip().toStdString(), prefix + " 6");
+    EXPECT_EQ(toolbar(6)->accessibleName().toStdString(), prefix + " 6");
     EXPECT_EQ(shownOptions(), Names{});
     EXPECT_FALSE(engine().TimerOn(Timer::PokazNowe));  // an empty board: no game starts
 

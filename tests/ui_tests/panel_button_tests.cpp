@@ -61,7 +61,7 @@ TEST_F(PanelHover, OnlyTheSmallFrameLightsWhileItCoversTheList) {
     click(toolbar(5));
     ImageButton* scoreOk = button("ScoreOK");
     ImageButton* scoreDelete = button("ScoreDelete");
-    EXPECT_EQ(scoreDelete->toolTip(), "Delete Highscores");
+    EXPECT_EQ(scoreDelete->toolTip(), "Delete High Scores");
     click(scoreDelete);
     ASSERT_EQ(panels().State(), psConfirmDeleteScores);
     EXPECT_EQ(scoreDelete->toolTip(), "");
@@ -78,7 +78,7 @@ TEST_F(PanelHover, OnlyTheSmallFrameLightsWhileItCoversTheList) {
     EXPECT_EQ(scoreDelete->toolTip(), "");
 
     click(button("okno2anuluj"));
-    EXPECT_EQ(scoreDelete->toolTip(), "Delete Highscores");
+    EXPECT_EQ(scoreDelete->toolTip(), "Delete High Scores");
     hover(scoreOk, true);
     EXPECT_EQ(scoreOk->picture(), sprites().Ok(ButtonState::Over));
 

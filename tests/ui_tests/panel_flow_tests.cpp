@@ -62,11 +62,11 @@ TEST_P(SmallQuestion, AnswerClosesTheFrameAndActs) {
 INSTANTIATE_TEST_SUITE_P(
     Answers, SmallQuestion,
     ::testing::Values(QuestionAnswer{"NewGameOk", psConfirmNewGame,
-                                     "Do you want to quit actual game?", true, true, true},
+                                     "Do you want to quit the current game?", true, true, true},
                       QuestionAnswer{"NewGameCancel", psConfirmNewGame,
-                                     "Do you want to quit actual game?", false, false, true},
-                      QuestionAnswer{"CloseCancel", psConfirmClose, "Close game Rondelo?", false,
-                                     false, true},
+                                     "Do you want to quit the current game?", false, false, true},
+                      QuestionAnswer{"CloseCancel", psConfirmClose, "Do you want to close Rondelo?",
+                                     false, false, true},
                       QuestionAnswer{"GameOverOk", psGameOver,
                                      "Game over. Do you want to play again?", true, true, true},
                       QuestionAnswer{"GameOverCancel", psGameOver,
@@ -154,7 +154,7 @@ TEST_F(PanelFlow, QualifyingScoreGoesThroughNameEntryListAndPrompt) {
     endGame(95);
     ASSERT_EQ(panels().State(), psNewHighscore);
     EXPECT_EQ(shownPanelControls(), NameEntryControls);
-    EXPECT_EQ(labelText("okno2caption"), "New Highscore!");
+    EXPECT_EQ(labelText("okno2caption"), "New High Score!");
     EXPECT_EQ(labelText("NewScoreText"), "Enter your name:");
 
     auto* edit = control<QLineEdit>("NewScoreEdit");
@@ -164,7 +164,7 @@ TEST_F(PanelFlow, QualifyingScoreGoesThroughNameEntryListAndPrompt) {
 
     ASSERT_EQ(panels().State(), psHighscores);
     EXPECT_EQ(shownPanelControls(), ListControls);
-    EXPECT_EQ(labelText("oknocaption"), "Highscores");
+    EXPECT_EQ(labelText("oknocaption"), "High Scores");
     const HighScoreTable& table = form().Files().Scores();
     EXPECT_EQ(table.Rows[0].Name, "Tarvik");
     EXPECT_EQ(table.Rows[1].Name, "Joanna Maria Ko");
@@ -204,7 +204,7 @@ TEST_P(DeleteQuestion, AnswerReturnsToAWorkingList) {
 
     ASSERT_EQ(panels().State(), psConfirmDeleteScores);
     EXPECT_EQ(shownPanelControls(), Joined(ListControls, QuestionControls));
-    EXPECT_EQ(labelText("okno2tekst"), "Do you want to delete highscores?");
+    EXPECT_EQ(labelText("okno2tekst"), "Do you want to delete the high scores?");
     EXPECT_FALSE(button("ScoreOK")->isEnabled());
     EXPECT_FALSE(button("ScoreDelete")->isEnabled());
 

@@ -96,9 +96,9 @@ TEST_F(SaveLoadFlow, SmallFramesOverThePanelsAndTheirLook) {
     writeBytes("foreign.rlo", "x");
     click(toolbar(4));
     doubleClick(rowOf("game01"));
-    EXPECT_EQ(labelText("okno2caption"), "Error");
+    EXPECT_EQ(labelText("okno2caption"), "Confirmation");  // a question like the others
     EXPECT_EQ(labelText("okno2tekst"),
-              "File already exist. Do you want to replace it?\n\"game01\"");
+              "The file already exists. Do you want to replace it?\n\"game01\"");
     for (const char* disabled : {"ScoreOK", "ScoreDelete", "OSUp", "OSDown"})
         EXPECT_FALSE(control(disabled)->isEnabled()) << disabled;
     click(button("okno2anuluj"));
@@ -110,7 +110,7 @@ TEST_F(SaveLoadFlow, SmallFramesOverThePanelsAndTheirLook) {
     click(toolbar(3));
     doubleClick(rowOf("foreign"));
     EXPECT_EQ(labelText("okno2caption"), "Error");
-    EXPECT_EQ(labelText("okno2tekst"), "This is not Rondelo savegame file!");
+    EXPECT_EQ(labelText("okno2tekst"), "This is not a Rondelo saved game file!");
     for (const char* disabled : {"infook", "OSUp", "OSDown"})
         EXPECT_FALSE(control(disabled)->isEnabled()) << disabled;
     click(button("NewScoreOK"));
@@ -232,7 +232,7 @@ TEST_F(SaveLoadFlow, FilesThatAreNoGameAreRefused) {
     for (const char* name : {"damaged", "foreign"}) {
         doubleClick(rowOf(name));
         EXPECT_EQ(panels().State(), psNotASaveFile) << name;
-        EXPECT_EQ(labelText("okno2tekst"), "This is not Rondelo savegame file!") << name;
+        EXPECT_EQ(labelText("okno2tekst"), "This is not a Rondelo saved game file!") << name;
         click(button("NewScoreOK"));
     }
     click(button("infook"));

@@ -36,7 +36,7 @@ TEST_F(UnreadScores, TheFirstChangeNotKeptIsToldAndTheListSaysSo) {
     ASSERT_EQ(panels().State(), psNewHighscore);
     click(button("NewScoreOK"));
     ASSERT_EQ(boxes.size(), 2);
-    EXPECT_TRUE(boxes[1].startsWith("The highscores are not saved")) << boxes[1].toStdString();
+    EXPECT_TRUE(boxes[1].startsWith("The high scores are not saved")) << boxes[1].toStdString();
     EXPECT_TRUE(boxes[1].contains(QString::fromStdString(table().string())))
         << boxes[1].toStdString();
 

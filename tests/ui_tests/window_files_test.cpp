@@ -74,8 +74,8 @@ TEST_F(WindowFilesTest, StartUpAppliesTheSettingsAndTheirLanguage) {
     ExpectActiveOptions(form, 7, false, false, "Polski");
     EXPECT_EQ(form.Label(2)->text(), "Wynik");
     EXPECT_EQ(form.Label(3)->text(), QString::fromUtf8("Nast\xC4\x99pne kolory"));
-    EXPECT_EQ(ImageOf(form, 2)->toolTip(), "Nowa gra");
-    EXPECT_EQ(ImageOf(form, 3)->toolTip(), "Load Game");
+    EXPECT_EQ(ImageOf(form, 2)->toolTip(), "Nowa gra (Ctrl+N)");
+    EXPECT_EQ(ImageOf(form, 3)->toolTip(), "Load Game (Ctrl+O)");
     ASSERT_EQ(LanguagesOf(form).size(), 2u);
     EXPECT_EQ(std::ranges::count(LanguagesOf(form), "Polski"), 1);
 }
@@ -202,6 +202,27 @@ TEST_F(WindowFilesTest, InstalledLayoutKeepsThePlayersFilesApart) {
     EXPECT_EQ(WczytajWyniki(folders.player).Rows[0].Name, "Mine");
 }
 
+// A window the player moved opens there next time; one left where it opened writes nothing, and
+// a place no screen shows any more gives way to the middle of the screen.
+TEST_F(WindowFilesTest, AMovedWindowOpensWhereItWasLeft) {
+    const auto closeAsked = [](TForm1& form) {
+        ClickImage(form, 12);
+        form.Panels().Click(FrameButton::okno2ok);
+    };
+    const QPoint centred = open().pos();
+    closeAsked(*form_);
+    EXPECT_FALSE(std::filesystem::exists(dir() / "settings.ini"));
+
+    const QPoint moved = centred + QPoint(-40, 7);
+    open().move(moved);
+    closeAsked(*form_);
+    EXPECT_EQ(open().pos(), moved);
+    closeAsked(*form_);  // not moved again: nothing to write
+
+    write("settings.ini", "[SETTINGS]\r\nwindow_left=5000\r\nwindow_top=20\r\n");
+    EXPECT_EQ(open().pos(), centred);
+}
+
 struct FirstStart {
     const char* name;
     const char* locale;
@@ -243,7 +264,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FirstStart{"NoPolishFile", "pl_PL", nullptr, nullptr, "English"},
                       FirstStart{"BritishSystem", "en_GB", "lang/Polski.txt", nullptr, "English"},
                       FirstStart{"SettingsChoseEnglish", "pl_PL", "lang/Polski.txt",
-                                 "[SETTINGS]\r\nlanguage=English\r\n", "English"}),
+                                 "[SETTINGS]\r\nlanguage=English\r\n", "English"},
+                      FirstStart{"OnlyAPlaceKept", "pl_PL", "lang/Polski.txt",
+                                 "[SETTINGS]\r\nwindow_left=1\r\nwindow_top=2\r\n", "Polski"}),
     RowName);
 
 }  // namespace

@@ -50,12 +50,55 @@ std::optional<std::pair<Cell, Cell>> FindMove(const TGra& game, int minSteps) {
     return std::nullopt;
 }
 
+// Until the first game the board itself takes no press; the invitation lying over it does.
 TEST_F(PlayTest, TheBoardIgnoresPressesUntilAGameStarts) {
     QSignalSpy sounds(&SoundsOf(form()), &SoundPlayer::played);
     EXPECT_FALSE(form().Plansza()->isEnabled());
     pressCell(4, 4);
     EXPECT_EQ(BallCount(game()), 0);
     EXPECT_EQ(sounds.count(), 0);
+}
+
+// The empty board says how to start; a left press anywhere on it starts a game as New Game does,
+// and then the invitation is gone for good. Beside a panel it would peek out around the frame.
+TEST_F(PlayTest, TheEmptyBoardInvitesUntilTheFirstGame) {
+    const auto underBoard = [&](QPoint at) { return form().childAt(form().Plansza()->pos() + at); };
+    auto* invitation = control<QLabel>("Invitation");
+    ASSERT_NE(invitation, nullptr);
+    EXPECT_EQ(invitation->text(), "Click the board or press Ctrl+N to play");
+    EXPECT_TRUE(invitation->isVisible());
+    for (const QPoint corner : {QPoint(2, 2), QPoint(402, 402)}) {
+        EXPECT_EQ(underBoard(corner), invitation);
+    }
+
+    click(toolbar(9));
+    EXPECT_FALSE(invitation->isVisible());
+    click(control("infook"));
+    EXPECT_TRUE(invitation->isVisible());
+
+    QSignalSpy sounds(&SoundsOf(form()), &SoundPlayer::played);
+    click(invitation, Qt::RightButton);
+    EXPECT_FALSE(engine().TimerOn(Timer::PokazNowe));
+    EXPECT_EQ(sounds.count(), 0);
+    click(invitation, Qt::LeftButton, QPoint(30, 370));
+    EXPECT_TRUE(engine().TimerOn(Timer::PokazNowe));
+    EXPECT_EQ(sounds.count(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(control<QLabel>("Invitation"), nullptr);
+    EXPECT_EQ(underBoard(QPoint(2, 2)), form().Plansza());
+
+    // The next game, after a panel, brings nothing back.
+    settle();
+    click(toolbar(5));
+    click(control("ScoreOK"));
+    EXPECT_EQ(control<QLabel>("Invitation"), nullptr);
+}
+
+TEST_F(PlayTest, ALoadedGameEndsTheInvitation) {
+    loadPosition([](SavedGameState& position) { position.Board[3][3] = 2; });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(control<QLabel>("Invitation"), nullptr);
+    EXPECT_TRUE(boardEnabled());
 }
 
 TEST_F(PlayTest, NewGameShowsFiveBallsAfterSixteenTicks) {

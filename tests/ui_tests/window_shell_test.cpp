@@ -5,11 +5,14 @@
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
+#include <optional>
 
 #include "WindowFixture.h"
 #include "WindowProbe.h"
 #include "sprites/Assets.h"
 #include "window/WindowMover.h"
+#include "window/WindowPlacement.h"
 #include "window/WindowShape.h"
 
 namespace rondelo::testing {
@@ -24,6 +27,40 @@ TEST_F(ShellTest, AFramelessFixedWindowCentredOnTheScreen) {
     EXPECT_EQ(form().minimumSize(), form().maximumSize());
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_LE((form().geometry().center() - screen.center()).manhattanLength(), 1);
+}
+
+// The window stays on the screens' free areas; a larger one keeps its title tab on them, with
+// its top on the screen's, so the toolbar and the most of the board show.
+TEST(WindowPlace, StaysOnAScreenWithItsTitleTabReachable) {
+    const QSize window(654, 575);
+    const QRect tab(205, 0, 246, 62);
+    const QRect screen(0, 0, 1280, 1000);
+    const QRect right(1280, 0, 1024, 768);
+    const struct {
+        const char* name;
+        std::optional<QPoint> remembered;
+        QList<QRect> areas;
+        QPoint place;
+    } cases[] = {
+        {"first start: the middle", std::nullopt, {screen}, {313, 212}},
+        {"scale 2 on 1280 x 1024", std::nullopt, {QRect(0, 0, 640, 512)}, {-7, 0}},
+        {"150 % on 1366 x 768", std::nullopt, {QRect(0, 0, 910, 512)}, {128, 0}},
+        {"a free area below a panel", std::nullopt, {QRect(0, 30, 640, 482)}, {-7, 30}},
+        {"where it was left", QPoint(20, 400), {screen}, {20, 400}},
+        {"on the second screen", QPoint(1500, 100), {screen, right}, {1500, 100}},
+        {"half over the edge: pulled in", QPoint(1700, 300), {screen, right}, {1650, 193}},
+        {"tall on a low screen: top on it", QPoint(100, 50), {QRect(0, 0, 910, 512)}, {100, 0}},
+        {"that screen is gone", QPoint(1500, 100), {screen}, {313, 212}},
+        {"its tab off the screen", QPoint(-300, 10), {screen}, {313, 212}},
+        {"its tab above the screen", QPoint(20, -20), {screen}, {313, 212}},
+    };
+    for (const auto& c : cases) {
+        const QPoint place = ChooseWindowPlace(window, tab, c.remembered, c.areas);
+        EXPECT_EQ(place, c.place) << c.name;
+        const bool tabShown = std::ranges::any_of(
+            c.areas, [&](const QRect& area) { return area.contains(tab.translated(place)); });
+        EXPECT_TRUE(tabShown) << c.name;
+    }
 }
 
 TEST(WindowShape, RunsStartOnePixelInAndEndAtTheLastPixel) {

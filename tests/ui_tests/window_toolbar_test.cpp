@@ -32,7 +32,7 @@ TEST_F(ToolbarTest, ButtonsStandInTheirRowWithTheirNormalPictures) {
         EXPECT_EQ(button->tag(), n - 1);
         EXPECT_EQ(button->geometry(), QRect(left[n - 2], n == 3 ? 69 : 70, 48, 48));
         EXPECT_EQ(button->picture(), Picture(sprites(), n - 1, ButtonState::Normal));
-        EXPECT_EQ(button->toolTip().toStdString(), form().Texts()[n]);
+        EXPECT_TRUE(button->toolTip().startsWith(QString::fromStdString(form().Texts()[n])));
     }
     // Image1 is the background picture, no button of the row; there is no Image13.
     EXPECT_EQ(ImageOf(form(), 1)->kind(), ImageButton::Kind::Picture);
@@ -77,7 +77,7 @@ TEST_F(ToolbarTest, EnteringAButtonLightsItWithASoundAndItsTooltipShows) {
 
     AskForTooltip(toolbar(2));
     EXPECT_TRUE(HintWindowOf(form()).isVisible());
-    EXPECT_EQ(HintWindowOf(form()).Caption(), "New Game");
+    EXPECT_EQ(HintWindowOf(form()).Caption(), "New Game (Ctrl+N)");
     hover(toolbar(2), false);
     EXPECT_FALSE(HintWindowOf(form()).isVisible());
 
@@ -108,7 +108,7 @@ TEST_F(ToolbarTest, WhileAFrameIsVisibleButtonsStayDarkSilentAndWithoutTooltips)
     panels().Click(FrameButton::infook);
     ASSERT_FALSE(panels().Frames().FrameVisible());
     hover(toolbar(2), false);
-    EXPECT_EQ(toolbar(2)->toolTip(), "New Game");
+    EXPECT_EQ(toolbar(2)->toolTip(), "New Game (Ctrl+N)");
 }
 
 TEST_F(ToolbarTest, WithSoundsOffNothingPlaysAndNothingElseChanges) {

@@ -39,6 +39,8 @@ QString AccessibleButton::text(QAccessible::Text t) const {
             return LabelText(LabelOf(widget()));
         case QAccessible::Description:
             return widget()->accessibleDescription();
+        case QAccessible::Accelerator:
+            return Button()->shortcutText();
         default:
             return QAccessibleWidget::text(t);
     }

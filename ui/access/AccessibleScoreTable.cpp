@@ -59,7 +59,20 @@ QAccessible::State AccessibleScoreTable::CellState(int row, int column) const {
     QAccessible::State state = AccessibleGrid::CellState(row, column);
     state.focusable = true;
     state.focused = List()->hasFocus() && row == List()->CurrentRow() && column == 0;
+    state.selected = isRowSelected(row);
     return state;
+}
+
+int AccessibleScoreTable::selectedRowCount() const {
+    return List()->MarkedRow() < 0 ? 0 : 1;
+}
+
+QList<int> AccessibleScoreTable::selectedRows() const {
+    return List()->MarkedRow() < 0 ? QList<int>() : QList<int>{List()->MarkedRow()};
+}
+
+bool AccessibleScoreTable::isRowSelected(int row) const {
+    return row >= 0 && row == List()->MarkedRow();
 }
 
 }  // namespace rondelo

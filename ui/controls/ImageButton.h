@@ -31,6 +31,9 @@ public:
     void setPicture(const BandedPicture& picture, bool transparent = false);
     const QImage& picture() const { return picture_; }
     int tag() const { return tag_; }
+    // The key that clicks the button, as the desktop writes it; empty when none does.
+    const QString& shortcutText() const { return shortcutText_; }
+    void setShortcutText(const QString& text) { shortcutText_ = text; }
     // What a left click does, for the keyboard: only an enabled, visible button acts.
     void click();
     // Boxes and arrows leave Enter to the panel they lie in (its OK); Space still presses them.
@@ -63,6 +66,7 @@ private:
     QImage shown_;  // picture_ with the key colour made transparent, built once per picture
     BandedPicture banded_;
     bool keyedOut_ = false;  // of the banded picture
+    QString shortcutText_;
     int tag_;
     bool pressed_ = false;
     bool enterClicks_ = true;

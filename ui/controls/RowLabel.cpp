@@ -9,6 +9,13 @@
 
 namespace rondelo {
 
+namespace {
+
+constexpr QColor MarkEdge(0, 0, 255);
+constexpr QColor MarkFill(234, 234, 255);  // the name box's background
+
+}  // namespace
+
 // A margin as wide as the focus frame all round, so the frame never covers the text.
 RowLabel::RowLabel(int rows, QWidget* parent) : QLabel(parent), rows_(rows) {
     setFocusPolicy(Qt::TabFocus);
@@ -26,6 +33,13 @@ void RowLabel::SetCurrentRow(int row) {
     row_ = row;
     update(RowRect(row_));
     ReportFocusedRow();
+}
+
+void RowLabel::SetMarkedRow(int row) {
+    if (row == marked_) return;
+    if (marked_ >= 0) update(RowRect(marked_));
+    marked_ = row;
+    if (marked_ >= 0) update(RowRect(marked_));
 }
 
 // The line with the margin beside it, and the line spacing's gap above and below.
@@ -58,7 +72,15 @@ void RowLabel::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+// The mark's outline tells its row apart without its colour.
 void RowLabel::paintEvent(QPaintEvent* event) {
+    if (marked_ >= 0) {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(MarkEdge, 1));
+        painter.setBrush(MarkFill);
+        painter.drawRoundedRect(QRectF(RowRect(marked_)).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    }
     QLabel::paintEvent(event);
     if (!hasFocus() || !KeyboardInUse(*this)) return;
     QPainter painter(this);

@@ -2,6 +2,7 @@
 #include "AboutPanel.h"
 
 #include <QDesktopServices>
+#include <QLabel>
 #include <QUrl>
 
 #include "PanelControls.h"
@@ -14,8 +15,21 @@ namespace rondelo {
 
 namespace {
 
+constexpr int AboutTextSmallestPixels = 10;
+constexpr int AboutTextMargin = 3;  // keeps the words off the frame's edges
 constexpr QColor LinkBlue(0, 0, 255);
 constexpr QColor LinkGreen(0, 128, 0);
+
+// Steps the label's font down from `largest` pixels until its wrapped text fits its place, but
+// never below `smallest`.
+void FitTextToLabel(QLabel& label, int largest, int smallest) {
+    QFont font = label.font();
+    for (int size = largest; size >= smallest; --size) {
+        font.setPixelSize(size);
+        label.setFont(font);
+        if (label.heightForWidth(label.width()) <= label.height()) return;
+    }
+}
 
 }  // namespace
 
@@ -23,7 +37,9 @@ AboutPanel::AboutPanel(PanelFrames& frames)
     : frames_(frames),
       infotext(frames.All().Get<QLabel>(PanelControl::infotext)),
       InfoMail(frames.All().Get<LinkLabel>(PanelControl::InfoMail)),
-      Infowww(frames.All().Get<LinkLabel>(PanelControl::Infowww)) {
+      Infowww(frames.All().Get<LinkLabel>(PanelControl::Infowww)),
+      textPixels_(infotext->font().pixelSize()) {
+    infotext->setContentsMargins(AboutTextMargin, 0, AboutTextMargin, 0);
     const QRect panel = frames.Controls().Okno1->geometry();
     for (LinkLabel* link : {InfoMail, Infowww}) {
         // Each link is as wide as its address and stands in the middle of the panel.
@@ -43,6 +59,8 @@ void AboutPanel::Open() {
     infotext->setText(frames_.Text(TextId::AboutMadeWith) + QStringLiteral("\n\n") +
                       frames_.Text(TextId::AboutTerms) + QStringLiteral("\n") +
                       frames_.Text(TextId::AboutDisclaimer));
+    // A language whose three lines need more room than the panel has gets smaller letters.
+    FitTextToLabel(*infotext, textPixels_, AboutTextSmallestPixels);
     frames_.All().Show(ControlGroup::About);
 }
 

@@ -32,6 +32,7 @@ private:
     QLabel* infotext;
     LinkLabel* InfoMail;
     LinkLabel* Infowww;
+    int textPixels_;  // the text's declared size, from which a long one shrinks to fit
 };
 
 }  // namespace rondelo

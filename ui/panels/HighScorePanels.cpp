@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
-#include <utility>
 
 #include "GameEngine.h"
 #include "NameCharacterFilter.h"
@@ -13,6 +12,7 @@
 #include "PanelFrames.h"
 #include "PlayerFiles.h"
 #include "ScoreNames.h"
+#include "app/UserAccount.h"
 #include "controls/ImageButton.h"
 #include "controls/RowLabel.h"
 
@@ -39,12 +39,6 @@ QString NamesBesidePoints(const QString& names, const QLabel& pointsColumn,
     QStringList rows = names.split(LineBreak);
     for (QString& row : rows) row = metrics.elidedText(row, Qt::ElideRight, room);
     return rows.join(LineBreak);
-}
-
-// Rows above a new score have more points; one with as many lies below it.
-int RowOfNewScore(const HighScoreTable& table, int32_t score) {
-    const auto found = std::ranges::find(table.Rows, std::to_string(score), &HighScoreRow::Points);
-    return found == table.Rows.end() ? 0 : static_cast<int>(found - table.Rows.begin());
 }
 
 }  // namespace
@@ -82,13 +76,22 @@ void HighScorePanels::OpenList() {
     // Said for as long as it lasts: the list then differs from the file, which stays as it was.
     if (files_.ScoresKeptUnread()) frames_.All().Show(PanelControl::ScoresNotKept);
     ShowScores();
-    ScoreList->SetCurrentRow(std::exchange(listRow_, 0));
+    // A new score's row is marked, and the keyboard starts on it.
+    ScoreList->SetMarkedRow(newRow_);
+    ScoreList->SetCurrentRow(std::max(newRow_, 0));
 }
 
+// The name typed last time is offered, chosen whole so that typing replaces it; the box shows
+// what an empty name would become.
 void HighScorePanels::OpenNameEntry() {
     frames_.Buttons().Show(frames_.Controls().NewScoreOK);
     frames_.OpenSmall(TextId::NewHighScoreCaption);
     frames_.All().Show(ControlGroup::NameEntry);
+    const QString offered = QString::fromStdString(files_.ScoreName());
+    emptyNameIs_ = offered.isEmpty() ? QString::fromStdString(NameFromFile(LoginName())) : offered;
+    NewScoreEdit->setText(offered);
+    NewScoreEdit->setPlaceholderText(emptyNameIs_);
+    NewScoreEdit->selectAll();
     NewScoreEdit->setAccessibleName(NewScoreText->text());
     // The frame shows no score; a screen reader tells it with the caption as the box takes the
     // keyboard.
@@ -128,6 +131,8 @@ void HighScorePanels::DeleteAsked() {
 // Every change of the table is written at once, so the file never lags behind.
 void HighScorePanels::DeleteConfirmed() {
     files_.ResetScores();
+    newRow_ = -1;
+    ScoreList->SetMarkedRow(newRow_);
     ShowScores();
     frames_.Okno2P1klik();
     ReturnToList();
@@ -140,9 +145,10 @@ void HighScorePanels::DeleteCancelled() {
 
 // The list opens on the new row, so the player hears where the score went.
 void HighScorePanels::NameEntered() {
-    const int32_t score = engine_.Game().Score;
-    files_.InsertScore(NewScoreEdit->text().toStdString(), score);
-    listRow_ = RowOfNewScore(files_.Scores(), score);
+    const QString typed = NewScoreEdit->text();
+    const std::string name = (typed.isEmpty() ? emptyNameIs_ : typed).toStdString();
+    newRow_ = files_.InsertScore(name, engine_.Game().Score);
+    files_.KeepScoreName(name);
     frames_.CloseNote();
     frames_.Controls().okno2->setAccessibleDescription({});
     frames_.All().Hide(ControlGroup::NameEntry);
@@ -160,6 +166,7 @@ void HighScorePanels::CloseList() {
     frames_.HideLargeWithButtons();
     frames_.All().Hide(ControlGroup::ScoreList);
     ScoresNotKept->hide();
+    newRow_ = -1;
     deleteHint_.clear();
     SetDeleteHint(true);
 }

@@ -47,8 +47,9 @@ private:
     QLabel* ScoresNotKept;
     QLabel* NewScoreText;
     QLineEdit* NewScoreEdit;
-    QString deleteHint_;  // set only while the list is open
-    int listRow_ = 0;     // the row the keyboard starts on when the list opens next
+    QString deleteHint_;   // set only while the list is open
+    QString emptyNameIs_;  // what an empty name becomes: the name offered, or the login name
+    int newRow_ = -1;      // the row the score just entered went into, until the list closes
 };
 
 }  // namespace rondelo

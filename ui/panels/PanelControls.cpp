@@ -81,7 +81,9 @@ constexpr ControlDeclaration Declarations[] = {
      .look = AppName},
     {.control = C::InfoCopy, .name = "InfoCopy", .kind = K::Label, .place = {226, 187, 201, 14},
      .frame = Large, .shownWith = G::About, .fixedText = about_facts::Copyright, .look = SmallPrint},
-    {.control = C::infotext, .name = "infotext", .kind = K::Label, .place = {185, 225, 283, 134},
+    // The text takes all the height between the copyright line and the links, so a long
+    // translation still shows its last words.
+    {.control = C::infotext, .name = "infotext", .kind = K::Label, .place = {185, 205, 283, 167},
      .frame = Large, .shownWith = G::About, .look = AboutText},
     // The links take the width of their text.
     {.control = C::InfoMail, .name = "InfoMail", .kind = K::Link, .place = {283, 375, 89, 16},

@@ -63,7 +63,7 @@ void SaveLoadPanel::OpenSave() {
 
 // The question names the file it would replace, on a line of its own.
 void SaveLoadPanel::OpenOverwriteQuestion() {
-    frames_.OpenQuestion(TextId::Error, TextId::OverwriteQuestion);
+    frames_.OpenQuestion(TextId::Confirmation, TextId::OverwriteQuestion);
     QLabel* body = frames_.Controls().okno2tekst;
     const QString question =
         frames_.Text(TextId::OverwriteQuestion) + u'\n' + frames_.Text(TextId::QuotedName);

@@ -74,6 +74,11 @@ enum class TextId : int {
     OutOfMemory = 75,
     LanguageCode = LanguageCodeEntry,  // the texts' language for assistive tools: "en", "pl"
     GameOverScore = 77,
+    Invitation = 78,  // %s stands for New Game's key
+    // The notification-area icon's menu.
+    TrayShow = 79,
+    TrayNewGame = 80,
+    TrayQuit = 81,
 };
 
 // A loaded table always holds every entry the game asks for; a number outside it gives "".

@@ -6,6 +6,7 @@
 #include <QShortcut>
 
 #include "Toolbar.h"
+#include "ToolbarKeys.h"
 #include "Unit1.h"
 #include "board/BoardView.h"
 #include "controls/ImageButton.h"
@@ -22,12 +23,7 @@ bool IsEnter(int key) {
 
 KeyboardPlay::KeyboardPlay(TForm1& window, const Toolbar& toolbar, BoardView& board)
     : QObject(&window), window_(window), toolbar_(toolbar), board_(board) {
-    AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), 2);
-    AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), 3);
-    AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), 4);
-    AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), 8);
-    AddShortcut(QKeySequence(Qt::Key_F1), 10);
-    AddShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), 12);
+    for (const ToolbarKey& key : ToolbarKeys) AddShortcut(QKeySequence(key.keys), key.imageNumber);
     // The keyboard starts on the window, not on a button a stray Space would press.
     window_.setFocus();
     qApp->installEventFilter(this);

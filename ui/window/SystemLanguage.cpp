@@ -18,8 +18,8 @@ std::string LanguageForLocale(const QLocale& locale, const std::vector<std::stri
 
 GameOptions StartingOptions(const GameFolders& folders) {
     GameOptions options = LoadSettings(folders.config);
-    std::error_code error;
-    if (!std::filesystem::exists(SettingsPath(folders.config), error)) {
+    // The window's place or a name kept in the settings is no choice of language.
+    if (!LanguageChosen(folders.config)) {
         options.Language =
             LanguageForLocale(QLocale(), ListLanguages(folders.data, options.Language).Languages);
     }

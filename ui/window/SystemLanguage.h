@@ -15,8 +15,8 @@ namespace rondelo {
 // letter case aside; "English" when none is.
 std::string LanguageForLocale(const QLocale& locale, const std::vector<std::string>& languages);
 
-// The options kept from the last run, or the defaults; a first start (no settings file yet)
-// speaks the system's language when there is a file for it.
+// The options kept from the last run, or the defaults; until the player chooses a language the
+// game speaks the system's one when there is a file for it.
 GameOptions StartingOptions(const GameFolders& folders);
 
 }  // namespace rondelo

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "ToolbarKeys.h"
 #include "WindowGeometry.h"
 #include "controls/ImageButton.h"
 #include "sprites/SpriteSet.h"
@@ -56,9 +57,12 @@ void Toolbar::SetHint(int imageNumber, const QString& text) {
     ImageButton* button = Image(imageNumber);
     if (!button) return;
     const int i = imageNumber - FirstImage;
-    hints_[i] = text;
+    const QString key = KeyText(imageNumber);
+    // The tooltip names the key too; assistive tools hear it as the button's shortcut.
+    hints_[i] = key.isEmpty() ? text : text + QStringLiteral(" (") + key + QLatin1Char(')');
     button->setAccessibleName(text);
-    button->setToolTip(tooltipOn_[i] ? text : QString());
+    button->setShortcutText(key);
+    button->setToolTip(tooltipOn_[i] ? hints_[i] : QString());
 }
 
 void Toolbar::SetTooltipOn(ImageButton* button, bool on) {

@@ -41,7 +41,7 @@ private:
 
     const SpriteSet& sprites_;
     std::array<ImageButton*, ButtonCount> buttons_{};
-    std::array<QString, ButtonCount> hints_;
+    std::array<QString, ButtonCount> hints_;  // the tooltips, with the buttons' keys
     std::array<bool, ButtonCount> tooltipOn_{};
 };
 

@@ -2,6 +2,7 @@
 #include "TrayHider.h"
 
 #include <QEvent>
+#include <QMenu>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWidget>
@@ -17,8 +18,9 @@ namespace {
 constexpr int MinimiseGraceMs = 500;
 }  // namespace
 
-TrayHider::TrayHider(QWidget& window, std::function<void(bool)> pause)
-    : QObject(&window), window_(window), pause_(std::move(pause)) {
+TrayHider::TrayHider(QWidget& window, std::function<void(bool)> pause,
+                     std::function<QMenu*()> makeMenu)
+    : QObject(&window), window_(window), pause_(std::move(pause)), makeMenu_(std::move(makeMenu)) {
     window.installEventFilter(this);
 }
 
@@ -37,6 +39,9 @@ void TrayHider::Hide() {
                 [this](QSystemTrayIcon::ActivationReason reason) {
                     if (reason == QSystemTrayIcon::Trigger) Restore();
                 });
+        // Made anew each time, so it speaks the language of the moment.
+        menu_ = makeMenu_();
+        icon_->setContextMenu(menu_);
         icon_->show();
     }
     pause_(true);
@@ -47,9 +52,12 @@ void TrayHider::Restore() {
     if (!icon_) return;
     window_.show();
     pause_(false);
+    // Either may be what called: they go once it has returned.
     icon_->hide();
     icon_->deleteLater();
     icon_ = nullptr;
+    menu_->deleteLater();
+    menu_ = nullptr;
 }
 
 // Without a window manager nothing takes the window away, and nothing would ever bring it back:

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <functional>
 
+class QMenu;
 class QSystemTrayIcon;
 class QWidget;
 
@@ -15,8 +16,9 @@ namespace rondelo {
 class TrayHider : public QObject {
     Q_OBJECT
 public:
-    // `pause(true)` freezes the game, `pause(false)` lets it run on.
-    TrayHider(QWidget& window, std::function<void(bool)> pause);
+    // `pause(true)` freezes the game, `pause(false)` lets it run on. `makeMenu` gives the menu of
+    // the icon's right button each time the game is hidden; the hider owns it from then on.
+    TrayHider(QWidget& window, std::function<void(bool)> pause, std::function<QMenu*()> makeMenu);
 
     void Hide();
     // Back from the notification area; nothing when the game is not hidden there.
@@ -33,7 +35,9 @@ private:
 
     QWidget& window_;
     std::function<void(bool)> pause_;
+    std::function<QMenu*()> makeMenu_;
     QSystemTrayIcon* icon_ = nullptr;
+    QMenu* menu_ = nullptr;
     bool pausedMinimised_ = false;
 };
 

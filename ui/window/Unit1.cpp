@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <utility>
@@ -15,11 +14,15 @@
 #include "Settings.h"
 #include "SystemLanguage.h"
 #include "Toolbar.h"
+#include "ToolbarKeys.h"
 #include "TrayHider.h"
+#include "TrayMenu.h"
 #include "WindowGeometry.h"
 #include "WindowMover.h"
+#include "WindowPlacement.h"
 #include "WindowShape.h"
 #include "access/AccessibilityFactory.h"
+#include "board/BoardInvitation.h"
 #include "board/BoardPainter.h"
 #include "board/BoardView.h"
 #include "board/PictureView.h"
@@ -112,7 +115,8 @@ TForm1::TForm1(WindowOptions options)
     CreateControls();
     ConnectToolbar();
     FormCreate();
-    CentreOnScreen();
+    placement_ = std::make_unique<WindowPlacement>(*this, files_.Folders().config);
+    placement_->Place();
     winId();  // the native window, so its first expose can be seen
     if (!deviceShape_.isEmpty() && ShapedBySystem()) SetDeviceShape(*this, deviceShape_);
     windowHandle()->installEventFilter(this);
@@ -168,6 +172,9 @@ void TForm1::CreateControls() {
     plansza_->setGeometry(geo::Plansza);
     connect(plansza_, &PictureView::pressed, this,
             [this](QPoint at) { engine_.PlanszaMouseDown(at.x(), at.y()); });
+    invitation_ = new BoardInvitation(this);
+    invitation_->setGeometry(geo::Plansza);
+    connect(invitation_, &BoardInvitation::clicked, this, &TForm1::Image2Click);
     labels_[0] = MakeLabel(this, "Label1", geo::Labels[0], 24, true, false);
     labels_[1] = MakeLabel(this, "Label2", geo::Labels[1], 24, true, false);
     labels_[2] = MakeLabel(this, "Label3", geo::Labels[2], 24, true, false);
@@ -183,7 +190,8 @@ void TForm1::CreateControls() {
     nastepne_->setGeometry(geo::Nastepne);
     painter_->Attach(plansza_, nastepne_);
     new WindowMover(*labels_[0], *this);
-    tray_ = new TrayHider(*this, [this](bool on) { engine_.Pauza(on); });
+    tray_ = new TrayHider(
+        *this, [this](bool on) { engine_.Pauza(on); }, [this] { return new TrayMenu(*this); });
     new KeyboardPlay(*this, *toolbar_, *board);
 }
 
@@ -245,6 +253,14 @@ void TForm1::ZmienJezyk() {
     for (int n = Toolbar::FirstImage; n <= Toolbar::LastImage; ++n) {
         toolbar_->SetHint(n, TextAt(texts_, n));  // each button's hint is the entry of its number
     }
+    if (invitation_) invitation_->setText(FillIn(Text(TextId::Invitation), {KeyText(2)}));
+}
+
+void TForm1::EndInvitation() {
+    // Its own press may have started the game: it goes once that press is over.
+    invitation_->hide();
+    invitation_->deleteLater();
+    invitation_ = nullptr;
 }
 
 void TForm1::ListLanguageFiles() {
@@ -277,12 +293,6 @@ void TForm1::CloseGame() {
     // still ends, so the player is never kept from closing it.
     files_.SaveScores();
     Quit();
-}
-
-void TForm1::CentreOnScreen() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    move(screen->availableGeometry().center() - rect().center());
 }
 
 QString TForm1::Text(TextId id) const {

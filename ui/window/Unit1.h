@@ -26,6 +26,7 @@ namespace rondelo {
 
 class AnimationTimers;
 class BandedPicture;
+class BoardInvitation;
 class BoardPainter;
 class ImageButton;
 class PanelManager;
@@ -36,6 +37,7 @@ class TooltipFilter;
 enum class TextId : int;
 class TrayHider;
 class Toolbar;
+class WindowPlacement;
 
 struct WindowOptions {
     GameFolders folders;                   // from ChooseGameFolders at start, or the tests'
@@ -75,6 +77,12 @@ public:
     // Another start of the game asked for this one: back from the notification area or the task
     // bar, in front and focused.
     void BringToFront();
+    // The notification-area menu's New Game: the window back in front, then New Game as the
+    // toolbar's.
+    void NewGameFromTray();
+    // The notification-area menu's Quit: the score table is written (a failure is shown) and the
+    // game ends unasked.
+    void QuitFromTray();
     // Logout or a termination signal: the score table is written and the game ends unasked.
     void EndSession();
     // The session manager's call to keep the data: nobody is there to read an error box, so a
@@ -136,6 +144,8 @@ private:
     void AfterFirstFrame();
     // How the player's files tell the player: message boxes over the window.
     PlayerFiles::Notices FileNotices();
+    // The invitation goes for good once a game is started or loaded.
+    void EndInvitation();
     void CreateControls();
     void ConnectToolbar();
     void FormCreate();
@@ -148,7 +158,6 @@ private:
     void Quit();
     void OpenPanel(PanelState state);
     QString Text(TextId id) const;
-    void CentreOnScreen();
     void ShapeWindow(const BandedPicture& background);
 
     PlayerFiles files_;
@@ -162,8 +171,10 @@ private:
 
     ImageButton* image1_ = nullptr;
     std::unique_ptr<Toolbar> toolbar_;
+    std::unique_ptr<WindowPlacement> placement_;
     PictureView* plansza_ = nullptr;
     PictureView* nastepne_ = nullptr;
+    BoardInvitation* invitation_ = nullptr;  // null once the first game runs
     std::array<QLabel*, 4> labels_{};
 
     std::unique_ptr<BoardPainter> painter_;

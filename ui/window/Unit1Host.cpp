@@ -6,6 +6,7 @@
 #include "BoardCells.h"
 #include "Toolbar.h"
 #include "Unit1.h"
+#include "board/BoardInvitation.h"
 #include "board/BoardPainter.h"
 #include "board/PictureView.h"
 #include "controls/TooltipFilter.h"
@@ -55,6 +56,8 @@ void TForm1::SetBoardEnabled(bool enabled) {
 void TForm1::SetToolbarEnabled(bool enabled) {
     if (!enabled) Panels().Focus().Park();
     toolbar_->SetEnabled(enabled);
+    // Beside a panel the invitation would peek out around it, and it cannot be followed anyway.
+    if (invitation_) invitation_->setVisible(enabled);
     // A disabled button hears no pointer leaving it, so it must not stay lit.
     if (!enabled) {
         toolbar_->ShowNormalPictures();
@@ -93,6 +96,9 @@ int32_t TForm1::TenthHighScore() {
 
 void TForm1::Report(const GameEvent& event) {
     if (const auto* applied = std::get_if<OptionsApplied>(&event)) TakeOptions(applied->Options);
+    const bool gameBegins =
+        std::holds_alternative<GameStarted>(event) || std::holds_alternative<GameLoaded>(event);
+    if (invitation_ && gameBegins) EndInvitation();
     events_.Tell(event);
 }
 

@@ -7,6 +7,7 @@
 #include "Toolbar.h"
 #include "TrayHider.h"
 #include "Unit1.h"
+#include "WindowPlacement.h"
 #include "controls/ImageButton.h"
 
 namespace rondelo {
@@ -16,6 +17,15 @@ void TForm1::BringToFront() {
     if (isMinimized() || isHidden()) showNormal();
     raise();
     activateWindow();
+}
+
+void TForm1::NewGameFromTray() {
+    BringToFront();
+    toolbar_->Image(Toolbar::FirstImage)->click();
+}
+
+void TForm1::QuitFromTray() {
+    CloseGame();
 }
 
 void TForm1::WriteScoresQuietly() {
@@ -28,6 +38,7 @@ void TForm1::EndSession() {
 }
 
 void TForm1::Quit() {
+    placement_->Remember();
     ending_ = true;
     close();
     QCoreApplication::quit();

@@ -21,6 +21,10 @@ inline constexpr QRect Nastepne{37, 427, BoardPainter::PreviewWidth, CellPixels}
 inline constexpr std::array<QRect, 4> Labels{QRect{223, 13, 210, 49}, QRect{14, 180, 183, 43},
                                              QRect{14, 359, 183, 43}, QRect{27, 239, 157, 60}};
 
+// The tab above the window's body that carries the title, down to the title's foot: what must
+// stay on the screen for the window to be dragged.
+inline constexpr QRect TitleTab{205, 0, 246, 62};
+
 // The toolbar: left edges of Image2 .. Image12; the two window buttons stand apart on the right.
 inline constexpr int ToolbarButtonSize = 48;
 inline constexpr std::array<int, 11> ToolbarLeft{33,  83,  133, 183, 233, 283,
