@@ -23,7 +23,7 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "Five or more balls of one colour in a row, column or diagonal are removed"
   "and scored; a move that removes nothing brings three new balls. The game"
   "ends when the board is full. Plays with 5, 7 or 9 colours, keeps the ten"
-  "best scores and saved games per user, in English or Polish.")
+  "best scores and saved games per user, in twelve languages.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

@@ -74,8 +74,8 @@ void PaintWindowContents(QImage& image, int scale) {
         PaintBall(painter, QRect(413, 29, 17, 17), BallColour(3));
         PaintRaisedShape(painter, RoundedPath(QRectF(8, 131, 189, 426), 12), kSilver, 2);
         PaintRaisedShape(painter, RoundedPath(QRectF(201, 131, 426, 426), 16), kSilver, 2);
-        Engrave(painter, RoundedPath(QRectF(16.5, 160.5, 172, 160), 8));
-        Engrave(painter, RoundedPath(QRectF(16.5, 339.5, 172, 160), 8));
+        Engrave(painter, RoundedPath(kScoreFrame, 8));
+        Engrave(painter, RoundedPath(kPreviewFrame, 8));
     }
     // The toolbar rests in two channels: the game buttons and the window buttons.
     for (const QRect& box : {QRect(28, 64, 458, 60), QRect(522, 64, 108, 60),

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRectF>
 #include <QSize>
 
 namespace rondelo {
@@ -15,5 +16,8 @@ inline constexpr int kCellSize = 45;
 inline constexpr int kBoardSize = 9 * kCellSize;
 inline constexpr int kBevelWidth = 2;
 inline constexpr int kBoardCornerRadius = 9;
+// The frames engraved round the score and the next colours, each with its heading inside.
+inline constexpr QRectF kScoreFrame{16.5, 160.5, 172, 160};
+inline constexpr QRectF kPreviewFrame{16.5, 339.5, 172, 160};
 
 }  // namespace rondelo

@@ -224,7 +224,10 @@ def main():
     game, lang = sys.argv[1], sys.argv[2]
     folder = tempfile.mkdtemp()
     shutil.copy(game, folder)
-    shutil.copytree(lang, os.path.join(folder, "lang"))
+    # English and Polish alone: one press of the arrow goes from the one to the other.
+    os.mkdir(os.path.join(folder, "lang"))
+    for name in ("English.txt", "Polski.txt"):
+        shutil.copy(os.path.join(lang, name), os.path.join(folder, "lang"))
     write_saved_game(folder, "nearly-full", NEARLY_FULL)
     for n in range(1, SAVED_GAMES):  # after it in the list, more than its rows show
         write_saved_game(folder, "saved %02d" % n, NEARLY_FULL)

@@ -55,8 +55,8 @@ inline bool AnimationTimerRunning(TForm1& form, Timer timer) {
 }
 
 // The languages the options panel offers: the files of the data folder's "lang".
-inline std::vector<std::string> LanguagesOf(TForm1& form) {
-    return ListLanguages(form.Files().Folders().data, form.Engine().Game().Language).Languages;
+inline const std::vector<std::string>& LanguagesOf(TForm1& form) {
+    return form.Languages();
 }
 
 }  // namespace rondelo::testing

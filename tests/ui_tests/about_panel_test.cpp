@@ -7,6 +7,7 @@
 #include <cctype>
 
 #include "NamedRows.h"
+#include "ShippedLanguages.h"
 #include "board/BoardInvitation.h"
 #include "options_fixture.h"
 #include "panels/AboutFacts.h"
@@ -198,30 +199,15 @@ TEST_F(AboutPanelTest, HelpOpensThePageOrTellsWhy) {
 
 using rondelo::testing::PrintTo;
 
-// Every language the game ships, as it stands in the source tree.
-struct ShippedLanguage {
-    std::string name;  // the language as the settings name it
-    std::string file;  // its bytes
-};
-
-std::vector<ShippedLanguage> ShippedLanguages() {
-    std::vector<ShippedLanguage> languages;
-    for (const auto& entry : std::filesystem::directory_iterator(RONDELO_SOURCE_LANG)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        languages.push_back(
-            {entry.path().stem().string(), {std::istreambuf_iterator<char>(in), {}}});
-    }
-    return languages;
-}
-
 class ShippedTexts : public PreparedFolderFixture,
-                     public ::testing::WithParamInterface<ShippedLanguage> {
+                     public ::testing::WithParamInterface<std::string> {
 protected:
     std::vector<std::pair<std::string, std::string>> Files() const override {
         std::vector<std::pair<std::string, std::string>> files{
-            {"settings.ini", "[SETTINGS]\r\nlanguage=" + GetParam().name + "\r\n"}};
-        for (const ShippedLanguage& language : ShippedLanguages())
-            files.emplace_back("lang/" + language.name + ".txt", language.file);
+            {"settings.ini", "[SETTINGS]\r\nlanguage=" + GetParam() + "\r\n"}};
+        for (const std::string& language : ShippedLanguages())
+            files.emplace_back("lang/" + language + ".txt",
+                               FileBytes(ShippedLanguageFolder / (language + ".txt")));
         return files;
     }
 };
@@ -229,7 +215,7 @@ protected:
 // Every language's About text shows whole, down to its last word, between the copyright line and
 // the links; English and Polish at the full size. The invitation's plaque lies on the board.
 TEST_P(ShippedTexts, FitTheAboutPanelAndTheBoard) {
-    ASSERT_EQ(engine().Game().Language, GetParam().name);
+    ASSERT_EQ(engine().Game().Language, GetParam());
     const auto* invitation = form().findChild<BoardInvitation*>();
     ASSERT_NE(invitation, nullptr);
     EXPECT_FALSE(invitation->text().isEmpty());
@@ -240,14 +226,14 @@ TEST_P(ShippedTexts, FitTheAboutPanelAndTheBoard) {
     EXPECT_LE(text->heightForWidth(text->width()), text->height());
     EXPECT_GE(text->geometry().top(), control("InfoCopy")->geometry().bottom());
     EXPECT_LT(text->geometry().bottom(), control("InfoMail")->geometry().top());
-    if (GetParam().name == "English" || GetParam().name == "Polski") {
+    if (GetParam() == "English" || GetParam() == "Polski") {
         EXPECT_EQ(text->font().pixelSize(), 13);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedTexts, ::testing::ValuesIn(ShippedLanguages()),
                          [](const auto& info) {
-                             std::string name = info.param.name;
+                             std::string name = info.param;
                              for (char& c : name) {
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              }

@@ -569,25 +569,31 @@ TEST(SpokenTexts, TheLanguageCodeIsTheFilesElseTheOneItsNameNames) {
     }
 }
 
+// A language that puts the colour after the noun says where in the word for a ball.
 TEST(SpokenTexts, CellsColoursAndMessagesInTheTableLanguage) {
     TextTable polish = BuiltInTexts();
     polish[static_cast<int>(TextId::EmptyCell)] = "puste";
     polish[static_cast<int>(TextId::Ball)] = "kula";
     polish[static_cast<int>(TextId::Selected)] = "zaznaczona";
     polish[static_cast<int>(TextId::FirstColourName) + 1] = "czerwona";
+    TextTable french = BuiltInTexts();
+    french[static_cast<int>(TextId::Ball)] = "boule %s";
+    french[static_cast<int>(TextId::FirstColourName) + 1] = "rouge";
     const struct {
         int column, row, colour;
         bool selected;
-        QString english, polish;
+        QString english, polish, french;
     } cases[] = {
-        {2, 4, 2, false, "C5, red ball", "C5, czerwona kula"},
-        {2, 4, 2, true, "C5, red ball, selected", "C5, czerwona kula, zaznaczona"},
-        {0, 0, 0, false, "A1, empty", "A1, puste"},
-        {8, 8, 9, false, "I9, dark green ball", "I9, dark green kula"},
+        {2, 4, 2, false, "C5, red ball", "C5, czerwona kula", "C5, boule rouge"},
+        {2, 4, 2, true, "C5, red ball, selected", "C5, czerwona kula, zaznaczona",
+         "C5, boule rouge, selected"},
+        {0, 0, 0, false, "A1, empty", "A1, puste", "A1, empty"},
+        {8, 8, 9, false, "I9, dark green ball", "I9, dark green kula", "I9, boule dark green"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CellName(BuiltInTexts(), c.column, c.row, c.colour, c.selected), c.english);
         EXPECT_EQ(CellName(polish, c.column, c.row, c.colour, c.selected), c.polish);
+        EXPECT_EQ(CellName(french, c.column, c.row, c.colour, c.selected), c.french);
     }
     EXPECT_EQ(ColourName(BuiltInTexts(), 10), "");
     EXPECT_EQ(FillIn("%s moved from %s to %s", {"a", "b", "c"}), "a moved from b to c");

@@ -392,6 +392,40 @@ TEST_F(OptionsPanelTest, LanguageArrowsStepOnReleaseAndStopSilentlyAtBothEnds) {
     EXPECT_EQ(engine().Game().Language, names[2]);
 }
 
+// The arrows walk the languages by their own names, letter case and accents aside, whatever
+// order the folder lists them in, and stop at the last.
+class ShippedLanguageNames : public OptionsPanelTest {
+protected:
+    inline static const std::vector<std::string> Sorted{
+        "Čeština", "Deutsch",    "English", "Español",   "esperanto", "Français",  "Italiano",
+        "Magyar",  "Nederlands", "Polski",  "Português", "Русский",   "Українська"};
+    std::vector<std::pair<std::string, std::string>> Files() const override {
+        std::vector<std::pair<std::string, std::string>> files;
+        for (auto name = Sorted.rbegin(); name != Sorted.rend(); ++name)
+            files.emplace_back("lang/" + *name + ".txt", LanguageFile(*name));
+        return files;
+    }
+};
+
+TEST_F(ShippedLanguageNames, ArrowsStepInTheOrderOfTheNames) {
+    EXPECT_EQ(LanguagesOf(form()), Sorted);
+    setActive(true, true, 5, "Polski");
+    openOptions();
+    for (std::size_t i = 0; i < Sorted.size(); ++i) {
+        press(button("langb"));
+        release(button("langb"));
+    }
+    std::vector<std::string> shown{labelText("optlang").toStdString()};
+    for (std::size_t i = 0; i < Sorted.size(); ++i) {
+        press(button("langn"));
+        release(button("langn"));
+        if (labelText("optlang").toStdString() != shown.back())
+            shown.push_back(labelText("optlang").toStdString());
+    }
+    EXPECT_EQ(shown, Sorted);
+    EXPECT_EQ(picture("langn"), arrow(ArrowDirection::Right, ArrowState::Grey));
+}
+
 // Without language files the list holds English alone: both arrows grey whatever is pressed.
 class SingleLanguage : public OptionsPanelTest {
 protected:

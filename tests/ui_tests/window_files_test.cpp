@@ -261,6 +261,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FirstStart{"PolishSystem", "pl_PL", "lang/Polski.txt", nullptr, "Polski"},
                       FirstStart{"LowerCaseFile", "pl_PL", "lang/polski.txt", nullptr, "polski"},
                       FirstStart{"GermanSystem", "de_DE", "lang/Polski.txt", nullptr, "English"},
+                      // Spain and Austria name their language apart from the other countries.
+                      FirstStart{"SpainSystem", "es_ES", "lang/Español.txt", nullptr, "Español"},
+                      FirstStart{"AustrianSystem", "de_AT", "lang/Deutsch.txt", nullptr, "Deutsch"},
+                      FirstStart{"RussianSystem", "ru_RU", "lang/Русский.txt", nullptr, "Русский"},
                       FirstStart{"NoPolishFile", "pl_PL", nullptr, nullptr, "English"},
                       FirstStart{"BritishSystem", "en_GB", "lang/Polski.txt", nullptr, "English"},
                       FirstStart{"SettingsChoseEnglish", "pl_PL", "lang/Polski.txt",

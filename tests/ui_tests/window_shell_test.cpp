@@ -114,8 +114,8 @@ TEST_F(ShellTest, LabelsUseAntialiasedArialAtTheirSizes) {
         const char* text;
     };
     const Case cases[] = {{1, {223, 13, 210, 49}, 24, true, false, "Rondelo 2.0"},
-                          {2, {14, 180, 183, 43}, 24, true, false, "Score"},
-                          {3, {14, 359, 183, 43}, 24, true, false, "Next Colors"},
+                          {2, {21, 180, 162, 43}, 24, true, false, "Score"},
+                          {3, {21, 359, 162, 43}, 24, true, false, "Next Colors"},
                           {4, {27, 239, 157, 60}, 27, false, true, "0"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);

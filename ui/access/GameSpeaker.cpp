@@ -82,9 +82,10 @@ void GameSpeaker::Picked(const BallPicked& picked) {
 
 void GameSpeaker::Moved(const BallMoved& moved) {
     ReportCell(moved.To);
-    turn_ << FillIn(TextAt(view_.Texts(), TextId::BallMoved),
-                    {Ball(moved.To.Color), CellPosition(moved.From.X, moved.From.Y),
-                     CellPosition(moved.To.X, moved.To.Y)});
+    turn_ << FillIn(
+        TextAt(view_.Texts(), TextId::BallMoved),
+        {BallName(view_.Texts(), moved.To.Color), CellPosition(moved.From.X, moved.From.Y),
+         CellPosition(moved.To.X, moved.To.Y)});
 }
 
 void GameSpeaker::Placed(const BallPlaced& placed) {
@@ -162,10 +163,6 @@ void GameSpeaker::ReportPreview() const {
 void GameSpeaker::Announce(const QString& message) const {
     auto* window = dynamic_cast<AccessibleWindow*>(QAccessible::queryAccessibleInterface(&window_));
     if (window) window->Notification().Announce(message);
-}
-
-QString GameSpeaker::Ball(int colour) const {
-    return ColourName(view_.Texts(), colour) + u' ' + TextAt(view_.Texts(), TextId::Ball);
 }
 
 }  // namespace rondelo

@@ -42,7 +42,6 @@ private:
     void ReportScore() const;
     void ReportPreview() const;
     void Announce(const QString& message) const;
-    QString Ball(int colour) const;
 
     GameView& view_;
     QWidget& window_;

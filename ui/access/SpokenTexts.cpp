@@ -17,12 +17,18 @@ QString ColourName(const TextTable& texts, int colour) {
     return TextAt(texts, static_cast<int>(TextId::FirstColourName) + colour - 1);
 }
 
+QString BallName(const TextTable& texts, int colour) {
+    const QString ball = TextAt(texts, TextId::Ball);
+    const QString name = ColourName(texts, colour);
+    return ball.contains(QStringLiteral("%s")) ? FillIn(ball, {name}) : name + u' ' + ball;
+}
+
 QString CellName(const TextTable& texts, int column, int row, int colour, bool selected) {
     QStringList parts{CellPosition(column, row)};
     if (colour == 0) {
         parts << TextAt(texts, TextId::EmptyCell);
     } else {
-        parts << ColourName(texts, colour) + u' ' + TextAt(texts, TextId::Ball);
+        parts << BallName(texts, colour);
         if (selected) parts << TextAt(texts, TextId::Selected);
     }
     return parts.join(QStringLiteral(", "));

@@ -14,6 +14,9 @@ namespace rondelo {
 QString CellPosition(int column, int row);
 // "red" for colour 2; "" for a code that is no colour.
 QString ColourName(const TextTable& texts, int colour);
+// "red ball" for colour 2. A language that names the colour after the noun gives the word for a
+// ball with "%s" where the colour goes ("boule %s").
+QString BallName(const TextTable& texts, int colour);
 // "C5, red ball", "C5, red ball, selected", "C5, empty".
 QString CellName(const TextTable& texts, int column, int row, int colour, bool selected);
 // The language of `texts`, read from the file `language`, as assistive tools name it ("en",

@@ -18,7 +18,6 @@ constexpr int PointerGap = 4;   // between a tip above the pointer and the arrow
 constexpr int TextMarginX = 6;  // the platform's room around a tooltip's text
 constexpr int TextMarginY = 2;
 constexpr int IconSize = 20;
-constexpr int TextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWrapAnywhere;
 }  // namespace
 
 TGraphicHintWindow::TGraphicHintWindow(QWidget* parent)
@@ -79,7 +78,11 @@ void TGraphicHintWindow::paintEvent(QPaintEvent*) {
     painter.drawLine(23, 0, 23, h);
     painter.drawImage(2, h / 2 - IconSize / 2, icon_);
     painter.setPen(Qt::black);
-    painter.drawText(QRect(IconColumn, 0, width() - IconColumn, h), TextFlags, caption_);
+    painter.drawText(TextRect(), TextFlags, caption_);
+}
+
+QRect TGraphicHintWindow::TextRect() const {
+    return QRect(IconColumn, 0, width() - IconColumn, height());
 }
 
 }  // namespace rondelo

@@ -29,6 +29,9 @@ public:
     QRect ProposedBounds(QPoint pointer, const QString& text) const;
     // Shows `text`, growing `bounds` for the icon column and pulling it onto the screen.
     void ActivateHint(QRect bounds, const QString& text);
+    // Where the text is laid out and drawn, as TextFlags say: right of the icon column.
+    QRect TextRect() const;
+    static constexpr int TextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWrapAnywhere;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -18,6 +18,8 @@ namespace rondelo {
 
 namespace {
 
+constexpr int ItalicOverhang = 2;
+
 QFont Arial(const TextLook& look) {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(look.pixels);
@@ -161,6 +163,11 @@ QWidget* MakeControl(QWidget& window, const ControlDeclaration& declaration, QWi
         control->setGeometry(declaration.place.adjusted(-margin, -margin, margin, margin));
         static_cast<QLabel*>(control)->setContentsMargins(margin, margin, margin, margin);
         control->resize(control->sizeHint().width(), declaration.place.height() + 2 * margin);
+    } else if (auto* label = qobject_cast<QLabel*>(control); label && declaration.look.italic) {
+        // Italic glyphs lean past the ends of the line ("Z" at its foot): a margin each side
+        // keeps them whole, while the text stays where its place puts it.
+        label->setGeometry(declaration.place.adjusted(-ItalicOverhang, 0, ItalicOverhang, 0));
+        label->setContentsMargins(ItalicOverhang, 0, ItalicOverhang, 0);
     }
     control->hide();
     return control;

@@ -5,12 +5,28 @@
 
 namespace rondelo {
 
+namespace {
+
+// The locale's own name for its language, then the names the language has in its other
+// countries: es_ES calls it "español de España" and de_AT "Österreichisches Deutsch", while the
+// language files are named by the plain "español" and "Deutsch" that other countries use.
+QStringList NamesOfLanguage(const QLocale& locale) {
+    QStringList names{locale.nativeLanguageName()};
+    for (const QLocale& other :
+         QLocale::matchingLocales(locale.language(), locale.script(), QLocale::AnyTerritory)) {
+        names << other.nativeLanguageName();
+    }
+    names.removeAll(QString());
+    return names;
+}
+
+}  // namespace
+
 std::string LanguageForLocale(const QLocale& locale, const std::vector<std::string>& languages) {
-    const QString native = locale.nativeLanguageName();
-    for (const std::string& language : languages) {
-        if (!native.isEmpty() &&
-            QString::fromStdString(language).compare(native, Qt::CaseInsensitive) == 0) {
-            return language;
+    for (const QString& native : NamesOfLanguage(locale)) {
+        for (const std::string& language : languages) {
+            if (QString::fromStdString(language).compare(native, Qt::CaseInsensitive) == 0)
+                return language;
         }
     }
     return "English";

@@ -11,8 +11,8 @@
 
 namespace rondelo {
 
-// The language file named like the locale's language in its own words ("Polski" for pl_PL),
-// letter case aside; "English" when none is.
+// The language file named like the locale's language in its own words ("Polski" for pl_PL,
+// "Español" for es_ES and es_MX, "Deutsch" for de_AT), letter case aside; "English" when none is.
 std::string LanguageForLocale(const QLocale& locale, const std::vector<std::string>& languages);
 
 // The options kept from the last run, or the defaults; until the player chooses a language the

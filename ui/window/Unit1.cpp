@@ -34,6 +34,7 @@
 #include "sound/SoundPlayer.h"
 #include "sprites/Assets.h"
 #include "sprites/MemoryShortage.h"
+#include "text/LanguageOrder.h"
 #include "text/ProgramName.h"
 #include "text/TextLookup.h"
 
@@ -265,6 +266,7 @@ void TForm1::EndInvitation() {
 
 void TForm1::ListLanguageFiles() {
     languages_ = ListLanguages(files_.Folders().data, engine_.Game().Language).Languages;
+    SortByOwnName(languages_);
 }
 
 // The panels are built when the first one opens: the first frame does not need them.

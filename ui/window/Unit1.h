@@ -60,6 +60,8 @@ public:
     // The player's settings, score table and saved games.
     PlayerFiles& Files() { return files_; }
     const TextTable& Texts() const override { return texts_; }
+    // The languages the options panel offers, in the order its arrows step through them.
+    const std::vector<std::string>& Languages() const { return languages_; }
 
     // --- Controls.
     PictureView* Plansza() const { return plansza_; }

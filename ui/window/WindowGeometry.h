@@ -17,9 +17,16 @@ inline constexpr QRect Plansza{BoardPainter::Origin,
                                QSize(BoardPainter::BoardPixels, BoardPainter::BoardPixels)};
 inline constexpr QRect Nastepne{37, 427, BoardPainter::PreviewWidth, CellPixels};
 
+// A heading stands inside its engraved frame, clear of the frame's lines.
+constexpr QRect HeadingIn(const QRectF& frame, int top) {
+    constexpr int inset = 5;
+    return QRect(int(frame.left()) + inset, top, int(frame.width()) - 2 * inset, 43);
+}
+
 // Label1 (the title) .. Label4 (the score).
-inline constexpr std::array<QRect, 4> Labels{QRect{223, 13, 210, 49}, QRect{14, 180, 183, 43},
-                                             QRect{14, 359, 183, 43}, QRect{27, 239, 157, 60}};
+inline constexpr std::array<QRect, 4> Labels{QRect{223, 13, 210, 49}, HeadingIn(kScoreFrame, 180),
+                                             HeadingIn(kPreviewFrame, 359),
+                                             QRect{27, 239, 157, 60}};
 
 // The tab above the window's body that carries the title, down to the title's foot: what must
 // stay on the screen for the window to be dragged.
