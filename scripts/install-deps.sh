@@ -16,7 +16,7 @@ declare -A groups=(
   [test]="libgtest-dev desktop-file-utils appstream xvfb xauth xdotool imagemagick
           pulseaudio pulseaudio-utils dbus at-spi2-core python3-pyatspi python3-gi
           weston xwayland qt6-wayland"
-  [bench]="xvfb xauth pulseaudio pulseaudio-utils"
+  [bench]="xvfb xauth pulseaudio pulseaudio-utils libxcb-damage0-dev"
   [package]="dpkg-dev file fakeroot lintian"
   # The screen reader and its speech server for tests/access/orca_play.py, a developer's check.
   [orca]="orca speech-dispatcher xvfb xdotool dbus at-spi2-core python3-pyatspi python3-gi"
