@@ -75,17 +75,17 @@ void AddButtons(std::vector<BitmapAsset>& assets) {
 
 std::vector<BitmapAsset> BitmapAssets() {
     std::vector<BitmapAsset> assets{
-        {"PLANSZA", WindowBackground},
+        {"PLANSZA", WindowBackground, true, true},
         {"SIATKA", EmptyBoard},
-        {"OKIENKO", LargePanelFrame},
-        {"OKIENKO2", SmallPanelFrame},
+        {"OKIENKO", LargePanelFrame, true, true},
+        {"OKIENKO2", SmallPanelFrame, true, true},
     };
     AddBoardPieces(assets);
     AddBalls(assets, false);
     AddButtons(assets);
     assets.push_back({"KURSOR", PointerArrow});
     assets.push_back({"MAINICON", [](int scale) { return ApplicationIcon(32 * scale); }});
-    for (int size : {64, 128, 256}) {
+    for (int size : {64, 128}) {
         assets.push_back(
             {QString("MAINICON%1").arg(size), [=](int) { return ApplicationIcon(size); }, false});
     }

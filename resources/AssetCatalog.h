@@ -16,6 +16,8 @@ struct BitmapAsset {
     // Whether the game shows it at 2x too; pictures of one fixed size (the icon's larger sizes)
     // are drawn at scale 1 only.
     bool doubled = true;
+    // Whether it is stored as bands of BandRows rows (see AssetNames.h).
+    bool banded = false;
 };
 
 struct SoundAsset {

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // rondelo-assetgen: draws every picture and synthesises every sound of the game.
-//   rondelo-assetgen OUTDIR              writes each asset as OUTDIR/NAME.bmp or .wav, and the
-//                                        pictures drawn at 2x as OUTDIR/2x/NAME.bmp; the balls
-//                                        with symbols go to OUTDIR/symbols and its 2x; the
-//                                        resource lists go beside them
+//   rondelo-assetgen OUTDIR              writes each asset as OUTDIR/NAME.bmp (a banded one as
+//                                        OUTDIR/NAME/N.bmp) or .wav, and the pictures drawn at
+//                                        2x as OUTDIR/2x/NAME.bmp; the balls with symbols go to
+//                                        OUTDIR/symbols and its 2x; the resource lists go beside
+//                                        them
 //   rondelo-assetgen --sheet FILE.png    writes one labelled contact sheet of all pictures
 //   rondelo-assetgen --icons DIR NAME    writes the desktop icons as DIR/NxN/apps/NAME.png
 
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
+#include <algorithm>
 
 #include "AssetCatalog.h"
 #include "AssetNames.h"
@@ -22,12 +24,34 @@
 namespace {
 
 // Every picture goes out as BMP laid out for use in place, with alpha where it has any.
-bool WriteBitmap(const QDir& folder, const rondelo::BitmapAsset& asset, int scale) {
-    const QImage image = asset.draw(scale);
-    QFile file(folder.filePath(asset.name + ".bmp"));
+bool WriteBmp(const QString& path, const QImage& image) {
+    QFile file(path);
     const QByteArray bmp =
         image.hasAlphaChannel() ? rondelo::EncodeArgb32Bmp(image) : rondelo::EncodeRgb32Bmp(image);
     return file.open(QIODevice::WriteOnly) && file.write(bmp) == bmp.size();
+}
+
+// A banded picture goes out as NAME/0.bmp, NAME/1.bmp, ... from the top, each BandRows rows of
+// the layout high but the last.
+bool WriteBands(const QDir& folder, const QString& name, const QImage& image, int scale) {
+    // A picture that has grown shorter leaves no band of an earlier build behind.
+    QDir(folder.filePath(name)).removeRecursively();
+    if (!folder.mkpath(name)) return false;
+    const int rows = rondelo::BandRows * scale;
+    for (int band = 0; band * rows < image.height(); ++band) {
+        const QImage part =
+            image.copy(0, band * rows, image.width(), std::min(rows, image.height() - band * rows));
+        if (!WriteBmp(folder.filePath(QString("%1/%2.bmp").arg(name).arg(band)), part)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool WriteBitmap(const QDir& folder, const rondelo::BitmapAsset& asset, int scale) {
+    const QImage image = asset.draw(scale);
+    if (asset.banded) return WriteBands(folder, asset.name, image, scale);
+    return WriteBmp(folder.filePath(asset.name + ".bmp"), image);
 }
 
 bool WriteBitmaps(const QDir& folder, int scale, const std::vector<rondelo::BitmapAsset>& assets) {

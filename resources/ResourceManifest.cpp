@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
-#include <functional>
 
 #include "AssetCatalog.h"
 #include "AssetNames.h"
@@ -13,21 +12,34 @@ namespace rondelo {
 
 namespace {
 
-// The pictures of the first frame (the background, which holds the empty grid, and the toolbar at
-// rest) form a group of their own: the system maps a touched page together with its neighbours,
-// and among the other pictures every toolbar button would bring in a stretch of pictures nobody
-// shows.
-bool InFirstFrame(const QString& name) {
-    if (name == "PLANSZA") return true;
+// The pictures of the first frame (the toolbar at rest) form a group of their own: the system maps
+// a touched page together with its neighbours, and among the other pictures every toolbar button
+// would bring in a stretch of pictures nobody shows.
+bool InFirstFrame(const BitmapAsset& asset) {
     for (int number = 1; number <= ToolbarPictureCount; ++number) {
-        if (name == ToolbarAssetName(number, ButtonState::Normal)) return true;
+        if (asset.name == ToolbarAssetName(number, ButtonState::Normal)) return true;
     }
     return false;
 }
 
-// The panels' frames are large, plain and shown only when a panel opens.
-bool IsPanelFrame(const QString& name) {
-    return name == "OKIENKO" || name == "OKIENKO2";
+bool Banded(const BitmapAsset& asset) {
+    return asset.banded;
+}
+
+// The pointer, the tooltips' icon and the application icon are copied as they are loaded, for
+// the display server and the hint window, so nothing gains by showing them from the program's
+// data: they are packed.
+bool WindowIcon(const BitmapAsset& asset) {
+    return asset.name == "KURSOR" || asset.name == "HINT" || asset.name.startsWith("MAINICON");
+}
+
+bool OtherPicture(const BitmapAsset& asset) {
+    return !asset.banded && !InFirstFrame(asset) && !WindowIcon(asset);
+}
+
+// The 2x pictures are all packed: only a screen of double density unpacks them.
+bool OtherDoublePicture(const BitmapAsset& asset) {
+    return !asset.banded && !InFirstFrame(asset);
 }
 
 struct Group {
@@ -36,20 +48,29 @@ struct Group {
     const char* folder;  // of the files, within the output folder
     bool doubled;        // the 2x drawings
     bool symbols;        // the balls with symbols rather than the catalogue's pictures
-    std::function<bool(const QString&)> holds;
+    bool (*holds)(const BitmapAsset&);
 };
 
 const Group Groups[] = {
     {"first_frame", "/assets", "", false, false, InFirstFrame},
-    {"pictures", "/assets", "", false, false,
-     [](const QString& name) { return !InFirstFrame(name) && !IsPanelFrame(name); }},
-    {"panel_frames", "/assets", "", false, false, IsPanelFrame},
+    {"pictures", "/assets", "", false, false, OtherPicture},
+    {"window_icons", "/assets", "", false, false, WindowIcon},
+    {"bands", "/bands", "", false, false, Banded},
     {"first_frame2x", "/assets2x", "2x/", true, false, InFirstFrame},
-    {"pictures2x", "/assets2x", "2x/", true, false,
-     [](const QString& name) { return !InFirstFrame(name); }},
-    {"symbols", "/symbols", "symbols/", false, true, [](const QString&) { return true; }},
-    {"symbols2x", "/symbols2x", "symbols/2x/", true, true, [](const QString&) { return true; }},
+    {"pictures2x", "/assets2x", "2x/", true, false, OtherDoublePicture},
+    {"bands2x", "/bands2x", "2x/", true, false, Banded},
+    {"symbols", "/symbols", "symbols/", false, true, [](const BitmapAsset&) { return true; }},
+    {"symbols2x", "/symbols2x", "symbols/2x/", true, true, [](const BitmapAsset&) { return true; }},
 };
+
+// The files of `asset` within `folder`: its picture, or each of its bands.
+QStringList FilesOf(const BitmapAsset& asset, const QDir& folder) {
+    if (!asset.banded) return {asset.name + ".bmp"};
+    QStringList bands;
+    for (const QString& band : QDir(folder.filePath(asset.name)).entryList({"*.bmp"}, QDir::Files))
+        bands << asset.name + "/" + band;
+    return bands;
+}
 
 QString ResourceList(const char* prefix, const QStringList& files, const QString& folder) {
     QString text = QString("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"%1\">\n")
@@ -76,7 +97,7 @@ bool WriteResourceManifests(const QString& folder) {
         QStringList files;
         for (const BitmapAsset& asset : group.symbols ? symbolBalls : pictures) {
             if (group.doubled && !asset.doubled) continue;
-            if (group.holds(asset.name)) files << asset.name + ".bmp";
+            if (group.holds(asset)) files << FilesOf(asset, out.filePath(group.folder));
         }
         const QString list = ResourceList(group.prefix, files, QLatin1String(group.folder));
         if (!WriteText(out, QString("%1.qrc").arg(QLatin1String(group.name)), list)) return false;

@@ -19,9 +19,10 @@ declare -A groups=(
   # a silent sound server with its recorder; weston with XWayland and Qt's Wayland plugin.
   [test]="libgtest-dev desktop-file-utils appstream file xvfb xdotool dbus at-spi2-core python3
           python3-pyatspi python3-gi pulseaudio pulseaudio-utils weston xwayland qt6-wayland"
-  # xvfb-run (which needs xauth) for the start-up figures, the sound server for the sound's, and
-  # Python for the flood of callers.
-  [bench]="xvfb xauth pulseaudio pulseaudio-utils python3"
+  # xvfb-run (which needs xauth) and the X DAMAGE library, which tells when the first picture is
+  # drawn, for the start-up figures; the sound server for the sound's; Python for the flood of
+  # callers.
+  [bench]="xvfb xauth libxcb-damage0-dev pulseaudio pulseaudio-utils python3"
   # Debian's build flags and package tools, file(1) for CPack's look at the binaries, lintian.
   [package]="dpkg-dev file lintian"
   # Orca and its speech server for tests/access/orca_play.py, a developer's check of what a

@@ -124,11 +124,14 @@ HighScoreTable HighScoreStore::Load() {
     } catch (const FileError&) {
         // Something is there: a file the game may not read, a pipe, a folder. A missing file
         // that could not be created has nothing to lose and is tried again at the next save.
-        std::error_code ec;
-        keepUntouched_ =
-            fs::symlink_status(HighScorePath(playerDir_), ec).type() != fs::file_type::not_found;
+        keepUntouched_ = Found();
         throw;
     }
+}
+
+bool HighScoreStore::Found() const {
+    std::error_code ec;
+    return fs::symlink_status(HighScorePath(playerDir_), ec).type() != fs::file_type::not_found;
 }
 
 void HighScoreStore::Save(const HighScoreTable& table) const {

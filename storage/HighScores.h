@@ -55,6 +55,8 @@ public:
     HighScoreTable Load();
     // ZapiszWyniki, or nothing once the file was found unreadable. Throws FileError.
     void Save(const HighScoreTable& table) const;
+    // Whether anything is at the file's place; before the first start nothing is.
+    bool Found() const;
     // The file was found unreadable: changes to the table last only for this run.
     bool KeptUntouched() const { return keepUntouched_; }
 

@@ -24,12 +24,24 @@ bool PlayerFiles::SaveSettings(const GameOptions& options) {
 }
 
 void PlayerFiles::LoadScores() {
+    // A first start's table costs a write flushed to the disk; its window need not wait for it.
+    scoresMissing_ = !scoreFile_.Found();
+    if (!scoresMissing_) ReadScores();
+}
+
+void PlayerFiles::ReadScores() {
     try {
         scores_ = scoreFile_.Load();
     } catch (const FileError& error) {
         startError_ = error.what();
         if (scoreFile_.KeptUntouched()) unreadScores_ = startError_;
     }
+}
+
+void PlayerFiles::FinishStart() {
+    RemoveStrayFiles();
+    if (std::exchange(scoresMissing_, false)) ReadScores();
+    ShowStartError();
 }
 
 void PlayerFiles::ShowStartError() {

@@ -31,17 +31,18 @@ public:
 
     const GameFolders& Folders() const { return folders_; }
 
-    // A game killed while writing leaves its temporary files; only this game writes here now.
-    void RemoveStrayFiles();
+    // The files' work the window's first frame need not wait for, once it is up: the temporary
+    // files a game killed while writing left (only this game writes here now), the score table
+    // of a first start, and the report of a table that could not be read (see LoadScores).
+    void FinishStart();
 
     // False when the file could not be written: the player has seen why, and it is unchanged.
     bool SaveSettings(const GameOptions& options);
 
-    // An unreadable table is reported once the window is up (ShowStartError), over the game
+    // An unreadable table is reported once the window is up (FinishStart), over the game
     // rather than alone on an empty screen; the game goes on with the default rows in memory,
-    // and the file stays as it is.
+    // and the file stays as it is. A missing table is written by FinishStart.
     void LoadScores();
-    void ShowStartError();
     const HighScoreTable& Scores() const { return scores_; }
     // The rows in memory, for a change written later: at the end of the game or the session.
     HighScoreTable& Scores() { return scores_; }
@@ -80,13 +81,18 @@ private:
     // Runs file work; a failure is shown to the player and reported as false.
     bool Reported(const std::function<void()>& fileWork);
 
+    void RemoveStrayFiles();
+    void ReadScores();  // creates a missing table
+    void ShowStartError();
+
     GameFolders folders_;
     Notices notices_;
     HighScoreStore scoreFile_;
     HighScoreTable scores_;
-    std::string startError_;    // met while the window was being made, shown once it is up
-    std::string unreadScores_;  // why the score file could not be read
-    bool unkeptTold_ = false;   // the player has heard that changes are not kept
+    std::string startError_;      // met while the window was being made, shown once it is up
+    std::string unreadScores_;    // why the score file could not be read
+    bool unkeptTold_ = false;     // the player has heard that changes are not kept
+    bool scoresMissing_ = false;  // no table yet: FinishStart writes the default one
     std::optional<std::string> scoreName_;  // read from the settings when first asked for
 };
 

@@ -1,26 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Starts the game and a bare Qt window of the same size, the same way, several times each,
-// and prints the time to the first frame, the memory and the idle CPU of both, with ratios.
-#include <sys/wait.h>
-#include <unistd.h>
+// Starts the installed game, the yardstick its goals name (a bare Qt window of the game's size),
+// and the same window showing its title in one line of text, to tell what any text costs, the
+// same way, in interleaved rounds at screen scale 1 and 2, and prints a table of what each costs:
+// the time until its window is mapped and first drawn, warm and on a first start with a fresh home
+// folder; its memory 2 s after the start; its CPU and wake-ups over 5 idle seconds; its threads and
+// libraries. Then the game's installed size.
+//   startup-bench BARE_WINDOW GAME INSTALLED_FOLDER [ROUNDS]
+#include <sys/stat.h>
 
-#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
-#include <vector>
+#include <thread>
+
+#include "FigureTable.h"
+#include "Launcher.h"
+#include "ProcessFigures.h"
+#include "WindowWatch.h"
 
 namespace {
 
-struct Sample {
-    long long mapUs = -1;
-    long long frameUs = -1;
-    long rssKb = -1;
-    long hwmKb = -1;
-    long threads = -1;
-    long long idleCpuMs = -1;
-};
+namespace fs = std::filesystem;
+using namespace rondelo::bench;
+using Programs = std::array<Program, ColumnCount>;
+using Round = std::array<double, ColumnCount>;
+using Order = std::array<int, ColumnCount>;
+
+constexpr long long StartLimitNs = 20'000'000'000LL;  // a start slower than this has failed
+constexpr auto Settle = std::chrono::seconds(2);
+constexpr auto Idle = std::chrono::seconds(5);
 
 long long MonotonicNs() {
     timespec ts{};
@@ -28,88 +42,179 @@ long long MonotonicNs() {
     return ts.tv_sec * 1000000000LL + ts.tv_nsec;
 }
 
-Sample RunOnce(const std::string& program, int idleMs) {
-    int fds[2];
-    if (pipe(fds) != 0) return {};
-    const std::string idle = std::to_string(idleMs);
-    const std::string start = std::to_string(MonotonicNs());
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(fds[1], STDOUT_FILENO);
-        close(fds[0]);
-        setenv("RONDELO_BENCH_START_NS", start.c_str(), 1);
-        execl(program.c_str(), program.c_str(), idle.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    std::string out;
-    char buffer[256];
-    ssize_t n;
-    while ((n = read(fds[0], buffer, sizeof buffer)) > 0) out.append(buffer, n);
-    close(fds[0]);
-    waitpid(pid, nullptr, 0);
-    Sample s;
-    std::sscanf(out.c_str(),
-                "map_us=%lld frame_us=%lld rss_kb=%ld hwm_kb=%ld threads=%ld idle_cpu_ms=%lld",
-                &s.mapUs, &s.frameUs, &s.rssKb, &s.hwmKb, &s.threads, &s.idleCpuMs);
-    return s;
+// A home folder and a private runtime folder, as a session gives them.
+Environment Session(const fs::path& folder, int scale) {
+    fs::create_directories(folder / "home");
+    fs::create_directories(folder / "run");
+    chmod((folder / "run").c_str(), 0700);
+    return {{"QT_SCALE_FACTOR", std::to_string(scale)},
+            {"QT_QPA_PLATFORM", "xcb"},
+            {"HOME", (folder / "home").string()},
+            {"XDG_RUNTIME_DIR", (folder / "run").string()},
+            {"XDG_CONFIG_HOME", ""},
+            {"XDG_DATA_HOME", ""}};
 }
 
-template <typename T>
-T Median(std::vector<T> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? T{} : values[values.size() / 2];
+struct StartTimes {
+    double mappedMs = NAN;
+    double drawnMs = NAN;
+};
+
+double SinceMs(long long momentNs, long long startNs) {
+    return momentNs < 0 ? NAN : (momentNs - startNs) / 1e6;
 }
 
-// Both programs at one screen scale, `runs` times each, then once more for the idle CPU.
-void Compare(const std::string& bare, const std::string& game, int runs, const char* scale) {
-    setenv("QT_SCALE_FACTOR", scale, 1);
-    RunOnce(bare, 0);  // warm the file cache for both before measuring
-    RunOnce(game, 0);
-    std::vector<long long> bareMapUs, gameMapUs, bareUs, gameUs;
-    std::vector<long> bareHwm, gameHwm, bareThreads, gameThreads;
-    for (int i = 0; i < runs; ++i) {
-        const Sample b = RunOnce(bare, 0), g = RunOnce(game, 0);
-        bareMapUs.push_back(b.mapUs);
-        gameMapUs.push_back(g.mapUs);
-        bareUs.push_back(b.frameUs);
-        gameUs.push_back(g.frameUs);
-        bareHwm.push_back(b.hwmKb);
-        gameHwm.push_back(g.hwmKb);
-        bareThreads.push_back(b.threads);
-        gameThreads.push_back(g.threads);
-    }
-    const Sample bareIdle = RunOnce(bare, 5000), gameIdle = RunOnce(game, 5000);
+// Starts the program and waits for its first frame; the running process is left in `pid`.
+StartTimes StartAndWait(WindowWatch& watch, const Program& program, const Environment& env,
+                        pid_t& pid) {
+    watch.Arm();
+    const long long start = MonotonicNs();
+    pid = Start(program, env);
+    const WindowMoments moments = watch.WaitFor(pid, start + StartLimitNs);
+    return {SinceMs(moments.mappedNs, start), SinceMs(moments.drawnNs, start)};
+}
 
-    const double bmt = Median(bareMapUs) / 1000.0, gmt = Median(gameMapUs) / 1000.0;
-    const double bt = Median(bareUs) / 1000.0, gt = Median(gameUs) / 1000.0;
-    const long bm = Median(bareHwm), gm = Median(gameHwm);
-    std::printf("at screen scale %s (medians of %d runs):\n", scale, runs);
-    std::printf(
-        "  start to map:                       bare %.1f ms, game %.1f ms, ratio %.2f (goal <= "
-        "1.05)\n",
-        bmt, gmt, gmt / bmt);
-    std::printf("  start to first frame:               bare %.1f ms, game %.1f ms, ratio %.2f\n",
-                bt, gt, gt / bt);
-    std::printf(
-        "  peak resident memory after start:   bare %ld KiB, game %ld KiB, ratio %.2f (goal <= "
-        "1.10)\n",
-        bm, gm, static_cast<double>(gm) / bm);
-    std::printf("  threads at the first frame:         bare %ld, game %ld (goal <= 4)\n",
-                Median(bareThreads), Median(gameThreads));
-    std::printf("  CPU while idle for 5 s:             bare %lld ms, game %lld ms (goal 0)\n",
-                bareIdle.idleCpuMs, gameIdle.idleCpuMs);
+StartTimes TimeStart(WindowWatch& watch, const Program& program, const Environment& env) {
+    pid_t pid = -1;
+    const StartTimes times = StartAndWait(watch, program, env, pid);
+    Stop(pid);
+    return times;
+}
+
+struct ScaleFigures {
+    Figure mappedWarm{"start to mapped window, warm", "ms", {Goal::RatioAtMost, 1.05}, {}};
+    Figure drawnWarm{"start to first frame, warm", "ms", {Goal::RatioAtMost, 1.05}, {}};
+    Figure mappedFirst{"start to mapped window, first start", "ms", {Goal::RatioAtMost, 1.10}, {}};
+    Figure drawnFirst{"start to first frame, first start", "ms", {Goal::RatioAtMost, 1.10}, {}};
+    Figure resident{"resident memory 2 s after start", "MiB", {Goal::RatioAtMost, 1.10}, {}};
+    Figure proportional{"proportional memory (PSS)", "MiB", {Goal::RatioAtMost, 1.10}, {}};
+    Figure idleCpu{"CPU over 5 idle seconds", "ms", {Goal::NoMoreThanBare}, {}};
+    Figure wakeUps{"wake-ups over 5 idle seconds", "", {Goal::NoMoreThanBare}, {}};
+    Figure threads{"threads", "", {Goal::NoMoreThanBare}, {}};
+    Figure libraries{"libraries", "", {Goal::NoMoreThanBare}, {}};
+};
+
+// Every program started one after the other, warm or each in a fresh session.
+void TimeStarts(WindowWatch& watch, const Programs& programs, const Order& order,
+                const std::function<Environment(int)>& sessionOf, Figure& mapped, Figure& drawn) {
+    Round mappedRound, drawnRound;
+    for (int column : order) {
+        const StartTimes times = TimeStart(watch, programs[column], sessionOf(column));
+        mappedRound[column] = times.mappedMs;
+        drawnRound[column] = times.drawnMs;
+    }
+    mapped.rounds.push_back(mappedRound);
+    drawn.rounds.push_back(drawnRound);
+}
+
+// Every program running side by side, so that what they share is shared between them alike.
+void MeasureRunning(WindowWatch& watch, const Programs& programs, const Order& order,
+                    const Environment& env, ScaleFigures& figures) {
+    std::array<pid_t, ColumnCount> pids{};
+    for (int column : order) StartAndWait(watch, programs[column], env, pids[column]);
+    std::this_thread::sleep_for(Settle);
+    Round rss, pss, threads, libraries, cpu, wakeUps;
+    std::array<CpuUse, ColumnCount> before;
+    for (int column = 0; column < ColumnCount; ++column) {
+        const ProcessFigures f = ReadProcessFigures(pids[column]);
+        rss[column] = f.rssKb / 1024.0;
+        pss[column] = f.pssKb / 1024.0;
+        threads[column] = f.threads;
+        libraries[column] = f.libraries;
+        before[column] = ReadCpuUse(pids[column]);
+    }
+    std::this_thread::sleep_for(Idle);
+    for (int column = 0; column < ColumnCount; ++column) {
+        const CpuUse after = ReadCpuUse(pids[column]);
+        cpu[column] = (after.ns - before[column].ns) / 1e6;
+        wakeUps[column] = double(after.wakeUps - before[column].wakeUps);
+    }
+    for (pid_t pid : pids) Stop(pid);
+    figures.resident.rounds.push_back(rss);
+    figures.proportional.rounds.push_back(pss);
+    figures.threads.rounds.push_back(threads);
+    figures.libraries.rounds.push_back(libraries);
+    figures.idleCpu.rounds.push_back(cpu);
+    figures.wakeUps.rounds.push_back(wakeUps);
+}
+
+// The machine's load over the last minute: the times are worth reading only when it is low.
+std::string LoadAverage() {
+    std::ifstream file("/proc/loadavg");
+    std::string minute;
+    return file >> minute ? minute : "unknown";
+}
+
+void MeasureScale(WindowWatch& watch, const Programs& programs, int scale, int rounds,
+                  const fs::path& workspace) {
+    const std::string loadBefore = LoadAverage();
+    const fs::path scaleFolder = workspace / ("scale" + std::to_string(scale));
+    const Environment warm = Session(scaleFolder / "warm", scale);
+    // Once each before measuring: the files they read are then in the cache, and the game's
+    // home folder holds what a game already played there holds.
+    for (const Program& program : programs) TimeStart(watch, program, warm);
+    ScaleFigures figures;
+    for (int round = 0; round < rounds; ++round) {
+        const Order order = round % 2 ? Order{GameColumn, TextColumn, BareColumn}
+                                      : Order{BareColumn, TextColumn, GameColumn};
+        TimeStarts(
+            watch, programs, order, [&](int) { return warm; }, figures.mappedWarm,
+            figures.drawnWarm);
+        TimeStarts(
+            watch, programs, order,
+            [&](int column) {
+                return Session(
+                    scaleFolder / ("first" + std::to_string(round) + "-" + std::to_string(column)),
+                    scale);
+            },
+            figures.mappedFirst, figures.drawnFirst);
+        MeasureRunning(watch, programs, order, warm, figures);
+    }
+    char heading[256];
+    std::snprintf(
+        heading, sizeof heading,
+        "at screen scale %d (medians of %d interleaved rounds, load average %s before, %s after;\n"
+        "ratio = game / bare, the goal's yardstick; vs text = game / with text)",
+        scale, rounds, loadBefore.c_str(), LoadAverage().c_str());
+    PrintTable(heading, {figures.mappedWarm, figures.drawnWarm, figures.mappedFirst,
+                         figures.drawnFirst, figures.resident, figures.proportional,
+                         figures.idleCpu, figures.wakeUps, figures.threads, figures.libraries});
+}
+
+void PrintInstalledSize(const fs::path& folder) {
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) bytes += entry.file_size();
+    }
+    const double megabytes = bytes / 1e6;
+    std::printf("installed size: %.2f MB (goal <= 6 MB)%s\n", megabytes,
+                megabytes <= 6 ? "" : "  MISSES");
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s BARE_WINDOW GAME_WINDOW [RUNS]\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s BARE_WINDOW GAME INSTALLED_FOLDER [ROUNDS]\n", argv[0]);
         return 2;
     }
-    const std::string bare = argv[1], game = argv[2];
-    const int runs = argc > 3 ? std::atoi(argv[3]) : 15;
-    for (const char* scale : {"1", "2"}) Compare(bare, game, runs, scale);
+    WindowWatch watch;
+    if (!watch.Problem().empty()) {
+        std::fprintf(stderr, "startup-bench: %s\n", watch.Problem().c_str());
+        return 1;
+    }
+    const Programs programs{Program{"bare", argv[1], {}}, Program{"with text", argv[1], {"--text"}},
+                            Program{"game", argv[2], {}}};
+    const int rounds = argc > 4 ? std::max(1, std::atoi(argv[4])) : 7;
+    char pattern[] = "/tmp/rondelo-startup-bench.XXXXXX";
+    if (!mkdtemp(pattern)) {
+        std::perror("startup-bench: mkdtemp");
+        return 1;
+    }
+    const fs::path workspace = pattern;
+    std::printf("start-up, memory and idle of the game against a bare Qt window of its size\n");
+    for (int scale : {1, 2}) MeasureScale(watch, programs, scale, rounds, workspace);
+    PrintInstalledSize(argv[3]);
+    fs::remove_all(workspace);
     return 0;
 }

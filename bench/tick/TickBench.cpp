@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <algorithm>
 #include <cstdio>
@@ -88,6 +89,17 @@ bool StartMove(GameEngine& engine, TickTimes& bouncing) {
     return false;
 }
 
+// A game over leaves its panel open over the board, and a player answers it before playing on:
+// Enter takes the name of a new high score, closes the list, and plays again.
+void AnswerOpenPanels(QWidget& window) {
+    const QWidget* newGame = window.findChild<QWidget*>(QStringLiteral("Image2"));
+    for (int answer = 0; answer < 5 && !newGame->isEnabled(); ++answer) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &enter);
+        QCoreApplication::processEvents();
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -108,6 +120,7 @@ int main(int argc, char* argv[]) {
     TickTimes placing, rolling, bouncing, removing, preview;
 
     for (int game = 0; game < 20; ++game) {
+        AnswerOpenPanels(form);
         engine.NowaGra();
         QCoreApplication::processEvents();  // the fresh board is drawn before ticks are timed
         for (int move = 0; move < 40 && !engine.Game().GameOver; ++move) {

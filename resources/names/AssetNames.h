@@ -15,6 +15,11 @@ enum class ArrowState { Normal, Pressed, Grey };
 // double density.
 inline constexpr int DoubleScale = 2;
 
+// The window's background and the panels' frames are large and drawn only where they show, so
+// they are stored as bands of this many rows of the layout, each packed by itself: the game
+// unpacks the bands a repaint meets, one at a time, and never holds a whole picture.
+inline constexpr int BandRows = 32;
+
 inline constexpr int ButtonStateCount = 3;
 inline constexpr int ArrowDirectionCount = 4;
 inline constexpr int ArrowStateCount = 3;

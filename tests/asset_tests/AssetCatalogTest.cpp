@@ -6,10 +6,12 @@
 #include <QFile>
 #include <QResource>
 #include <QString>
+#include <algorithm>
 #include <vector>
 
 #include "Assets.h"
 #include "MemoryShortage.h"
+#include "ResourcePaths.h"
 
 namespace rondelo {
 namespace {
@@ -22,14 +24,13 @@ struct Expected {
 
 std::vector<Expected> AllBitmaps() {
     std::vector<Expected> all{
-        {"PLANSZA", {654, 575}, false},    {"SIATKA", {405, 405}, false},
-        {"OKIENKO", {300, 400}, false},    {"OKIENKO2", {300, 219}, false},
-        {"NOK", {45, 45}, false},          {"EH", {41, 41}, false},
-        {"EV", {41, 41}, false},           {"CHECK0", {30, 30}, false},
-        {"CHECK1", {30, 30}, false},       {"HINT", {20, 20}, false},
-        {"KURSOR", {32, 32}, true},        {"MAINICON", {32, 32}, true},
-        {"MAINICON64", {64, 64}, true},    {"MAINICON128", {128, 128}, true},
-        {"MAINICON256", {256, 256}, true},
+        {"PLANSZA", {654, 575}, false}, {"SIATKA", {405, 405}, false},
+        {"OKIENKO", {300, 400}, false}, {"OKIENKO2", {300, 219}, false},
+        {"NOK", {45, 45}, false},       {"EH", {41, 41}, false},
+        {"EV", {41, 41}, false},        {"CHECK0", {30, 30}, false},
+        {"CHECK1", {30, 30}, false},    {"HINT", {20, 20}, false},
+        {"KURSOR", {32, 32}, true},     {"MAINICON", {32, 32}, true},
+        {"MAINICON64", {64, 64}, true}, {"MAINICON128", {128, 128}, true},
     };
     for (const char* cell : {"PUSTY", "PUSTYLG", "PUSTYPG", "PUSTYLD", "PUSTYPD"}) {
         all.push_back({cell, {45, 45}, false});
@@ -78,29 +79,62 @@ TEST(AssetCatalog, EveryBitmapHasItsSizeAndFormat) {
     }
 }
 
-// The 1x pictures of the start and the board are shown straight from the program's data; the
-// panels' frames and the 2x set are stored compressed, to keep the program small, and unpacked
-// when asked for. Each stored file must still be an
-// ordinary BMP that any reader decodes to the same pixels.
+bool Banded(const QString& name) {
+    return name == "PLANSZA" || name.startsWith("OKIENKO");
+}
+
+// Copied as they are loaded, so stored compressed at every scale.
+bool Icon(const QString& name) {
+    return name == "HINT" || name == "KURSOR" || name.startsWith("MAINICON");
+}
+
+// The 1x pictures of the toolbar and the board are shown straight from the program's data; the
+// icons and the 2x set are stored compressed, to keep the program small, and unpacked when asked
+// for. Each stored file must still be an ordinary BMP that any reader decodes to the same pixels.
 TEST(AssetCatalog, PicturesShownInPlaceAreOrdinaryBmpFiles) {
     for (int scale : {1, DoubleScale}) {
         const QString folder =
             scale == 1 ? QStringLiteral(":/assets/") : QStringLiteral(":/assets2x/");
         for (const Expected& expected : AllBitmaps()) {
-            if (scale != 1 && !HasDoubleSize(expected.name)) continue;
+            if ((scale != 1 && !HasDoubleSize(expected.name)) || Banded(expected.name)) continue;
             SCOPED_TRACE(testing::Message() << expected.name.toStdString() << " scale " << scale);
             const QImage inPlace = LoadBitmapAsset(expected.name, scale);
             const QImage decoded(folder + expected.name + QStringLiteral(".bmp"), "BMP");
             ASSERT_FALSE(decoded.isNull());
             EXPECT_EQ(decoded.convertToFormat(inPlace.format()), inPlace);
             const QResource stored(folder + expected.name + QStringLiteral(".bmp"));
-            if (scale == 1 && !expected.name.startsWith("OKIENKO")) {
+            if (scale == 1 && !Icon(expected.name)) {
                 ASSERT_EQ(stored.compressionAlgorithm(), QResource::NoCompression);
                 const uchar* data = stored.data();
                 EXPECT_TRUE(inPlace.constBits() > data &&
                             inPlace.constBits() < data + stored.size());
             } else {
                 EXPECT_NE(stored.compressionAlgorithm(), QResource::NoCompression);
+            }
+        }
+    }
+}
+
+// The window's background and the panels' frames are stored as compressed bands of BandRows rows
+// from the top, each an ordinary BMP, which together make the whole picture.
+TEST(AssetCatalog, LargePicturesAreStoredInCompressedBands) {
+    for (int scale : {1, DoubleScale}) {
+        for (const Expected& expected : AllBitmaps()) {
+            if (!Banded(expected.name)) continue;
+            SCOPED_TRACE(testing::Message() << expected.name.toStdString() << " scale " << scale);
+            const QImage whole = LoadBitmapAsset(expected.name, scale);
+            const int bands = (expected.size.height() + BandRows - 1) / BandRows;
+            EXPECT_TRUE(QResource(BandPath(expected.name, scale, bands - 1)).isValid());
+            EXPECT_FALSE(QResource(BandPath(expected.name, scale, bands)).isValid());
+            for (int band = 0; band < bands; ++band) {
+                const QString path = BandPath(expected.name, scale, band);
+                EXPECT_NE(QResource(path).compressionAlgorithm(), QResource::NoCompression);
+                const QImage decoded(path, "BMP");
+                const int top = band * BandRows * scale;
+                EXPECT_EQ(decoded.convertToFormat(whole.format()),
+                          whole.copy(0, top, whole.width(),
+                                     std::min(BandRows * scale, whole.height() - top)))
+                    << band;
             }
         }
     }
@@ -189,10 +223,17 @@ TEST(AssetCatalog, PointerHotSpotIsTheArrowTip) {
     }
 }
 
-TEST(AssetCatalog, MainIconOffersEverySize) {
-    const QIcon icon = LoadMainIcon();
-    const QList<QSize> sizes = icon.availableSizes();
-    for (int side : {32, 64, 128, 256}) EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
+TEST(AssetCatalog, MainIconHasTheSizesOfItsScreen) {
+    const struct {
+        qreal ratio;
+        QList<QSize> sizes;
+    } cases[] = {{1, {{32, 32}, {64, 64}}}, {2, {{32, 32}, {64, 64}, {128, 128}}}};
+    for (const auto& c : cases) {
+        QList<QSize> sizes = LoadMainIcon(c.ratio).availableSizes();
+        std::sort(sizes.begin(), sizes.end(),
+                  [](QSize a, QSize b) { return a.width() < b.width(); });
+        EXPECT_EQ(sizes, c.sizes) << c.ratio;
+    }
 }
 
 }  // namespace

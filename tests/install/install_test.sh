@@ -21,7 +21,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; fail "cmake --install"; }
 
-for f in bin/rondelo share/rondelo/lang/English.txt share/rondelo/help/english.htm \
+for f in bin/rondelo share/rondelo/lang/English.txt share/rondelo/help/english.htm share/rondelo/help/help.css \
          "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
          share/man/man6/rondelo.6.gz share/doc/rondelo/copyright share/doc/rondelo/changelog.gz; do
   [ -f "$prefix/$f" ] || fail "not installed: $f"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // At ratio 2 the window shows the 2x pictures pixel for pixel, in the same layout, and its outline
 // follows the curves in device pixels.
+#include "LargePictureChecks.h"
 #include "PixelChecks.h"
 #include "WindowFixture.h"
 #include "WindowProbe.h"
@@ -17,13 +18,17 @@ TEST_F(DoubleDensityTest, ABallCellShowsTheDoubleSprite) {
     EXPECT_EQ(sprites().Ball(4, 3).convertToFormat(QImage::Format_RGB32), ball);
 
     HostOf(form()).Zamaluj(90, 135, 4, 3, "");
-    const QImage& board = BoardPictureOf(form());
+    const QImage board = BoardPictureOf(form());
     EXPECT_EQ(board.size(), QSize(810, 810));
     EXPECT_EQ(board.devicePixelRatio(), 2.0);
     EXPECT_TRUE(Shows(board, QPoint(92, 137) * 2, ball));
     // The cells around it keep the empty grid of the 2x set.
     EXPECT_TRUE(Shows(board, QPoint(0, 0), LoadBitmapAsset(u"PUSTYLG", DoubleScale)));
     EXPECT_TRUE(Shows(board, QPoint(45, 135) * 2, LoadBitmapAsset(u"PUSTY", DoubleScale)));
+}
+
+TEST_F(DoubleDensityTest, LargePicturesShowAsDrawn) {
+    ExpectLargePicturesAsDrawn(form());
 }
 
 TEST_F(DoubleDensityTest, LayoutAndHitTestsStayInPixelsOfTheLayout) {

@@ -41,11 +41,12 @@ inline void ClickImage(TForm1& form, int number) {
     emit ImageOf(form, number)->clicked();
 }
 
-inline const QImage& BoardPictureOf(const TForm1& form) {
+// What the board shows: its own picture, or while it has none, the empty grid of the background.
+inline QImage BoardPictureOf(const TForm1& form) {
     return form.Plansza()->picture();
 }
 
-inline const QImage& PreviewPictureOf(const TForm1& form) {
+inline QImage PreviewPictureOf(const TForm1& form) {
     return form.Nastepne()->picture();
 }
 

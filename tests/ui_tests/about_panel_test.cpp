@@ -11,6 +11,7 @@
 #include "board/BoardInvitation.h"
 #include "options_fixture.h"
 #include "panels/AboutFacts.h"
+#include "sprites/Assets.h"
 #include "text/ProgramName.h"
 
 namespace rondelo::testing {
@@ -73,6 +74,7 @@ TEST_F(AboutPanelTest, OkAndEscapeCloseThePanelAndResume) {
         ASSERT_EQ(panels().State(), psAbout);
         EXPECT_EQ(shownAbout(), AboutControls);
         EXPECT_EQ(button("infook")->picture(), sprites().Ok(ButtonState::Normal));
+        EXPECT_EQ(button("InfoKulka")->picture(), LoadBitmapAsset(u"MAINICON"));
         EXPECT_FALSE(toolbarEnabled());
         if (byKey) {
             escape();

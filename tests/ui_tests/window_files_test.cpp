@@ -80,15 +80,19 @@ TEST_F(WindowFilesTest, StartUpAppliesTheSettingsAndTheirLanguage) {
     EXPECT_EQ(std::ranges::count(LanguagesOf(form), "Polski"), 1);
 }
 
-TEST_F(WindowFilesTest, WithoutFilesTheDefaultsApplyAndTheScoreFileIsCreated) {
+// The first start's score table is written once the window is up: its first frame does not wait
+// for a write flushed to the disk.
+TEST_F(WindowFilesTest, WithoutFilesTheDefaultsApplyAndTheScoreFileIsCreatedOnceShown) {
     TForm1& form = open();
 
     ExpectActiveOptions(form, 5, true, true, "English");
     EXPECT_EQ(form.Label(2)->text(), "Score");
     EXPECT_EQ(LanguagesOf(form), std::vector<std::string>{"English"});
-    EXPECT_TRUE(std::filesystem::exists(dir() / "wyniki.dat"));
-    EXPECT_EQ(WczytajWyniki(dir()).Rows[0].Name, "Tarvik");
     EXPECT_EQ(HostOf(form).TenthHighScore(), 10);
+    EXPECT_FALSE(std::filesystem::exists(dir() / "wyniki.dat"));
+    form.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(dir() / "wyniki.dat"); }));
+    EXPECT_EQ(WczytajWyniki(dir()).Rows[0].Name, "Tarvik");
 }
 
 TEST_F(WindowFilesTest, TheStoredTableDecidesQualificationAndClosingWritesIt) {
@@ -146,8 +150,8 @@ TEST_F(WindowFilesTest, AnUnreadableScoreTableIsNeverWrittenOver) {
     EXPECT_EQ(std::filesystem::symlink_status(table).type(), std::filesystem::file_type::fifo);
 }
 
-// Temporary files left by a game killed while writing go at the next start; anything else that
-// looks like them stays.
+// Temporary files left by a game killed while writing go at the next start, once its window is
+// up; anything else that looks like them stays.
 TEST_F(WindowFilesTest, StrayTemporaryFilesAreRemovedAtStart) {
     const std::string stray[] = {"wyniki.dat.0123456789abcdef.tmp",
                                  "settings.ini.fedcba9876543210.tmp",
@@ -165,8 +169,11 @@ TEST_F(WindowFilesTest, StrayTemporaryFilesAreRemovedAtStart) {
     write(fresh, "new");
     std::filesystem::last_write_time(dir() / fresh, old + std::chrono::hours(2));
 
-    open();
-    for (const auto& name : stray) EXPECT_FALSE(std::filesystem::exists(dir() / name)) << name;
+    open().show();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return std::ranges::none_of(
+            stray, [&](const std::string& name) { return std::filesystem::exists(dir() / name); });
+    }));
     for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(dir() / name)) << name;
     EXPECT_TRUE(std::filesystem::exists(dir() / fresh));
 }
@@ -182,9 +189,11 @@ TEST_F(WindowFilesTest, InstalledLayoutKeepsThePlayersFilesApart) {
                               dir() / "modules"};
 
     TForm1& form = open(folders);
+    form.show();
 
     EXPECT_EQ(form.Label(2)->text(), "Wynik");
-    EXPECT_TRUE(std::filesystem::exists(folders.player / "wyniki.dat"));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return std::filesystem::exists(folders.player / "wyniki.dat"); }));
     EXPECT_FALSE(std::filesystem::exists(dir() / "wyniki.dat"));
     EXPECT_FALSE(std::filesystem::exists(folders.data / "wyniki.dat"));
     form.Files().Scores().Rows[0].Name = "Mine";

@@ -161,7 +161,7 @@ TEST_F(PaintingTest, PreviewShowsTheNextBallsInOrderOfAppearance) {
         position.Next = {0, 2, 3, 5};  // red, blue, green
     });
     HostOf(form()).Zamaluj2(1);
-    const QImage& preview = PreviewPictureOf(form());
+    const QImage preview = PreviewPictureOf(form());
     EXPECT_TRUE(Shows(preview, {2, 2}, sprites().Ball(5, 1)));
     EXPECT_TRUE(Shows(preview, {47, 2}, sprites().Ball(3, 1)));
     EXPECT_TRUE(Shows(preview, {92, 2}, sprites().Ball(2, 1)));

@@ -119,7 +119,7 @@ TEST_F(PlayTest, NewGameShowsFiveBallsAfterSixteenTicks) {
         }
     }
     settle();
-    const QImage& preview = PreviewPictureOf(form());
+    const QImage preview = PreviewPictureOf(form());
     for (int i = 1; i <= 3; ++i) {
         EXPECT_TRUE(Shows(preview, {45 * (3 - i) + 2, 2}, sprites().Ball(game().Next[i], 3)));
     }

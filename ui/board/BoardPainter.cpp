@@ -2,9 +2,10 @@
 #include "BoardPainter.h"
 
 #include <QPainter>
-#include <QWidget>
 
 #include "BoardCells.h"
+#include "PictureView.h"
+#include "controls/PaintExposed.h"
 #include "sprites/Assets.h"
 #include "sprites/SpriteSet.h"
 
@@ -19,7 +20,8 @@ BoardPainter::BoardPainter(const SpriteSet& sprites, const TGra& game, qreal rat
     : sprites_(sprites),
       game_(game),
       ratio_(ratio),
-      board_(std::make_shared<QImage>(EmptyGrid())),
+      background_(DrawnForRatio(ratio) ? BandedPicture(u"plansza", ratio) : BandedPicture()),
+      board_(std::make_shared<QImage>(EmptyBoard())),
       preview_(std::make_shared<QImage>(EmptyPreview())) {}
 
 // A picture of `width` x `height` pixels of the layout, with as many device pixels as the screen
@@ -36,32 +38,41 @@ QImage BoardPainter::EmptyPreview() const {
     return preview;
 }
 
-// The empty grid. The window's background holds it at the board's place, so where the background
-// is shown as drawn, straight from the program's data, the board starts as a window onto it that
-// keeps the background alive, and has no pixels of its own until the first cell painted on it
-// copies them. A resampled background differs from the resampled grid along the board's edge, so
-// there the grid is loaded itself.
+void BoardPainter::PaintEmptyGrid(QPainter& painter, const QRegion& exposed) const {
+    PaintExposed(painter, background_, exposed, -Origin);
+}
+
+// The empty grid with pixels of its own. A resampled background differs from the resampled grid
+// along the board's edge, so at such a ratio the grid is loaded itself.
 QImage BoardPainter::EmptyGrid() const {
-    QImage background = DrawnForRatio(ratio_) ? LoadScreenPicture(u"plansza", ratio_) : QImage();
-    if (background.depth() != 32) return LoadScreenPicture(u"siatka", ratio_);
-    const qreal scale = background.devicePixelRatio();
-    const QRect area(Origin * scale, QSize(BoardPixels, BoardPixels) * scale);
-    auto* owner = new QImage(std::move(background));
-    QImage grid(
-        owner->constScanLine(area.top()) + area.left() * sizeof(QRgb), area.width(), area.height(),
-        owner->bytesPerLine(), owner->format(),
-        [](void* image) { delete static_cast<QImage*>(image); }, owner);
-    grid.setDevicePixelRatio(scale);
+    if (background_.isNull()) return LoadScreenPicture(u"siatka", ratio_);
+    QImage grid = Canvas(BoardPixels, BoardPixels);
+    QPainter painter(&grid);
+    PaintEmptyGrid(painter, grid.rect());
     return grid;
 }
 
-void BoardPainter::Attach(QWidget* boardView, QWidget* previewView) {
-    boardView_ = boardView;
-    previewView_ = previewView;
+QImage BoardPainter::EmptyBoard() const {
+    return background_.isNull() ? EmptyGrid() : QImage();
 }
 
-void BoardPainter::Draw(QImage& target, QWidget* view, std::vector<DrawnBall>& drawn, int x, int y,
-                        const QImage& sprite, std::optional<DrawnBall> ball) {
+QImage& BoardPainter::BoardToDrawOn() {
+    if (board_->isNull()) *board_ = EmptyGrid();
+    return *board_;
+}
+
+void BoardPainter::Attach(PictureView* boardView, PictureView* previewView) {
+    boardView_ = boardView;
+    previewView_ = previewView;
+    if (boardView_) {
+        boardView_->setStandIn([this](QPainter& painter, const QRegion& exposed) {
+            PaintEmptyGrid(painter, exposed);
+        });
+    }
+}
+
+void BoardPainter::Draw(QImage& target, PictureView* view, std::vector<DrawnBall>& drawn, int x,
+                        int y, const QImage& sprite, std::optional<DrawnBall> ball) {
     if (sprite.isNull()) return;
     {
         QPainter painter(&target);
@@ -85,10 +96,10 @@ const QImage& BoardPainter::SpriteOf(const DrawnBall& ball) const {
 void BoardPainter::Zamaluj(int X, int Y, int Colour, int Frame, std::string_view Mode) {
     if (Colour == 0 && Frame == 0) {
         if (Mode.empty()) {
-            Draw(*board_, boardView_, boardBalls_, X, Y,
+            Draw(BoardToDrawOn(), boardView_, boardBalls_, X, Y,
                  sprites_.Empty(X / CellPixels, Y / CellPixels));
         } else if (Mode == "ev" || Mode == "eh") {
-            Draw(*board_, boardView_, boardBalls_, X + BallInset, Y + BallInset,
+            Draw(BoardToDrawOn(), boardView_, boardBalls_, X + BallInset, Y + BallInset,
                  sprites_.Erase(Mode == "ev"));
         }
         return;
@@ -100,7 +111,8 @@ void BoardPainter::Zamaluj(int X, int Y, int Colour, int Frame, std::string_view
         ball = DrawnBall{Colour, 0, Mode == "v", {}};
     }
     if (ball) {
-        Draw(*board_, boardView_, boardBalls_, X + BallInset, Y + BallInset, SpriteOf(*ball), ball);
+        Draw(BoardToDrawOn(), boardView_, boardBalls_, X + BallInset, Y + BallInset,
+             SpriteOf(*ball), ball);
     }
 }
 
@@ -118,7 +130,7 @@ void BoardPainter::Zamaluj2(int Frame) {
 }
 
 void BoardPainter::WyczyscPlansze() {
-    *board_ = EmptyGrid();
+    *board_ = EmptyBoard();
     *preview_ = EmptyPreview();
     boardBalls_.clear();
     previewBalls_.clear();

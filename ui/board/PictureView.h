@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 namespace rondelo {
@@ -11,10 +12,16 @@ namespace rondelo {
 class PictureView : public QWidget {
     Q_OBJECT
 public:
+    // Paints the exposed region in place of a null picture.
+    using StandIn = std::function<void(QPainter& painter, const QRegion& exposed)>;
+
     // The control shares `picture`, so it never outlives it; it is shown as it is at each repaint.
     PictureView(QWidget* parent, std::shared_ptr<const QImage> picture);
 
-    const QImage& picture() const { return *picture_; }
+    // What the control shows while its picture is null.
+    void setStandIn(StandIn standIn) { standIn_ = std::move(standIn); }
+    // What the control shows: its picture, or what the stand-in paints in its place.
+    QImage picture() const;
 
 signals:
     // Any button, at a pixel of the picture; the second press of a double click counts too.
@@ -27,6 +34,7 @@ protected:
 
 private:
     std::shared_ptr<const QImage> picture_;
+    StandIn standIn_;
 };
 
 }  // namespace rondelo

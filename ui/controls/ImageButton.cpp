@@ -12,30 +12,14 @@
 
 namespace rondelo {
 
-namespace {
-
-// The picture with every pixel of its bottom-left pixel's colour left out.
-QImage KeyedOut(const QImage& picture) {
-    if (picture.isNull()) return picture;
-    const QRgb key = picture.pixel(0, picture.height() - 1) & RGB_MASK;
-    // Opaque pixels are the same premultiplied, so one conversion is enough.
-    QImage keyed = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < keyed.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-        for (int x = 0; x < keyed.width(); ++x) {
-            if ((line[x] & RGB_MASK) == key) line[x] = 0;
-        }
-    }
-    return keyed;
-}
-
-}  // namespace
-
 ImageButton::ImageButton(QWidget* parent, int tag) : QWidget(parent), tag_(tag) {}
 
 void ImageButton::setPicture(const QImage& picture, bool transparent) {
     picture_ = picture;
-    shown_ = transparent ? KeyedOut(picture) : picture;
+    banded_ = {};
+    shown_ = transparent && !picture.isNull()
+                 ? KeyedOut(picture, picture.pixel(0, picture.height() - 1))
+                 : picture;
     setAttribute(Qt::WA_OpaquePaintEvent, !transparent && OnWholeDevicePixels(*this));
     // A control placed without an explicit size takes its picture's size.
     if (!testAttribute(Qt::WA_Resized)) {
@@ -45,10 +29,22 @@ void ImageButton::setPicture(const QImage& picture, bool transparent) {
     update();
 }
 
+void ImageButton::setPicture(const BandedPicture& picture, bool transparent) {
+    picture_ = shown_ = QImage();
+    banded_ = picture;
+    keyedOut_ = transparent;
+    setAttribute(Qt::WA_OpaquePaintEvent, !transparent && OnWholeDevicePixels(*this));
+    update();
+}
+
 void ImageButton::paintEvent(QPaintEvent* event) {
-    if (shown_.isNull()) return;
+    if (shown_.isNull() && banded_.isNull()) return;
     QPainter painter(this);
-    PaintExposed(painter, shown_, event->region());
+    if (banded_.isNull()) {
+        PaintExposed(painter, shown_, event->region());
+    } else {
+        PaintExposed(painter, banded_, event->region(), {}, keyedOut_);
+    }
     if (hasFocus() && KeyboardInUse(*this)) PaintFocusFrame(painter, rect());
 }
 

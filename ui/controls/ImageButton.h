@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include "sprites/BandedPicture.h"
+
 namespace rondelo {
 
 class ImageButton : public QWidget {
@@ -24,6 +26,9 @@ public:
 
     // `transparent` leaves out the colour of the picture's bottom-left pixel.
     void setPicture(const QImage& picture, bool transparent = false);
+    // A large picture, unpacked band by band where the control is exposed and never held whole;
+    // picture() is then null.
+    void setPicture(const BandedPicture& picture, bool transparent = false);
     const QImage& picture() const { return picture_; }
     int tag() const { return tag_; }
     // The key that clicks the button, as the desktop writes it; empty when none does.
@@ -59,6 +64,8 @@ protected:
 private:
     QImage picture_;
     QImage shown_;  // picture_ with the key colour made transparent, built once per picture
+    BandedPicture banded_;
+    bool keyedOut_ = false;  // of the banded picture
     QString shortcutText_;
     int tag_;
     bool pressed_ = false;

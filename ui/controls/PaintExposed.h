@@ -13,6 +13,8 @@
 
 namespace rondelo {
 
+class BandedPicture;
+
 // Qt rounds an opaque control's edges to device pixels one way for the control and the other way
 // for what lies under it, so at a fractional scale a line between them would stay unpainted. There
 // a control declares itself opaque only where every edge falls on a whole device pixel.
@@ -41,5 +43,13 @@ inline void PaintExposed(QPainter& painter, const QImage& picture, const QRegion
     }
     painter.setClipping(false);  // what is painted next, such as a focus frame, is not cut short
 }
+
+// The exposed part of a banded picture, whose top-left corner lies at `origin` on the control,
+// unpacked band by band. `keyedOut` leaves out the colour of the picture's bottom-left pixel.
+void PaintExposed(QPainter& painter, const BandedPicture& picture, const QRegion& exposed,
+                  QPoint origin = {}, bool keyedOut = false);
+
+// The picture with every pixel of the colour `key` left out, as Format_ARGB32_Premultiplied.
+QImage KeyedOut(const QImage& picture, QRgb key);
 
 }  // namespace rondelo

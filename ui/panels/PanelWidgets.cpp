@@ -12,6 +12,7 @@
 #include "controls/LinkLabel.h"
 #include "controls/RowLabel.h"
 #include "sprites/Assets.h"
+#include "sprites/BandedPicture.h"
 
 namespace rondelo {
 
@@ -32,10 +33,18 @@ QString Fixed(const ControlDeclaration& declaration) {
     return declaration.fixedText ? QString::fromUtf8(declaration.fixedText) : QString();
 }
 
+// Both leave out the colour of their bottom-left pixel. A frame is a large picture, drawn from
+// its packed bands.
 ImageButton* MakePicture(QWidget& window, const ControlDeclaration& declaration) {
     auto* picture = new ImageButton(&window);
     picture->setKind(ImageButton::Kind::Picture);
-    picture->setPicture(LoadScreenPicture(Fixed(declaration), picture->devicePixelRatioF()), true);
+    const QString asset = Fixed(declaration);
+    const qreal ratio = picture->devicePixelRatioF();
+    if (declaration.kind == ControlKind::Frame) {
+        picture->setPicture(BandedPicture(asset, ratio), true);
+    } else {
+        picture->setPicture(LoadScreenPicture(asset, ratio), true);
+    }
     return picture;
 }
 

@@ -23,6 +23,8 @@ public:
     // Connects to the sound server and hands it every sound ahead of the first one; playing
     // does this by itself when needed, but then that first sound comes a little late.
     void Open();
+    // Whether the sound module has been looked for, by Open or by a sound.
+    bool Opened() const { return backendTried_; }
 
     // Whether sounds play: the player's option, as the game has it in play.
     bool On() const { return on_; }

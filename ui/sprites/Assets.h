@@ -39,8 +39,9 @@ QUrl SoundAsset(Sound sound);
 // The game's pointer, KURSOR, for a screen of `ratio`, with its hot spot at the arrow's tip (4, 2).
 QCursor LoadCursorAsset(qreal ratio = 1);
 
-// The application icon in all the sizes it is drawn in.
-QIcon LoadMainIcon();
+// The application icon for a screen of `ratio`: 32 and 64 pixels, and 128 on a screen of double
+// density. Launchers draw it larger from the desktop entry's icons; the window need not carry them.
+QIcon LoadMainIcon(qreal ratio = 1);
 // The memory the window system's copies of `icon` take on a screen of `ratio`: Qt makes each
 // size at the screen's ratio, converts it and gathers the results, a few copies in all.
 std::size_t IconCopyBytes(const QIcon& icon, qreal ratio);

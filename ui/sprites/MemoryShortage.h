@@ -5,6 +5,8 @@
 // black window.
 #pragma once
 
+#include <sys/mman.h>
+
 #include <array>
 #include <cstddef>
 #include <cstdio>
@@ -25,12 +27,14 @@ private:
 };
 
 // For work Qt does on memory it cannot be refused (it crashes instead): the memory is asked for
-// first and given back at once, so a shortage is told before Qt meets it.
-// Called as a function, not through `new`, which a compiler may leave out when nothing uses it.
+// first and given back at once, so a shortage is told before Qt meets it. It is asked of the
+// system, not of malloc: a large block freed raises malloc's threshold for asking the system, and
+// the heap would then keep that much more for the rest of the run.
 inline void RequireMemory(std::size_t bytes, const char* what) {
-    void* room = ::operator new(bytes, std::nothrow);
-    if (!room) throw MemoryShortage(what);
-    ::operator delete(room);
+    if (bytes == 0) return;
+    void* room = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (room == MAP_FAILED) throw MemoryShortage(what);
+    munmap(room, bytes);
 }
 
 }  // namespace rondelo

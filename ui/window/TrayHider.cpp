@@ -33,7 +33,7 @@ void TrayHider::Hide() {
         return;
     }
     if (!icon_) {
-        icon_ = new QSystemTrayIcon(LoadMainIcon(), this);
+        icon_ = new QSystemTrayIcon(LoadMainIcon(window_.devicePixelRatioF()), this);
         icon_->setToolTip(QString::fromLatin1(ProgramName));
         connect(icon_, &QSystemTrayIcon::activated, this,
                 [this](QSystemTrayIcon::ActivationReason reason) {

@@ -45,6 +45,16 @@ namespace geo = window_geometry;
 namespace {
 
 constexpr QColor LabelBlue(0, 0, 255);
+constexpr QColor BoxSilver(192, 192, 192);  // inside the score and preview boxes
+
+// The score changes as the game goes. Its label covers just the silver inside of its box, so it
+// paints that silver itself, and the window's background is not unpacked under every new score.
+void FillWithBoxSilver(QLabel& label) {
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::Window, BoxSilver);
+    label.setPalette(palette);
+    label.setAutoFillBackground(true);
+}
 
 // The window's labels: blue Arial, centred, drawn antialiased whatever the desktop's smoothing
 // setting.
@@ -113,24 +123,34 @@ TForm1::TForm1(WindowOptions options)
     windowHandle()->installEventFilter(this);
 }
 
-// Work the first frame does not need waits until it is on the screen.
+// Work the first frame does not need waits until it is on the screen. The sound module waits for
+// the player's first move in the window: a game started and left alone never loads the audio
+// stack, and one the player reaches for has it ready before the first click.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && event->type() == QEvent::Expose) {
-        windowHandle()->removeEventFilter(this);  // once is enough
-        QTimer::singleShot(0, this, &TForm1::AfterFirstFrame);
+    if (watched == windowHandle()) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Expose && !firstFrameShown_) {
+            firstFrameShown_ = true;
+            QTimer::singleShot(0, this, &TForm1::AfterFirstFrame);
+        }
+        if (type == QEvent::MouseMove || type == QEvent::MouseButtonPress ||
+            type == QEvent::KeyPress) {
+            playerArrived_ = true;
+            if (sounds_->On()) sounds_->Open();
+        }
+        if (firstFrameShown_ && playerArrived_) windowHandle()->removeEventFilter(this);
     }
     return QWidget::eventFilter(watched, event);
 }
 
-// The pointer and the task-bar icon: decoded pictures the first frame can do without. The sounds
-// too, when they are on, so that the first one is heard at once.
+// The pointer and the task-bar icon: decoded pictures the first frame can do without; and the
+// files a first start writes.
 void TForm1::AfterFirstFrame() {
     setCursor(LoadCursorAsset(ratio_));
-    const QIcon icon = LoadMainIcon();
+    const QIcon icon = LoadMainIcon(ratio_);
     RequireMemory(IconCopyBytes(icon, ratio_), "cannot give the window its icon");
     setWindowIcon(icon);
-    if (sounds_->On()) sounds_->Open();
-    files_.ShowStartError();
+    files_.FinishStart();
 }
 
 // The child controls and the panels call back into the engine, the painter and the toolbar, and
@@ -164,6 +184,7 @@ void TForm1::CreateControls() {
     SetLinks(*labels_[3], {.part = ControlPart::Score, .label = labels_[1]});
     labels_[0]->setText(QString::fromLatin1(ProgramName));
     labels_[3]->setText(QStringLiteral("0"));
+    FillWithBoxSilver(*labels_[3]);
     nastepne_ = new PictureView(this, painter_->SharedPreview());
     SetLinks(*nastepne_, {.part = ControlPart::NextColours});
     nastepne_->setObjectName(QStringLiteral("Nastepne"));
@@ -179,11 +200,10 @@ void TForm1::FormCreate() {
     InstallHintWindow();
     plansza_->setEnabled(false);
     hintWindow_->SetIcon(sprites_.Hint());
-    const QImage background = LoadScreenPicture(u"plansza", ratio_);
+    const BandedPicture background(u"plansza", ratio_);
     image1_->setPicture(background, OutlineByAlpha());
     ShapeWindow(background);
     toolbar_->ShowNormalPictures();
-    files_.RemoveStrayFiles();
     LoadSettings();
     ZmienJezyk();
     ListLanguageFiles();
@@ -193,7 +213,7 @@ void TForm1::FormCreate() {
 
 // At a ratio above 1 the outline is cut in device pixels, so its curves are as fine as the
 // screen; a widget mask would cut it in whole pixels of the layout and make them step.
-void TForm1::ShapeWindow(const QImage& background) {
+void TForm1::ShapeWindow(const BandedPicture& background) {
     const QRegion shape = BuildWindowShape(background, ShapeKey);
     if (ratio_ > 1) {
         deviceShape_ = shape;

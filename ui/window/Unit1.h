@@ -25,6 +25,7 @@ class QLabel;
 namespace rondelo {
 
 class AnimationTimers;
+class BandedPicture;
 class BoardInvitation;
 class BoardPainter;
 class ImageButton;
@@ -159,7 +160,7 @@ private:
     void Quit();
     void OpenPanel(PanelState state);
     QString Text(TextId id) const;
-    void ShapeWindow(const QImage& background);
+    void ShapeWindow(const BandedPicture& background);
 
     PlayerFiles files_;
     qreal ratio_;
@@ -186,6 +187,8 @@ private:
     TrayHider* tray_ = nullptr;
     std::unique_ptr<PanelManager> panels_;
     bool ending_ = false;  // the game is ending: a close goes through unasked
+    bool firstFrameShown_ = false;
+    bool playerArrived_ = false;  // the pointer moved in the window, or a key or button went down
 };
 
 }  // namespace rondelo

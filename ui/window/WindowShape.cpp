@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "sprites/BandedPicture.h"
+
 namespace rondelo {
 
 namespace {
@@ -20,12 +22,9 @@ struct FreeReply {
 template <typename T>
 using Reply = std::unique_ptr<T, FreeReply>;
 
-}  // namespace
-
-QRegion BuildWindowShape(const QImage& picture, QRgb key) {
-    // Rows come in y order and runs in x order, so the rectangles can be handed over at once
-    // instead of being merged one by one.
-    std::vector<QRect> runs;
+// Rows come in y order and runs in x order, so the rectangles can be handed over at once
+// instead of being merged one by one.
+void AddRuns(std::vector<QRect>& runs, const QImage& picture, QRgb key, int top) {
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);
     const QRgb opaqueKey = key | 0xff000000u;
     const int width = image.width();
@@ -37,12 +36,31 @@ QRegion BuildWindowShape(const QImage& picture, QRgb key) {
             const int first = x;
             while (x < width && line[x] != opaqueKey) ++x;
             const int last = x - 1;
-            if (last > first) runs.emplace_back(first + 1, y, last - first, 1);
+            if (last > first) runs.emplace_back(first + 1, top + y, last - first, 1);
         }
     }
+}
+
+QRegion FromRuns(const std::vector<QRect>& runs) {
     QRegion region;
     region.setRects(runs.data(), int(runs.size()));
     return region;
+}
+
+}  // namespace
+
+QRegion BuildWindowShape(const QImage& picture, QRgb key) {
+    std::vector<QRect> runs;
+    AddRuns(runs, picture, key, 0);
+    return FromRuns(runs);
+}
+
+QRegion BuildWindowShape(const BandedPicture& picture, QRgb key) {
+    std::vector<QRect> runs;
+    picture.ForEachBand([&](const QImage& band, QPoint at) {
+        AddRuns(runs, band, key, qRound(at.y() * band.devicePixelRatio()));
+    });
+    return FromRuns(runs);
 }
 
 void SetDeviceShape(QWidget& window, const QRegion& deviceRegion) {

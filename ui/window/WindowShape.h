@@ -9,11 +9,15 @@ class QWidget;
 
 namespace rondelo {
 
+class BandedPicture;
+
 inline constexpr QRgb ShapeKey = qRgb(255, 0, 255);
 
-// One-pixel-high runs of non-key pixels, row by row. Each run starts one pixel right of its first
-// non-key pixel (an edge pixel blended with the key) and ends at its last non-key pixel.
+// One-pixel-high runs of non-key pixels, row by row, in device pixels. Each run starts one pixel
+// right of its first non-key pixel (an edge pixel blended with the key) and ends at its last
+// non-key pixel.
 QRegion BuildWindowShape(const QImage& picture, QRgb key);
+QRegion BuildWindowShape(const BandedPicture& picture, QRgb key);
 
 // Gives the X11 window of `window` the outline `deviceRegion`, in the window's device pixels.
 // Qt's own masks are in pixels of the layout and would be scaled up in whole steps.
