@@ -23,15 +23,15 @@ bench:
 	@$(MAKE) --no-print-directory build-in DIR=$(BUILD) GROUPS="build bench" FLAGS=-DRONDELO_BUILD_BENCH=ON
 	@cmake --build $(BUILD) --target bench
 
-# A package build of its own: built with Debian's hardening flags, installed under /usr with the
-# game in /usr/games, as Debian keeps games, without tests or benches. lintian must find no error
-# in it; the README explains the notes it still prints.
+# A package build of its own: built with Debian's flags, hardening included, installed under /usr
+# with the game in /usr/games, as Debian keeps games, without tests or benches. lintian must find
+# nothing but the notes packaging/lintian-overrides gives reasons for.
 package:
 	@$(MAKE) --no-print-directory build-in DIR=$(PACKAGE_BUILD) GROUPS="build package" \
 	  FLAGS="-C $(CURDIR)/packaging/DebianBuildFlags.cmake -DBUILD_TESTING=OFF -DRONDELO_BUILD_BENCH=OFF -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games"
 	@rm -f $(PACKAGE_BUILD)/rondelo_*.deb
 	@cd $(PACKAGE_BUILD) && cpack -G DEB
-	@lintian --pedantic -I $(PACKAGE_BUILD)/rondelo_*.deb
+	@lintian --pedantic -I --fail-on error,warning,info,pedantic $(PACKAGE_BUILD)/rondelo_*.deb
 
 # The whole suite built by clang with AddressSanitizer and UndefinedBehaviorSanitizer, in a build
 # of its own. No leak is suppressed: a blanket rule for Qt's libraries would hide ours too.

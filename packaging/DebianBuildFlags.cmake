@@ -8,6 +8,9 @@ foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
     OUTPUT_VARIABLE debian_${kind} OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 set(CMAKE_CXX_FLAGS "${debian_CPPFLAGS} ${debian_CXXFLAGS}" CACHE STRING "" FORCE)
+# Debian's optimisation level holds: the Release type would append its own -O3 after it. The
+# package keeps Release's NDEBUG, as the builds the tests run do.
+set(CMAKE_CXX_FLAGS_RELEASE -DNDEBUG CACHE STRING "" FORCE)
 foreach(kind EXE SHARED MODULE)
   set(CMAKE_${kind}_LINKER_FLAGS "${debian_LDFLAGS}" CACHE STRING "" FORCE)
 endforeach()

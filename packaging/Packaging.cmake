@@ -12,6 +12,11 @@ add_custom_command(
 add_custom_target(package_docs ALL DEPENDS ${doc_build_dir}/changelog.gz)
 install(FILES ${doc_build_dir}/copyright ${doc_build_dir}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# A system install (the package) carries the notes lintian may still make, with their reasons.
+if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME rondelo)
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME rondelo)

@@ -72,9 +72,6 @@ def cells(board):
 
 def move_the_frame(board):
     """The arrow keys move the keyboard cell; each cell it reaches is focused for the reader."""
-    if not shutil.which("xdotool"):
-        print("frame moves skipped: xdotool is not installed")
-        return
     window = subprocess.run(["xdotool", "search", "--name", "^Rondelo 2.0$"],
                             capture_output=True, text=True).stdout.split()
     if not window:

@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Python script in a desktop session of its own, as a screen reader meets the game: a private
 # X server (Xvfb), a private session bus and the accessibility bus on it. Nothing reaches the
-# desktop this runs on. Exits 77 (skipped) when a piece of the session is not installed.
-# With --orca, the screen reader Orca runs in the session too, speaking through a speech server
-# whose only voice writes each message with its language, as a line "LANGUAGE|TEXT", to the file
-# named by $SPOKEN_LOG.
+# desktop this runs on; xdotool types on its keyboard. Exits 77 (skipped) when a piece of the
+# session is not installed. With --orca, the screen reader Orca runs in the session too, speaking
+# through a speech server whose only voice writes each message with its language, as a line
+# "LANGUAGE|TEXT", to the file named by $SPOKEN_LOG.
 set -uo pipefail
 orca=
 if [ "${1:-}" = --orca ]; then
@@ -17,8 +17,8 @@ if [ $# -eq 0 ]; then
   exit 2
 fi
 launcher=/usr/libexec/at-spi-bus-launcher
-needed=(Xvfb dbus-daemon "$launcher")
-[ -n "$orca" ] && needed+=(orca speech-dispatcher xdotool)
+needed=(Xvfb dbus-daemon "$launcher" xdotool)
+[ -n "$orca" ] && needed+=(orca speech-dispatcher)
 for tool in "${needed[@]}"; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "accessibility check skipped: $tool is not installed"

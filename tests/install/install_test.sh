@@ -34,16 +34,18 @@ done
 find "$prefix" -path '*/lib*/rondelo/rondelo-sounds.so' | grep -q . \
   || fail "no sound module in a private lib folder"
 
+# A validator that is missing makes the test count as skipped once everything else has passed.
+unvalidated=()
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "desktop entry"
 else
-  echo "desktop-file-validate missing: desktop entry not validated"
+  unvalidated+=("desktop entry (desktop-file-validate is missing)")
 fi
 if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net --pedantic --explain "$prefix/share/metainfo/$app_id.metainfo.xml" \
     || fail "metainfo"
 else
-  echo "appstreamcli missing: metainfo not validated"
+  unvalidated+=("metainfo (appstreamcli is missing)")
 fi
 
 # The player's side. Root writes through any permission, so the prefix is also compared before
@@ -88,3 +90,7 @@ after=$(snapshot)
 [ "$before" = "$after" ] || fail "the prefix changed: $(diff <(echo "$before") <(echo "$after"))"
 [ ! -e "$HOME/.config" ] && [ ! -e "$HOME/.local" ] || fail "XDG variables ignored"
 echo "installed game: files under XDG folders, prefix untouched"
+if [ ${#unvalidated[@]} -ne 0 ]; then
+  echo "skipped: not validated: ${unvalidated[*]}"
+  exit 77
+fi

@@ -45,6 +45,9 @@ cp -r "$lang" "$work/share/rondelo/lang"
 ln -s "$work/home/data" "$work/link"
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data
 export XDG_RUNTIME_DIR=$work/run
+# A start without a run-time folder gets Qt's stand-in, made in the temporary folder: this one.
+mkdir "$work/tmp"
+export TMPDIR=$work/tmp
 # Under the sanitizers a start takes a few times as long; and libxkbcommon-x11 reads a keymap name
 # with strndup past its end when the game connects to the X server, which strict string checks
 # stop at: the other checks stay.

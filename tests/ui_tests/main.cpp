@@ -4,8 +4,11 @@
 
 #include <QApplication>
 
+#include "PrivateRuntimeFolder.h"
+
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const rondelo::PrivateRuntimeFolder runtime;
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -67,7 +67,14 @@ background-color=0xff${desktop_colour#\#}
 panel-position=none
 INI
 extra=()
-[ "$mode" = xwayland ] && extra=(--xwayland)
+if [ "$mode" = xwayland ]; then
+  extra=(--xwayland)
+  # Weston's XWayland listens in the X servers' shared socket folder and fails without it. A
+  # booted desktop has it (systemd-tmpfiles makes it); a fresh container, a build machine or CI
+  # may not, until some X server has run: make it as those would.
+  [ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix 2>/dev/null || [ -d /tmp/.X11-unix ] \
+    || fail "cannot make /tmp/.X11-unix for XWayland"
+fi
 socket=rondelo-check
 # Under `timeout`, so that neither the compositor nor the game outlives a test that is killed.
 timeout 100 weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 \
