@@ -113,6 +113,8 @@ const TextTable& BuiltInTexts() {
         "Show Game",
         "New Game",
         "Quit",
+        "Ctrl",
+        "Shift",
     };
     return texts;
 }

@@ -9,7 +9,7 @@
 
 namespace rondelo {
 
-inline constexpr int TextCount = 82;
+inline constexpr int TextCount = 84;
 // The entry that names the texts' language for assistive tools ("en", "pl"). A file that lacks it
 // leaves it empty rather than taking English's: the file's texts are in its own language.
 inline constexpr int LanguageCodeEntry = 76;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every shipped language is complete: a UTF-8 file with one line for every text of the table, the
 // values of each text in the places the game fills, the code of its language, and a help page
-// with every section.
+// with every section that names the keys as the game does.
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -12,6 +12,8 @@
 #include "TextLines.h"
 #include "access/SpokenTexts.h"
 #include "text/TextLookup.h"
+#include "window/Toolbar.h"
+#include "window/ToolbarKeys.h"
 
 namespace rondelo::testing {
 namespace {
@@ -55,6 +57,13 @@ TEST(ShippedLanguages, EveryFileHasEveryTextAndAHelpPageWithEverySection) {
         const fs::path page = HelpPage(data, language);
         EXPECT_EQ(page == englishPage, language == "English");
         EXPECT_EQ(Count(FileBytes(page), "<h2>"), sections);
+        // The page names the toolbar's keys as the game's tooltips do.
+        const QString pageText = QString::fromStdString(FileBytes(page));
+        const TextTable texts = TextsFromBytes(bytes);
+        for (int image = Toolbar::FirstImage; image <= Toolbar::LastImage; ++image) {
+            const QString key = KeyText(texts, image);
+            EXPECT_TRUE(key.isEmpty() || pageText.contains(key)) << key.toStdString();
+        }
     }
 }
 

@@ -172,6 +172,8 @@ TEST_F(OptionsPanelTest, OkWritesTheFileThenMakesTheChoicesActiveAndSpeaksTheNew
     EXPECT_EQ(game.Language, chosen);
     EXPECT_EQ(form().Label(2)->text().toStdString(), prefix + " 0");
     EXPECT_EQ(toolbar(6)->accessibleName().toStdString(), prefix + " 6");
+    const std::string ctrl = prefix + " " + std::to_string(static_cast<int>(TextId::KeyCtrl));
+    EXPECT_EQ(toolbar(2)->toolTip().toStdString(), prefix + " 2 (" + ctrl + "+N)");
     EXPECT_EQ(shownOptions(), Names{});
     EXPECT_FALSE(engine().TimerOn(Timer::PokazNowe));  // an empty board: no game starts
 

@@ -79,6 +79,9 @@ enum class TextId : int {
     TrayShow = 79,
     TrayNewGame = 80,
     TrayQuit = 81,
+    // The modifier keys' names, as the desktop and the help page of the language write them.
+    KeyCtrl = 82,
+    KeyShift = 83,
 };
 
 // A loaded table always holds every entry the game asks for; a number outside it gives "".

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "ToolbarKeys.h"
 #include "WindowGeometry.h"
 #include "controls/ImageButton.h"
 #include "sprites/SpriteSet.h"
@@ -53,11 +52,10 @@ void Toolbar::SetEnabled(bool enabled) {
     for (ImageButton* button : buttons_) button->setEnabled(enabled);
 }
 
-void Toolbar::SetHint(int imageNumber, const QString& text) {
+void Toolbar::SetHint(int imageNumber, const QString& text, const QString& key) {
     ImageButton* button = Image(imageNumber);
     if (!button) return;
     const int i = imageNumber - FirstImage;
-    const QString key = KeyText(imageNumber);
     // The tooltip names the key too; assistive tools hear it as the button's shortcut.
     hints_[i] = key.isEmpty() ? text : text + QStringLiteral(" (") + key + QLatin1Char(')');
     button->setAccessibleName(text);

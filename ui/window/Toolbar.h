@@ -32,8 +32,9 @@ public:
     void ShowNormalPictures();
     void SetEnabled(bool enabled);
 
-    // The hint follows the language; whether it shows follows the panels.
-    void SetHint(int imageNumber, const QString& text);
+    // The hint and the name of the button's key ("" for none) follow the language; whether the
+    // tooltip shows follows the panels.
+    void SetHint(int imageNumber, const QString& text, const QString& key);
     void SetTooltipOn(ImageButton* button, bool on);
 
 private:

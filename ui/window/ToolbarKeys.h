@@ -6,7 +6,11 @@
 
 #include <QKeySequence>
 #include <QString>
+#include <QStringList>
+#include <algorithm>
 #include <array>
+
+#include "text/TextLookup.h"
 
 namespace rondelo {
 
@@ -28,11 +32,30 @@ inline constexpr std::array<ToolbarKey, 10> ToolbarKeys{{
     {12, Qt::CTRL | Qt::Key_Q},
 }};
 
-// The first key of a button as the desktop writes it ("Ctrl+N"); empty when it has none.
-inline QString KeyText(int imageNumber) {
+// Only these modifiers have a name in the text table.
+inline constexpr Qt::KeyboardModifiers NamedModifiers = Qt::ControlModifier | Qt::ShiftModifier;
+static_assert(std::ranges::all_of(ToolbarKeys, [](const ToolbarKey& key) {
+    return (key.keys.keyboardModifiers() & ~NamedModifiers) == Qt::NoModifier;
+}));
+
+// A modifier's name in the language; a damaged file's empty entry would leave a bare "+N".
+inline QString ModifierName(const TextTable& texts, TextId id) {
+    const QString name = TextAt(texts, id);
+    return name.isEmpty() ? TextAt(BuiltInTexts(), id) : name;
+}
+
+// The first key of a button as the language writes it ("Strg+N"): Qt's own names would stay
+// English, as its translations are not loaded. Empty when the button has none.
+inline QString KeyText(const TextTable& texts, int imageNumber) {
     for (const ToolbarKey& key : ToolbarKeys) {
-        if (key.imageNumber == imageNumber)
-            return QKeySequence(key.keys).toString(QKeySequence::NativeText);
+        if (key.imageNumber != imageNumber) continue;
+        QStringList parts;
+        if (key.keys.keyboardModifiers() & Qt::ControlModifier)
+            parts += ModifierName(texts, TextId::KeyCtrl);
+        if (key.keys.keyboardModifiers() & Qt::ShiftModifier)
+            parts += ModifierName(texts, TextId::KeyShift);
+        parts += QKeySequence(QKeyCombination(key.keys.key())).toString(QKeySequence::NativeText);
+        return parts.join(QLatin1Char('+'));
     }
     return {};
 }

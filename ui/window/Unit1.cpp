@@ -252,9 +252,10 @@ void TForm1::ZmienJezyk() {
     labels_[1]->setText(Text(TextId::ScoreLabel));
     labels_[2]->setText(Text(TextId::NextLabel));
     for (int n = Toolbar::FirstImage; n <= Toolbar::LastImage; ++n) {
-        toolbar_->SetHint(n, TextAt(texts_, n));  // each button's hint is the entry of its number
+        // Each button's hint is the entry of its number.
+        toolbar_->SetHint(n, TextAt(texts_, n), KeyText(texts_, n));
     }
-    if (invitation_) invitation_->setText(FillIn(Text(TextId::Invitation), {KeyText(2)}));
+    if (invitation_) invitation_->setText(FillIn(Text(TextId::Invitation), {KeyText(texts_, 2)}));
 }
 
 void TForm1::EndInvitation() {
