@@ -19,12 +19,8 @@ fi
 launcher=/usr/libexec/at-spi-bus-launcher
 needed=(Xvfb dbus-daemon "$launcher" xdotool)
 [ -n "$orca" ] && needed+=(orca speech-dispatcher)
-for tool in "${needed[@]}"; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "accessibility check skipped: $tool is not installed"
-    exit 77
-  fi
-done
+source "$(dirname "$0")/../common/need-tools.sh"
+need_tools "accessibility check" "${needed[@]}"
 # The system's Python carries the Debian bindings, whatever other Python comes first.
 python=
 for candidate in python3 /usr/bin/python3; do

@@ -9,12 +9,8 @@
 #   instance_test.sh GAME LANG_DIR
 set -uo pipefail
 game=$1 lang=$2
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "instance test skipped: $tool is not installed"
-    exit 77
-  fi
-done
+source "$(dirname "$0")/../common/need-tools.sh"
+need_tools "instance test" Xvfb xdotool
 
 work=$(mktemp -d)
 chmod 700 "$work"

@@ -10,12 +10,8 @@ if [ $# -eq 0 ]; then
   echo "usage: with-sound-server.sh COMMAND [ARGUMENTS...]" >&2
   exit 2
 fi
-for tool in pulseaudio parec pactl; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "sound check skipped: $tool is not installed"
-    exit 77
-  fi
-done
+source "$(dirname "$0")/../common/need-tools.sh"
+need_tools "sound check" pulseaudio parec pactl
 
 home=$(mktemp -d)
 chmod 700 "$home"

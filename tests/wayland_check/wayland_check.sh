@@ -13,9 +13,8 @@ desktop_colour='#4080c0'
 skip() { echo "wayland check skipped: $*"; exit 77; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-for tool in weston weston-screenshooter; do
-  command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
-done
+source "$(dirname "$0")/../common/need-tools.sh"
+need_tools "wayland check" weston weston-screenshooter
 case $mode in
   wayland) [ -e "$wayland_plugin" ] || skip "Qt's Wayland plugin (qt6-wayland) is not installed" ;;
   xwayland) command -v Xwayland >/dev/null 2>&1 || skip "Xwayland is not installed" ;;
